@@ -1,0 +1,22 @@
+# Per-target defaults: the language level and warnings go on each of our
+# targets, never globally, so third-party code keeps its own settings.
+function(korvanta_defaults target)
+    target_compile_features(${target} PUBLIC cxx_std_20)
+    set_target_properties(${target} PROPERTIES CXX_EXTENSIONS OFF)
+    target_compile_options(${target} PRIVATE -Wall -Wextra)
+endfunction()
+
+# A Qt Test suite run by ctest. Widgets run on the offscreen platform, since no
+# machine that runs the suite has a display.
+#   korvanta_add_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2)
+function(korvanta_add_test)
+    cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
+    add_executable(${T_NAME} ${T_SOURCES})
+    korvanta_defaults(${T_NAME})
+    set_target_properties(${T_NAME} PROPERTIES AUTOMOC ON)
+    target_link_libraries(${T_NAME} PRIVATE Qt6::Test ${T_LIBS})
+    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+    set_tests_properties(${T_NAME} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+        TIMEOUT 120)
+endfunction()

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the project needs, and only those missing, so a
+# second run costs one dpkg-query.
+set -euo pipefail
+
+packages=(
+  # build and recordings
+  qt6-base-dev libsndfile1-dev libasound2-dev cmake ninja-build g++ pkg-config flite sox
+  # run time: default sound, browser hand-off, fonts for the substituted families
+  sound-theme-freedesktop xdg-utils fonts-liberation2 fonts-dejavu-core
+  # tests and tools that need a real window
+  xvfb xdotool imagemagick
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+  [[ "$status" == "install ok installed" ]] || missing+=("$p")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+echo "Installing Debian packages: ${missing[*]}"
+sudo=()
+[[ $(id -u) -eq 0 ]] || sudo=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+# A fresh machine may have no package lists yet; fetch them only when needed.
+if ! "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"; then
+  "${sudo[@]}" apt-get update
+  "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+fi
