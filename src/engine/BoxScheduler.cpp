@@ -1,0 +1,173 @@
+#include "engine/BoxScheduler.h"
+
+#include "engine/RandomSource.h"
+
+#include <cmath>
+
+namespace engine
+{
+
+namespace
+{
+
+char AsciiUpper(char c)
+{
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (AsciiUpper(a[i]) != AsciiUpper(b[i]))
+            return false;
+    }
+    return true;
+}
+
+bool ContainsIgnoringAsciiCase(std::string_view text, char c)
+{
+    for (char t : text) {
+        if (AsciiUpper(t) == AsciiUpper(c))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void BoxScheduler::BuildPool(std::string_view strSet)
+{
+    intBoxCount.fill(0);
+
+    // Every character is written to the next free slot and kept only if it
+    // is in the set; otherwise the next character overwrites it.
+    int a = 1;
+    auto take = [&](char c) {
+        strLetter[a] = std::string(1, c);
+        strWav[a] = strLetter[a] + ".wav";
+        intBoxItem[0][a] = a;
+        if (ContainsIgnoringAsciiCase(strSet, c))
+            ++a;
+    };
+    for (char c = 'A'; c <= 'Z'; ++c)
+        take(c);
+    for (char c = '0'; c <= '9'; ++c)
+        take(c);
+
+    N = a - 1;
+    intBoxCount[0] = N;
+}
+
+void BoxScheduler::SetWeights(const BoxWeights& weights)
+{
+    for (int b = kFirstBox; b <= kLastBox; ++b)
+        dblBoxWeight[b] = weights[b];
+}
+
+void BoxScheduler::DrawOnce(RandomSource& random)
+{
+    std::array<double, kLastBox + 1> share{};
+    double total = 0;
+    for (int b = kFirstBox; b <= kLastBox; ++b) {
+        share[b] = intBoxCount[b] * dblBoxWeight[b];
+        total += share[b];
+    }
+
+    const double r = std::floor(random.Uniform() * total);
+
+    // The lowest box whose running sum exceeds r; box 5 when none does,
+    // which also covers a total below 1.
+    intCurBox = kLastBox;
+    for (int b = kLastBox - 1; b >= kFirstBox; --b) {
+        double runningSum = 0;
+        for (int k = kFirstBox; k <= b; ++k)
+            runningSum += share[k];
+        if (r < runningSum)
+            intCurBox = b;
+    }
+
+    intCurPos = static_cast<int>(random.Uniform() * intBoxCount[intCurBox]) + 1;
+}
+
+void BoxScheduler::PickItem(RandomSource& random)
+{
+    const int lastItem = intLastItem;
+    DrawOnce(random);
+    // One retry only, so a pool of one item can still follow itself.
+    if (intBoxItem[intCurBox][intCurPos] == lastItem)
+        DrawOnce(random);
+}
+
+int BoxScheduler::TargetBox(int from, int verdict)
+{
+    int target = 0;
+    if (from > 0)
+        target = from + verdict;
+    else if (verdict == kVerdictRight)
+        target = 3;
+    else if (verdict == kVerdictWrong)
+        target = 2;
+
+    if (target < 1)
+        target = 1;
+    if (target > kLastBox)
+        target = kLastBox;
+    return target;
+}
+
+void BoxScheduler::MoveFrom(int box, int position)
+{
+    const int target = TargetBox(box, intVerdict);
+    if (target == box)
+        return;
+
+    intBoxCount[target] += 1;
+    intBoxItem[target][intBoxCount[target]] = intBoxItem[box][position];
+
+    for (int i = position; i <= intBoxCount[box]; ++i)
+        intBoxItem[box][i] = intBoxItem[box][i + 1];
+    intBoxCount[box] -= 1;
+}
+
+void BoxScheduler::MoveItem()
+{
+    // A verdict can arrive late, after a new mode start rebuilt the pool
+    // under the item it was meant for; the position may then lie past the
+    // box's end, and moving it would duplicate or lose items.
+    if (intCurPos < 1 || intCurPos > intBoxCount[intCurBox])
+        return;
+    MoveFrom(intCurBox, intCurPos);
+}
+
+void BoxScheduler::MoveLetter(std::string_view letter)
+{
+    for (int b = kFirstBox; b <= kLastBox; ++b) {
+        for (int p = 1; p <= intBoxCount[b]; ++p) {
+            if (EqualsIgnoringAsciiCase(strLetter[intBoxItem[b][p]], letter)) {
+                MoveFrom(b, p);
+                return;
+            }
+        }
+    }
+}
+
+void BoxScheduler::ApplyVerdict(const std::function<void()>& continuation)
+{
+    MoveItem();
+    if (!strConfused.empty())
+        MoveLetter(strConfused);
+    if (continuation)
+        continuation();
+}
+
+int BoxScheduler::CurrentItem() const
+{
+    if (intCurBox < 0 || intCurBox >= kBoxSlots || intCurPos < 0 || intCurPos >= kPositionSlots)
+        return 0;
+    const int item = intBoxItem[intCurBox][intCurPos];
+    return (item >= 0 && item < kItemSlots) ? item : 0;
+}
+
+} // namespace engine

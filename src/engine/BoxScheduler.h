@@ -1,0 +1,88 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine
+{
+
+class RandomSource;
+
+inline constexpr int kFirstBox = 0;        // items not judged since the pool was built
+inline constexpr int kLastBox = 5;         // the best-known items
+inline constexpr int kBoxSlots = 7;        // boxes 0 to 6; box 6 stays unused
+inline constexpr int kPositionSlots = 101; // positions 0 to 100; position 0 stays unused
+inline constexpr int kItemSlots = 101;     // items 0 to 100; item 0 stays unused
+inline constexpr int kMaxItems = 36;       // A to Z and 0 to 9
+
+inline constexpr int kVerdictRight = 1;
+inline constexpr int kVerdictWrong = -2;
+
+// Draw weights of boxes 0 to 5, one row per mode.
+using BoxWeights = std::array<double, kLastBox + 1>;
+inline constexpr BoxWeights kListeningWeights{6, 10, 8, 4, 0.5, 0.05};
+inline constexpr BoxWeights kReadingWeights{6, 10, 8, 4, 0.5, 0.05};
+inline constexpr BoxWeights kGroupsWeights{6, 9, 7, 3, 0.5, 0.05};
+
+// The item table and the six boxes, owned by the main window for the whole
+// run. The tables keep their fixed sizes so that the gap-closing shift may
+// read one entry past a box's last item.
+struct BoxScheduler {
+    // Item table, items 1 to N.
+    std::array<std::string, kItemSlots> strLetter{}; // "A" to "Z", "0" to "9"
+    std::array<std::string, kItemSlots> strWav{};    // "A.wav"
+    int N = 0;
+
+    // Box table: intBoxItem[b][p] is the item at position p (1 to count) of box b.
+    std::array<int, kBoxSlots> intBoxCount{};
+    std::array<std::array<int, kPositionSlots>, kBoxSlots> intBoxItem{};
+    std::array<double, kBoxSlots> dblBoxWeight{};
+
+    // The item being asked, and the one asked before it (-1 for none).
+    int intCurBox = 0;
+    int intCurPos = 0;
+    int intLastItem = -1;
+
+    // The judgement of the current answer: +1 right, -2 wrong, 0 not yet.
+    int intVerdict = 0;
+    // A letter given in place of the right one, moved by the same verdict.
+    std::string strConfused;
+
+    // Numbers the items A to Z, then 0 to 9, each if it is in the set, and
+    // puts them all in box 0 in that order.
+    void BuildPool(std::string_view strSet);
+
+    void SetWeights(const BoxWeights& weights);
+
+    // Draws the current item by the box weights, drawing once more when it
+    // repeats intLastItem. Changes no box.
+    void PickItem(RandomSource& random);
+
+    // Moves the current item by intVerdict.
+    void MoveItem();
+
+    // Moves the item carrying the letter (any case) by intVerdict; a letter
+    // that no item carries changes nothing.
+    void MoveLetter(std::string_view letter);
+
+    // The step after a judged answer: the item, then the confused letter,
+    // then the mode's own continuation.
+    void ApplyVerdict(const std::function<void()>& continuation);
+
+    // The box an item in box `from` goes to by the verdict.
+    static int TargetBox(int from, int verdict);
+
+    // The current item's index, or 0 when intCurBox/intCurPos point outside
+    // the table.
+    int CurrentItem() const;
+    const std::string& CurrentLetter() const { return strLetter[CurrentItem()]; }
+    const std::string& CurrentWav() const { return strWav[CurrentItem()]; }
+
+private:
+    void MoveFrom(int box, int position);
+    void DrawOnce(RandomSource& random);
+};
+
+} // namespace engine

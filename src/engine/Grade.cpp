@@ -1,0 +1,72 @@
+#include "engine/Grade.h"
+
+#include "engine/BoxScheduler.h"
+
+namespace engine
+{
+
+namespace
+{
+
+struct GradeStep {
+    double above;
+    const char* caption;
+    std::uint32_t colour;
+};
+
+// Each step lifts the mark once the mean lies strictly above its threshold,
+// so an exact 2 still earns "2+".
+constexpr std::array<GradeStep, 13> kSteps{{
+    {0, "1*", kGradeGreen},
+    {1.25, "1", kGradeGreen},
+    {1.5, "1-", kGradeGreen},
+    {1.75, "2+", kGradeDarkGreen},
+    {2, "2", kGradeDarkGreen},
+    {2.25, "2-", kGradeDarkGreen},
+    {2.5, "3+", kGradeBrown},
+    {2.75, "3", kGradeBrown},
+    {3, "3-", kGradeBrown},
+    {3.25, "4+", kGradeDarkRed},
+    {3.5, "4", kGradeDarkRed},
+    {3.75, "4-", kGradeDarkRed},
+    {4, "5", kGradeRed},
+}};
+
+} // namespace
+
+double MeanMark(const JudgedCounts& counts)
+{
+    // Box 1 holds the worst-known items, so it weighs 5 and box 5 weighs 1.
+    double sum = 0;
+    int judged = 0;
+    for (int i = 0; i < 5; ++i) {
+        sum += static_cast<double>(5 - i) * counts[i];
+        judged += counts[i];
+    }
+    if (sum > 0)
+        sum /= judged;
+    return sum;
+}
+
+Grade GradeForMean(double mean)
+{
+    Grade grade{"-", kGradeGrey}; // nothing judged yet
+    for (const GradeStep& step : kSteps) {
+        if (mean > step.above)
+            grade = {step.caption, step.colour};
+    }
+    return grade;
+}
+
+Grade GradeFor(const JudgedCounts& counts)
+{
+    return GradeForMean(MeanMark(counts));
+}
+
+Grade GradeFor(const BoxScheduler& boxes)
+{
+    return GradeFor({boxes.intBoxCount[1], boxes.intBoxCount[2], boxes.intBoxCount[3],
+                     boxes.intBoxCount[4], boxes.intBoxCount[5]});
+}
+
+} // namespace engine

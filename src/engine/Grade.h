@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace engine
+{
+
+struct BoxScheduler;
+
+// Colours as &HBBGGRR values: blue in the high byte, red in the low one.
+inline constexpr std::uint32_t kGradeGrey = 0xE0E0E0;
+inline constexpr std::uint32_t kGradeGreen = 0xFF00;
+inline constexpr std::uint32_t kGradeDarkGreen = 0x4000;
+inline constexpr std::uint32_t kGradeBrown = 0x4080;
+inline constexpr std::uint32_t kGradeDarkRed = 0x80;
+inline constexpr std::uint32_t kGradeRed = 0xFF;
+
+struct Grade {
+    std::string caption; // "1*" best to "5" worst, "-" when nothing is judged
+    std::uint32_t colour = kGradeGrey;
+};
+
+// Counts of boxes 1 to 5, box 1 first.
+using JudgedCounts = std::array<int, 5>;
+
+// The mean mark of the judged items, 1 (all in box 5) to 5 (all in box 1),
+// or 0 when none is judged.
+double MeanMark(const JudgedCounts& counts);
+
+Grade GradeForMean(double mean);
+Grade GradeFor(const JudgedCounts& counts);
+Grade GradeFor(const BoxScheduler& boxes);
+
+} // namespace engine

@@ -1,0 +1,49 @@
+#include "engine/RandomSource.h"
+
+#include <chrono>
+#include <ctime>
+
+namespace engine
+{
+
+TimeOfDayRandom::TimeOfDayRandom(SecondsProvider seconds, std::uint64_t initialSeed)
+    : seconds_(std::move(seconds)), generator_(initialSeed)
+{
+}
+
+double TimeOfDayRandom::Uniform()
+{
+    // The top 53 bits scaled by 2^-53 can never reach 1.0, which some library
+    // versions of uniform_real_distribution do not promise.
+    return static_cast<double>(generator_() >> 11) * 0x1.0p-53;
+}
+
+void TimeOfDayRandom::Reseed()
+{
+    // Taking a value from the running generator into the new seed means a
+    // second reseed within the same second still starts somewhere new.
+    const std::uint64_t carried = generator_();
+    const auto now = static_cast<std::uint64_t>(seconds_ ? seconds_() : 0);
+    std::seed_seq seed{static_cast<std::uint32_t>(now), static_cast<std::uint32_t>(now >> 32),
+                       static_cast<std::uint32_t>(carried),
+                       static_cast<std::uint32_t>(carried >> 32)};
+    generator_.seed(seed);
+}
+
+std::int64_t TimeOfDayRandom::SecondsSinceMidnight()
+{
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
+}
+
+ScriptedRandom::ScriptedRandom(std::vector<double> values) : values_(std::move(values)) {}
+
+double ScriptedRandom::Uniform()
+{
+    const std::size_t next = used_++;
+    return values_.empty() ? 0.0 : values_[next % values_.size()];
+}
+
+} // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <vector>
+
+namespace engine
+{
+
+// Uniform values for the draws of the scheduler. Callers reseed from the
+// time of day once before each draw.
+class RandomSource
+{
+public:
+    virtual ~RandomSource() = default;
+
+    // A value in [0, 1).
+    virtual double Uniform() = 0;
+
+    // Mixes the current time of day, in whole seconds, into the state.
+    virtual void Reseed() = 0;
+};
+
+// The source the program uses.
+class TimeOfDayRandom : public RandomSource
+{
+public:
+    using SecondsProvider = std::function<std::int64_t()>;
+
+    // The provider gives the seconds that Reseed mixes in; tests pass a fixed
+    // one. The initial seed only matters for draws made before any reseed.
+    explicit TimeOfDayRandom(SecondsProvider seconds = SecondsSinceMidnight,
+                             std::uint64_t initialSeed = 0x4B6F7276616E7461);
+
+    double Uniform() override;
+    void Reseed() override;
+
+    // Local time of day, 0 to 86399.
+    static std::int64_t SecondsSinceMidnight();
+
+private:
+    SecondsProvider seconds_;
+    std::mt19937_64 generator_;
+};
+
+// Plays back a fixed list of values, for tests that need to know which item
+// a draw lands on. The list starts over when it runs out.
+class ScriptedRandom : public RandomSource
+{
+public:
+    explicit ScriptedRandom(std::vector<double> values);
+
+    double Uniform() override;
+    void Reseed() override { ++reseeds_; }
+
+    std::size_t DrawsUsed() const { return used_; }
+    int Reseeds() const { return reseeds_; }
+
+private:
+    std::vector<double> values_;
+    std::size_t used_ = 0;
+    int reseeds_ = 0;
+};
+
+} // namespace engine
