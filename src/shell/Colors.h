@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QColor>
+#include <QtGlobal>
+
+// Colours in this program are written as &HBBGGRR values (blue, green, red
+// bytes), the notation the layout and the grade table use. This is the one
+// place that turns them into QColor.
+inline QColor vbColor(quint32 bgr)
+{
+    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+
+// The desktop colours that some controls take instead of a fixed value.
+enum class SystemColor { ScrollBars, InactiveBorder, WindowBackground, WindowText, ButtonText };
+
+QColor systemColor(SystemColor which);

@@ -1,0 +1,351 @@
+#include "shell/Layout.h"
+
+#include "shell/Colors.h"
+#include "shell/Credits.h"
+#include "shell/Twips.h"
+#include "shell/Widgets.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTimer>
+#include <initializer_list>
+
+namespace
+{
+
+QFont makeFont(const char* family, double points, bool bold, bool underline = false)
+{
+    QFont font(QString::fromLatin1(family));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setUnderline(underline);
+    return font;
+}
+
+void setColor(QWidget* widget, QPalette::ColorRole role, const QColor& color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, color);
+    widget->setPalette(palette);
+}
+
+void setBack(QWidget* widget, const QColor& color)
+{
+    widget->setAutoFillBackground(true);
+    setColor(widget, QPalette::Window, color);
+    setColor(widget, QPalette::Button, color);
+}
+
+template <typename W> W* place(W* widget, const char* name, QRect twips)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(twips);
+    return widget;
+}
+
+ClickLabel* label(QWidget* parent, const char* name, QRect where, const QFont& font,
+                  Qt::Alignment align = Qt::AlignLeft)
+{
+    auto* l = place(new ClickLabel(parent), name, where);
+    l->setFont(font);
+    l->setAlignment(align | Qt::AlignTop);
+    l->setWordWrap(true);
+    return l;
+}
+
+ClickLabel* picture(QWidget* parent, const char* name, QRect where, const char* resource = nullptr,
+                    bool stretched = false)
+{
+    auto* p = place(new ClickLabel(parent), name, where);
+    if (resource)
+        p->setPicture(QPixmap(QString::fromLatin1(resource)), stretched);
+    return p;
+}
+
+GraphicalButton* button(QWidget* parent, const char* name, const char* caption, QRect where,
+                        const QFont& font, const QColor& back)
+{
+    auto* b = place(new GraphicalButton(QString::fromUtf8(caption), parent), name, where);
+    b->setFont(font);
+    b->setBackColor(back);
+    return b;
+}
+
+QCheckBox* checkBox(QWidget* parent, const char* name, const char* caption, QRect where,
+                    bool checked)
+{
+    auto* box = place(new QCheckBox(QString::fromUtf8(caption), parent), name, where);
+    box->setFont(makeFont("Georgia", 9.75, true));
+    setBack(box, vbColor(0xE0E0E0));
+    box->setChecked(checked);
+    box->setCursor(handCursor());
+    return box;
+}
+
+QTimer* timer(QObject* parent, const char* name, int interval)
+{
+    auto* t = new QTimer(parent);
+    t->setObjectName(QString::fromLatin1(name));
+    t->setInterval(interval);
+    t->setSingleShot(true);
+    return t;
+}
+
+// Within a container the first control lies on top; buttons and boxes always
+// lie above labels and pictures, which the order of each list respects.
+void stackTopFirst(std::initializer_list<QWidget*> topFirst)
+{
+    for (auto it = std::rbegin(topFirst); it != std::rend(topFirst); ++it)
+        (*it)->raise();
+}
+
+void showAtStart(std::initializer_list<QWidget*> hidden)
+{
+    for (QWidget* widget : hidden)
+        widget->hide();
+}
+
+void buildWindowControls(QWidget* window, Controls& c)
+{
+    const QColor lightGrey = vbColor(0xE0E0E0);
+
+    c.Command1 = button(window, "Command1", "Exit", twipsRect(9960, 1095, 510, 300),
+                        makeFont("Arial", 9.75, true), lightGrey);
+
+    c.fmeSetting = place(new QFrame(window), "fmeSetting", twipsRect(1320, 1320, 8895, 5895));
+    c.fmeSetting->setFrameShape(QFrame::NoFrame);
+    setBack(c.fmeSetting, vbColor(0xC0C0C0));
+
+    c.fmeSpelling = place(new QFrame(window), "fmeSpelling", twipsRect(1320, 1320, 8895, 5895));
+    c.fmeSpelling->setFrameShape(QFrame::NoFrame);
+    setBack(c.fmeSpelling, systemColor(SystemColor::ScrollBars));
+
+    c.Label23 = label(window, "Label23", twipsRect(8880, 240, 3015, 375),
+                      makeFont("Georgia", 15.75, true), Qt::AlignHCenter);
+    c.Label23->setText(QString::fromUtf8(credits::edition));
+    setColor(c.Label23, QPalette::WindowText, vbColor(0x404040));
+
+    c.Label2 = label(window, "Label2", twipsRect(1080, 240, 9375, 1215),
+                     makeFont("Georgia", 48, true), Qt::AlignHCenter);
+    c.Label2->setText(QStringLiteral("Korvanta"));
+
+    c.Image5 = picture(window, "Image5", twipsRect(1080, 1080, 9375, 6375));
+
+    c.Label8_1 = label(window, "Label8(1)", twipsRect(10440, 7920, 1095, 255),
+                       makeFont("Small Fonts", 6.75, true));
+    c.Label8_1->setText(QString::fromUtf8(credits::makerAndYear));
+
+    c.Label6 = picture(window, "Label6", twipsRect(11520, 75, 300, 285));
+    c.Label6->setCursor(handCursor());
+    c.Label7 = picture(window, "Label7", twipsRect(11190, 75, 300, 285));
+    c.Label7->setCursor(handCursor());
+
+    c.lblGrade = label(window, "lblGrade", twipsRect(10440, 1800, 1335, 1095),
+                       makeFont("Times New Roman", 48, true), Qt::AlignHCenter);
+    setColor(c.lblGrade, QPalette::WindowText, lightGrey);
+
+    c.Label3_12 =
+        label(window, "Label3(12)", twipsRect(10560, 1560, 1455, 375), makeFont("Arial", 12, true));
+    c.Label3_12->setText(QStringLiteral("Your grade:"));
+    setColor(c.Label3_12, QPalette::WindowText, lightGrey);
+
+    c.Image2 = picture(window, "Image2", twipsRect(10080, 7440, 1530, 855), ":/main/logo.gif");
+    c.Image6 = picture(window, "Image6", twipsRect(0, -60, 11895, 8445));
+
+    // A small loudspeaker that replays like the large one but is never shown.
+    c.Image3 = picture(window, "Image3", twipsRect(9360, 2040, 360, 405),
+                       ":/main/speaker_small.gif", true);
+    c.Image3->setCursor(handCursor());
+    c.Image3->hide();
+
+    stackTopFirst({c.Command1, c.fmeSetting, c.fmeSpelling, c.Label23, c.Label2, c.Image5,
+                   c.Label8_1, c.Label6, c.Label7, c.lblGrade, c.Label3_12, c.Image2, c.Image3,
+                   c.Image6});
+}
+
+void buildMenu(QFrame* menu, Controls& c)
+{
+    const QFont modeFont = makeFont("Georgia", 15.75, true);
+    const QColor modeBack = systemColor(SystemColor::InactiveBorder);
+    const QFont creditFont = makeFont("Georgia", 8.25, false);
+
+    c.chkNum = checkBox(menu, "chkNum", "Numbers (0-9)", twipsRect(4440, 2760, 2775, 450), false);
+    c.chkLet = checkBox(menu, "chkLet", "Letters", twipsRect(1800, 2760, 2655, 450), true);
+
+    c.Command4 =
+        button(menu, "Command4", "Reading", twipsRect(2760, 2400, 3975, 435), modeFont, modeBack);
+    c.cmdGroups = button(menu, "cmdGroups", "Listening: groups", twipsRect(2520, 1920, 3975, 435),
+                         modeFont, modeBack);
+    c.Command2 = button(menu, "Command2", "Learn Spelling", twipsRect(2520, 720, 3975, 435),
+                        modeFont, modeBack);
+    c.cmdStart =
+        button(menu, "cmdStart", "Listening", twipsRect(2520, 1320, 3975, 435), modeFont, modeBack);
+    for (GraphicalButton* mode : {c.Command4, c.cmdGroups, c.Command2, c.cmdStart})
+        mode->setCursor(handCursor());
+
+    // Options that the menu keeps out of sight, beside and beyond its right edge.
+    c.chkProb = checkBox(menu, "chkProb", "Practise only problematic letters",
+                         twipsRect(7440, 600, 2775, 450), false);
+    c.chkAEI = checkBox(menu, "chkAEI", "A - E - I", twipsRect(7440, 1080, 1575, 330), true);
+    c.chkGHJ = checkBox(menu, "chkGHJ", "G - H - J", twipsRect(7440, 1440, 1575, 330), true);
+    c.chkCS = checkBox(menu, "chkCS", "C - S", twipsRect(7440, 1800, 1575, 330), true);
+    c.chkYVWUQ =
+        checkBox(menu, "chkYVWUQ", "Y - V - W - U - Q", twipsRect(7440, 2160, 1575, 330), true);
+    c.Check1 =
+        checkBox(menu, "Check1", "Practise selected: ", twipsRect(7440, 3240, 2175, 330), false);
+    c.Text1 = place(new QLineEdit(menu), "Text1", twipsRect(9000, 3600, 1695, 330));
+    c.Text1->setToolTip(QStringLiteral("Enter the letters and numbers to practise"));
+    c.Check1->setToolTip(c.Text1->toolTip());
+    setColor(c.Text1, QPalette::Base, vbColor(0xE0E0E0));
+
+    const QFont voiceFont = makeFont("Georgia", 8.25, true);
+    auto voice = [&](const char* name, const char* caption, int top, bool selected) {
+        auto* option = place(new QRadioButton(QString::fromLatin1(caption), menu), name,
+                             twipsRect(7440, top, 2775, 285));
+        option->setFont(voiceFont);
+        setBack(option, vbColor(0xE0E0E0));
+        option->setChecked(selected);
+        return option;
+    };
+    c.Option1 = voice("Option1", "Random male/female voice", 4080, true);
+    c.Option2 = voice("Option2", "male", 4440, false);
+    c.Option3 = voice("Option3", "female", 4800, false);
+    c.Label14 = label(menu, "Label14", twipsRect(7440, 3720, 2775, 285), voiceFont);
+
+    c.Image13 = picture(menu, "Image13", twipsRect(6240, 120, 240, 150), ":/main/flag_en.gif");
+    c.Image12 = picture(menu, "Image12", twipsRect(6960, 120, 225, 150), ":/main/flag_sk.gif");
+    c.Image4 = picture(menu, "Image4", twipsRect(6600, 120, 225, 150), ":/main/flag_cz.gif");
+
+    c.Labelxx = label(menu, "Labelxx", twipsRect(2160, 4680, 4695, 255),
+                      makeFont("Georgia", 8.25, false, true), Qt::AlignHCenter);
+    c.Labelxx->setText(QString::fromUtf8(credits::webHost));
+    setColor(c.Labelxx, QPalette::WindowText, vbColor(0xFF0000));
+    c.Label17 =
+        label(menu, "Label17", twipsRect(2160, 4320, 4695, 255), creditFont, Qt::AlignHCenter);
+    c.Label17->setText(QString::fromUtf8(credits::notice));
+    c.Labelxxx =
+        label(menu, "Labelxxx", twipsRect(2160, 3960, 4695, 255), creditFont, Qt::AlignHCenter);
+    c.Labelxxx->setText(QString::fromUtf8(credits::recordings));
+    c.Label15 =
+        label(menu, "Label15", twipsRect(2160, 3600, 4695, 255), creditFont, Qt::AlignHCenter);
+    c.Label15->setText(QString::fromUtf8(credits::programming));
+
+    c.Shape2 = place(new RectShape(menu), "Shape2", twipsRect(1800, 480, 5415, 2175));
+    c.Image9 = picture(menu, "Image9", twipsRect(1800, 480, 5415, 2175));
+    c.Image8 = picture(menu, "Image8", twipsRect(0, 0, 12780, 8745));
+
+    stackTopFirst({c.chkNum,  c.chkLet,  c.Command4, c.cmdGroups, c.Command2, c.cmdStart,
+                   c.chkProb, c.chkAEI,  c.chkGHJ,   c.chkCS,     c.chkYVWUQ, c.Check1,
+                   c.Text1,   c.Option1, c.Option2,  c.Option3,   c.Image13,  c.Image12,
+                   c.Image4,  c.Labelxx, c.Label17,  c.Labelxxx,  c.Label15,  c.Label14,
+                   c.Shape2,  c.Image9,  c.Image8});
+    showAtStart({c.Command4, c.chkProb, c.chkAEI, c.chkGHJ, c.chkCS, c.chkYVWUQ, c.Check1, c.Text1,
+                 c.Option1, c.Option2, c.Option3, c.Label14});
+}
+
+void buildPractice(QFrame* practice, Controls& c)
+{
+    const QColor lightGrey = vbColor(0xE0E0E0);
+    const QFont promptFont = makeFont("Arial", 14.25, true);
+
+    c.cmdOK = button(practice, "cmdOK", "OK", twipsRect(6960, 3600, 735, 495),
+                     makeFont("Arial", 13.5, true), lightGrey);
+    c.cmdOK->setCursor(handCursor());
+
+    c.txtAnswer = place(new QLineEdit(practice), "txtAnswer", twipsRect(1320, 3600, 5655, 525));
+    c.txtAnswer->setFont(makeFont("MS Sans Serif", 17.25, false));
+    setColor(c.txtAnswer, QPalette::Base, vbColor(0xC0FFFF));
+    setColor(c.txtAnswer, QPalette::Text, vbColor(0x8080));
+
+    // The Right and Wrong buttons show their plain back colours, without skin pictures.
+    c.Command6 = button(practice, "Command6", "Right", twipsRect(3360, 4560, 1095, 315),
+                        makeFont("Arial", 9.75, true), vbColor(0x80FF80));
+    c.Command7 = button(practice, "Command7", "Wrong", twipsRect(4680, 4560, 1095, 315),
+                        makeFont("Arial", 9.75, true), vbColor(0x8080FF));
+    c.Command6->setCursor(handCursor());
+    c.Command7->setCursor(handCursor());
+
+    c.Command5 = button(practice, "Command5", "Repeat", twipsRect(3840, 3120, 1215, 255),
+                        makeFont("MS Sans Serif", 8.25, true), QColor());
+    c.lblNext = button(practice, "lblNext", "NEXT >>", twipsRect(6840, 5040, 1815, 495),
+                       makeFont("Arial", 13.5, true), lightGrey);
+    c.lblNext->setCursor(handCursor());
+
+    const QFont plain = QFont();
+    c.lblSpelledPos = label(practice, "lblSpelledPos", twipsRect(1080, 4320, 255, 255), plain);
+    c.lblSpelledPos->setText(QStringLiteral("0"));
+    c.lblCorrectGroup = label(practice, "lblCorrectGroup", twipsRect(120, 4080, 1215, 255), plain);
+    c.Label12 =
+        label(practice, "Label12", twipsRect(120, 1920, 8655, 495), promptFont, Qt::AlignHCenter);
+    c.lblLetter = label(practice, "lblLetter", twipsRect(3360, 3000, 2415, 2535),
+                        makeFont("Georgia", 99.75, true), Qt::AlignHCenter);
+    setColor(c.lblLetter, QPalette::WindowText, vbColor(0x4000));
+    c.lblLetter->setWordWrap(false);
+    c.lblLetter->setCursor(handCursor());
+    c.Label10 =
+        label(practice, "Label10", twipsRect(600, 2160, 7695, 495), promptFont, Qt::AlignHCenter);
+    c.Label9 =
+        label(practice, "Label9", twipsRect(600, 2040, 7695, 495), promptFont, Qt::AlignHCenter);
+    c.Image10 = picture(practice, "Image10", twipsRect(4080, 2400, 750, 615), ":/main/listen.gif");
+    c.Image10->setCursor(handCursor());
+
+    // The answer-slot row: 0..10 large answers, 11..21 the corrections beneath.
+    const QFont answerFont = makeFont("Georgia", 36, true);
+    const QFont correctionFont = makeFont("Georgia", 12, true);
+    for (int k = 0; k < 22; ++k) {
+        const QByteArray name = "Label5(" + QByteArray::number(k) + ")";
+        const bool answer = k <= 10;
+        const int column = answer ? k : k - 11;
+        const QRect where = answer ? twipsRect(480 + 720 * column, 240, 735, 855)
+                                   : twipsRect(480 + 720 * column, 960, 735, 375);
+        ClickLabel* slot = label(practice, name.constData(), where,
+                                 answer ? answerFont : correctionFont, Qt::AlignHCenter);
+        slot->setWordWrap(false);
+        if (!answer)
+            setColor(slot, QPalette::WindowText, vbColor(0x80));
+        c.Label5[k] = slot;
+    }
+    c.Image1 = picture(practice, "Image1", twipsRect(0, 0, 12780, 6465));
+
+    c.tmrSpell = timer(practice, "tmrSpell", 800);
+    c.tmrSpell->setSingleShot(false);
+    c.Timer1 = timer(practice, "Timer1", 1000);
+    c.Timer2 = timer(practice, "Timer2", 200);
+
+    QWidget* slotsTopFirst[22];
+    for (int k = 0; k < 22; ++k)
+        slotsTopFirst[k] = c.Label5[21 - k];
+    stackTopFirst({c.cmdOK, c.txtAnswer, c.Command6, c.Command7, c.Command5, c.lblNext,
+                   c.lblSpelledPos, c.lblCorrectGroup, c.Label12, c.lblLetter, c.Label10, c.Label9,
+                   c.Image10});
+    for (QWidget* slot : slotsTopFirst)
+        slot->stackUnder(c.Image10);
+    // Each slot goes under the previous one so Label5(21) ends on top of the row.
+    for (int k = 1; k < 22; ++k)
+        slotsTopFirst[k]->stackUnder(slotsTopFirst[k - 1]);
+    c.Image1->lower();
+
+    showAtStart({c.txtAnswer, c.Command6, c.Command7, c.Command5, c.lblNext, c.lblSpelledPos,
+                 c.lblCorrectGroup, c.Label12, c.lblLetter, c.Label10, c.Image10});
+    for (ClickLabel* slot : c.Label5)
+        slot->hide();
+}
+
+} // namespace
+
+void buildMainWindowLayout(QWidget* window, Controls& c)
+{
+    c.frmKorvanta = window;
+    buildWindowControls(window, c);
+    buildMenu(c.fmeSetting, c);
+    buildPractice(c.fmeSpelling, c);
+
+    QWidget* tabOrder[] = {c.txtAnswer, c.Command5,  c.Command1, c.cmdStart, c.lblNext,  c.cmdOK,
+                           c.Command2,  c.cmdGroups, c.Command4, c.Command7, c.Command6, c.chkProb,
+                           c.chkAEI,    c.chkGHJ,    c.chkCS,    c.chkYVWUQ, c.chkLet,   c.chkNum,
+                           c.Check1,    c.Text1,     c.Option1,  c.Option2,  c.Option3};
+    for (size_t i = 1; i < std::size(tabOrder); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+}

@@ -1,0 +1,171 @@
+#include "shell/MainWindow.h"
+
+#include "shell/Credits.h"
+#include "shell/Holder.h"
+#include "shell/Layout.h"
+#include "shell/Twips.h"
+#include "shell/WebLink.h"
+#include "shell/Widgets.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QShortcut>
+
+MainWindow::MainWindow(Holder& holder, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_holder(holder), m_endProgram([] { QCoreApplication::quit(); })
+{
+    setObjectName(QStringLiteral("frmKorvanta"));
+    setFixedSize(px(11820), px(8325));
+    setAutoFillBackground(true);
+    QPalette back = palette();
+    back.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
+    setPalette(back);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/korvanta.ico")));
+
+    buildMainWindowLayout(this, c);
+    connectNavigation();
+
+    // The load, in order.
+    copySkinPictures();
+    c.fmeSetting->move(px(1320), px(1320)); // exactly over the practice frame
+    setWindowTitle(QString::fromLatin1(texts::title));
+    if (m_holder.language() != Language::English)
+        ApplyLanguage();
+    c.lblGrade->hide();
+    c.Label3_12->hide();
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = rect();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    c.Command1->setFocus();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::copySkinPictures()
+{
+    const QPixmap darkBig = m_holder.picDarkBig->pixmap();
+    const QPixmap greyBig = m_holder.picGreyBig->pixmap();
+    c.Image6->setPicture(darkBig, true);
+    c.Image5->setPicture(greyBig, true);
+    c.Image8->setPicture(greyBig, false);
+    c.Image1->setPicture(greyBig, false);
+    c.Image9->setPicture(m_holder.PicSandMid->pixmap(), true);
+
+    const QPixmap normal = m_holder.picCmdGrey->pixmap();
+    const QPixmap pressed = m_holder.picCmdGreyDown->pixmap();
+    const QPixmap disabled = m_holder.picCmdGreyDisabled->pixmap();
+    for (GraphicalButton* button : {c.Command1, c.Command5, c.cmdOK, c.lblNext, c.Command2,
+                                    c.cmdStart, c.Command4, c.cmdGroups})
+        button->setPictures(normal, pressed, disabled);
+}
+
+void MainWindow::connectNavigation()
+{
+    connect(c.Command1, &QAbstractButton::clicked, this, &MainWindow::Exit);
+    connect(c.Label6, &ClickLabel::clicked, this, &MainWindow::Exit);
+    // Esc anywhere in the window presses the Exit button.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, c.Command1, &QAbstractButton::click);
+
+    connect(c.lblNext, &QAbstractButton::clicked, this, &MainWindow::onNextClicked);
+
+    connect(c.Image13, &ClickLabel::clicked, this, [this] { selectLanguage(Language::English); });
+    connect(c.Image4, &ClickLabel::clicked, this, [this] { selectLanguage(Language::Czech); });
+    connect(c.Image12, &ClickLabel::clicked, this, [this] { selectLanguage(Language::Slovak); });
+
+    connect(c.Labelxx, &ClickLabel::clicked, this,
+            [] { OpenWebPage(QString::fromLatin1(credits::webAddress)); });
+}
+
+void MainWindow::selectLanguage(Language language)
+{
+    m_holder.select(language);
+    ApplyLanguage();
+}
+
+void MainWindow::ApplyLanguage()
+{
+    const Language l = m_holder.language();
+    c.cmdStart->setText(texts::cmdStart.in(l));
+    c.Command2->setText(texts::Command2.in(l));
+    c.Command4->setText(texts::Command4.in(l));
+    c.cmdGroups->setText(texts::cmdGroups.in(l));
+    c.chkLet->setText(texts::chkLet.in(l));
+    c.chkNum->setText(texts::chkNum.in(l));
+    c.chkProb->setText(texts::chkProb.in(l));
+    c.Check1->setText(texts::Check1.in(l));
+    c.Label9->setText(texts::Label9.in(l));
+    c.Label10->setText(texts::Label10.in(l));
+    c.Label3_12->setText(texts::gradeCaption.in(l));
+    c.lblNext->setText(texts::lblNext.in(l));
+    c.Option1->setText(texts::Option1.in(l));
+    c.Option2->setText(texts::Option2.in(l));
+    c.Option3->setText(texts::Option3.in(l));
+    c.Check1->setToolTip(texts::selectionTip.in(l));
+    c.Text1->setToolTip(texts::selectionTip.in(l));
+}
+
+void MainWindow::Exit()
+{
+    if (c.fmeSetting->isVisible()) {
+        m_endProgram();
+        return;
+    }
+    // Back to the menu: it covers the practice screen again, and nothing that
+    // the mode left running or showing is stopped or reset.
+    c.fmeSetting->show();
+}
+
+void MainWindow::onNextClicked()
+{
+    if (c.lblNext->text().compare(QLatin1String(texts::exitCaption), Qt::CaseInsensitive) == 0) {
+        c.lblNext->setText(QString::fromLatin1(texts::nextCaption));
+        c.fmeSetting->show();
+        c.Command1->setEnabled(true);
+        return;
+    }
+}
+
+bool MainWindow::event(QEvent* event)
+{
+    // Activation runs once: after start-up this is the only window shown, and
+    // switching to another program and back does not count.
+    if (event->type() == QEvent::WindowActivate && !m_activated) {
+        m_activated = true;
+        onActivated();
+    }
+    return QWidget::event(event);
+}
+
+void MainWindow::onActivated()
+{
+    m_holder.Text1->setText(QStringLiteral("korvanta"));
+    if (m_firstActivation)
+        m_firstActivation();
+    m_holder.Text2->clear();
+    if (m_holder.optBr->isChecked()) {
+        c.Option1->hide();
+        c.Option2->hide();
+        c.Option3->hide();
+        c.Label14->hide();
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    m_endProgram();
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+// frmKorvanta: the window the learner works in. It builds the layout, owns the
+// practice state for the whole run, and handles navigation between the menu
+// and the practice screen, the language flags and the credits link. Each
+// practice mode lives in a class of its own under modes/.
+
+#include "shell/Controls.h"
+#include "shell/Texts.h"
+
+#include <QWidget>
+#include <functional>
+
+class Holder;
+
+class MainWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    // Builds the window and runs its load: skin pictures, start values and the
+    // texts of the selected language.
+    explicit MainWindow(Holder& holder, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    const Controls& controls() const { return c; }
+
+    // What ends the program; tests replace it to observe the end.
+    void setProgramEnd(std::function<void()> end) { m_endProgram = std::move(end); }
+    // Runs once, at the window's first activation (it closes the splash).
+    void setFirstActivation(std::function<void()> first) { m_firstActivation = std::move(first); }
+
+    // Sets the sixteen standing texts for the selected language.
+    void ApplyLanguage();
+
+    // The Exit button: back to the menu, or the end of the program from the menu.
+    void Exit();
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void copySkinPictures();
+    void connectNavigation();
+    void selectLanguage(Language language);
+    void onNextClicked();
+    void onActivated();
+
+    Holder& m_holder;
+    Controls c;
+    std::function<void()> m_endProgram;
+    std::function<void()> m_firstActivation;
+    bool m_activated = false;
+};

@@ -1,0 +1,98 @@
+#include "shell/SplashWindow.h"
+
+#include "shell/Colors.h"
+#include "shell/Credits.h"
+#include "shell/Twips.h"
+#include "shell/Widgets.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+
+namespace
+{
+
+QLabel* splashLabel(QWidget* parent, const char* name, QRect where, const char* family,
+                    double points, bool bold, Qt::Alignment align)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(where);
+    QFont font(QString::fromLatin1(family));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    label->setFont(font);
+    label->setAlignment(align | Qt::AlignTop);
+    return label;
+}
+
+} // namespace
+
+SplashWindow::SplashWindow(std::function<void()> onTick, QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint),
+      m_background(QStringLiteral(":/splash/background.jpg")), m_onTick(std::move(onTick))
+{
+    setObjectName(QStringLiteral("frmSplash"));
+    setFixedSize(px(4530), px(2175));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/splash.ico")));
+
+    Label2 = splashLabel(this, "Label2", twipsRect(1800, 120, 2655, 375), "Arial", 15.75, true,
+                         Qt::AlignHCenter);
+    Label2->setText(QStringLiteral("Korvanta"));
+    QPalette title = Label2->palette();
+    title.setColor(QPalette::WindowText, vbColor(0x4040));
+    Label2->setPalette(title);
+
+    Label3[0] = splashLabel(this, "Label3(0)", twipsRect(2040, 480, 2295, 255), "Arial", 9.75,
+                            false, Qt::AlignHCenter);
+    Label8_1 = splashLabel(this, "Label8(1)", twipsRect(3120, 1880, 855, 255), "Small Fonts", 6.75,
+                           true, Qt::AlignLeft);
+    Label8_1->setText(QString::fromUtf8(credits::maker));
+    Image2 = new ClickLabel(this);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setGeometry(twipsRect(2550, 1440, 1425, 660));
+    Image2->setPicture(QPixmap(QStringLiteral(":/splash/logo.gif")), false);
+    Label3[1] = splashLabel(this, "Label3(1)", twipsRect(2040, 1200, 2295, 255), "Arial", 9.75,
+                            true, Qt::AlignHCenter);
+    Label3[1]->setText(QString::fromUtf8(credits::years));
+    Label3[2] = splashLabel(this, "Label3(2)", twipsRect(2040, 840, 2295, 255), "Arial", 9.75, true,
+                            Qt::AlignHCenter);
+    Label3[2]->setText(QString::fromUtf8(credits::author));
+
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(twipsRect(3960, 2280, 615, 285));
+    Text1->hide();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    Timer1->setSingleShot(true);
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        Timer1->stop();
+        if (m_onTick)
+            m_onTick();
+    });
+
+    // The load.
+    m_version = QString::fromLatin1(credits::version);
+    Label3[0]->setText(QString::fromUtf8(credits::edition));
+    Text1->clear();
+    Timer1->start();
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = rect();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void SplashWindow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.drawPixmap(0, 0, m_background);
+}

@@ -1,0 +1,46 @@
+#include "shell/Startup.h"
+
+#include "shell/Holder.h"
+#include "shell/MainWindow.h"
+#include "shell/SplashWindow.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+
+Startup::Startup(MainWindowFactory makeMainWindow) : m_makeMainWindow(std::move(makeMainWindow)) {}
+
+// The main window goes first: it may still refer to the holder while closing.
+Startup::~Startup()
+{
+    m_main.reset();
+    m_holder.reset();
+    m_splash.reset();
+}
+
+void Startup::start()
+{
+    m_splash = std::make_unique<SplashWindow>([this] { onSplashTick(); });
+    m_splash->show();
+}
+
+void Startup::onSplashTick()
+{
+    m_holder = std::make_unique<Holder>();
+    m_holder->txtVersion->setText(m_splash->version());
+    m_holder->optCze->setChecked(true);
+    m_holder->optWin->setChecked(true);
+
+    m_main = m_makeMainWindow(*m_holder);
+    m_main->setFirstActivation([this] { closeSplash(); });
+    m_main->show();
+    m_main->activateWindow();
+    closeSplash();
+}
+
+void Startup::closeSplash()
+{
+    if (m_splashClosed)
+        return;
+    m_splashClosed = true;
+    m_splash->close();
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+// Every interface text that depends on the language, in all three languages,
+// kept together so a translator finds them in one place. A text is picked for
+// the language selected at the moment the program sets it; nothing is
+// retranslated afterwards unless a step sets it again.
+
+#include <QString>
+
+enum class Language { Czech, English, Slovak };
+
+struct Text {
+    const char* english;
+    const char* czech;
+    const char* slovak;
+
+    QString in(Language language) const
+    {
+        switch (language) {
+        case Language::Czech:
+            return QString::fromUtf8(czech);
+        case Language::Slovak:
+            return QString::fromUtf8(slovak);
+        case Language::English:
+            break;
+        }
+        return QString::fromUtf8(english);
+    }
+};
+
+namespace texts
+{
+
+// The standing texts of the menu, the practice screen and the grade area,
+// set together when the language changes.
+inline constexpr Text cmdStart{"Listening", "Poslech", "Počúvanie"};
+inline constexpr Text Command2{"Learn spelling", "Naučte se hláskovat", "Naučte sa hláskovať"};
+inline constexpr Text Command4{"Reading", "Čtení", "Čítanie"};
+inline constexpr Text cmdGroups{"Listening: Groups", "Poslech: skupiny", "Počúvanie: skupiny"};
+inline constexpr Text chkLet{"Letters", "Písmena", "Písmená"};
+inline constexpr Text chkNum{"Numbers 0-9", "Čísla 0-9", "Čísla 0-9"};
+inline constexpr Text chkProb{"Practise only problematic letters",
+                              "Procvičovat pouze problematická písmena",
+                              "Precvičovať iba problematické písmená"};
+inline constexpr Text Check1{"Practise selected: ", "Procvičovat vybrané:", "Precvičovať vybrané:"};
+inline constexpr Text Label9{"Listen to the sound and press the right key",
+                             "Poslouchejte a stiskněte odpovídající písmeno:",
+                             "Počúvajte a stisnite zodpovedajúce písmeno:"};
+inline constexpr Text Label10{"Check your answers and press NEXT>>",
+                              "Zkontrolujte si odpovědi a stiskněte DALŠÍ>>",
+                              "Skontrolujte si odpovede a stisnite ĎALŠIE>>"};
+inline constexpr Text gradeCaption{"Your grade:", "Známka:", "Známka:"};
+inline constexpr Text lblNext{"Next >>", "Další >>", "Ďalšie >>"};
+inline constexpr Text Option1{"Random male/female voice", "Náhodně mužský/ženský hlas",
+                              "Náhodne mužský/ženský hlas"};
+inline constexpr Text Option2{"male", "muž", "muž"};
+inline constexpr Text Option3{"female", "žena", "žena"};
+inline constexpr Text selectionTip{"Enter the letters and numbers to practise",
+                                   "Zadejte písmena a čísla k procvičování",
+                                   "Zadajte písmená a čísla na precvičovanie"};
+
+// Texts that the practice modes set when they run.
+inline constexpr Text listeningPrompt{"Listen to the sound and press the right key",
+                                      "Poslouchejte a stiskněte odpovídající písmeno",
+                                      "Počúvajte a stisnite zodpovedajúce písmeno"};
+inline constexpr Text learnPrompt{"Press a key and listen to the sound.",
+                                  "Stiskněte písmeno a poslechněte si výslovnost.",
+                                  "Stisnite písmeno a vypočujte si výslovnosť."};
+inline constexpr Text readingPrompt{"Read the letter aloud and check.",
+                                    "Přečtěte písmeno nahlas a porovnejte.",
+                                    "Prečítajte písmeno nahlas a porovnajte."};
+inline constexpr Text repeat{"Repeat", "Opakovat", "Opakovať"};
+inline constexpr Text correct{"Correct", "Správně", "Správne"};
+inline constexpr Text wrong{"Wrong", "Špatně", "Špatne"};
+inline constexpr Text groupsPrompt{"Listen to the group of letters and type them in the box below:",
+                                   "Poslechněte si skupinu písmen a napište ji do rámečku:",
+                                   "Vypočujte si skupinu písmen a napíšte ju do rámčeka:"};
+inline constexpr Text nextGroupPrompt{"Listen to the sounds and type them in the box below:",
+                                      "Poslechněte si skupinu písmen a napište ji do rámečku:",
+                                      "Vypočujte si skupinu písmen a napíšte ju do rámčeka:"};
+inline constexpr Text groupCheckPrompt{
+    "Check your answer and click on NEXT >",
+    "Zkontrolujte si svoji odpověď a stiskněte tlačítko DALŠÍ >>",
+    "Skontrolujte si svoju odpoveď a stisnite tlačítko ĎALŠÍ >>"};
+inline constexpr Text levelUp{"Excellent, you go on to the next level!",
+                              "Výborně, postupujete do vyšší úrovně!",
+                              "Výborne, postupujete do vyššej úrovne!"};
+
+// Texts that read the same in every language.
+inline constexpr char levelCaption[] = "Level:";
+inline constexpr char nextCaption[] = "NEXT >>";
+inline constexpr char levelUpCaption[] = "Level^Up";
+inline constexpr char exitCaption[] = "EXIT";
+inline constexpr char congratulations[] = "C O N G R A T U L A T I O N S !";
+inline constexpr char noGrade[] = "-";
+inline constexpr char title[] = "Korvanta";
+
+} // namespace texts

@@ -1,0 +1,138 @@
+#include "shell/Widgets.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
+
+GraphicalButton::GraphicalButton(const QString& caption, QWidget* parent) : QAbstractButton(parent)
+{
+    setText(caption);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void GraphicalButton::setPictures(const QPixmap& normal, const QPixmap& pressed,
+                                  const QPixmap& disabled)
+{
+    m_normal = normal;
+    m_pressed = pressed;
+    m_disabled = disabled;
+    update();
+}
+
+void GraphicalButton::setBackColor(const QColor& color)
+{
+    m_back = color;
+    update();
+}
+
+void GraphicalButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRect area = rect();
+    const bool down = isDown();
+
+    painter.fillRect(area, m_back.isValid() ? m_back : palette().color(QPalette::Button));
+
+    const QPixmap& picture = !isEnabled() ? m_disabled : down ? m_pressed : m_normal;
+    if (!picture.isNull()) {
+        QRect target(QPoint(0, 0), picture.size());
+        target.moveCenter(area.center());
+        painter.drawPixmap(target, picture);
+    }
+
+    // A raised or sunken one-pixel bevel, like the desktop's push buttons.
+    const QColor light = palette().color(QPalette::Light);
+    const QColor dark = palette().color(QPalette::Shadow);
+    painter.setPen(down ? dark : light);
+    painter.drawLine(area.topLeft(), area.topRight());
+    painter.drawLine(area.topLeft(), area.bottomLeft());
+    painter.setPen(down ? light : dark);
+    painter.drawLine(area.bottomLeft(), area.bottomRight());
+    painter.drawLine(area.topRight(), area.bottomRight());
+
+    QRect textArea = area;
+    if (down)
+        textArea.translate(1, 1);
+    painter.setFont(font());
+    painter.setPen(isEnabled() ? palette().color(QPalette::ButtonText)
+                               : palette().color(QPalette::Disabled, QPalette::ButtonText));
+    painter.drawText(textArea, Qt::AlignCenter | Qt::TextShowMnemonic, text());
+
+    if (hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = area.adjusted(3, 3, -3, -3);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
+}
+
+void GraphicalButton::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        !event->isAutoRepeat()) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
+ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void ClickLabel::setPicture(const QPixmap& picture, bool stretched)
+{
+    setScaledContents(stretched);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setPixmap(picture);
+}
+
+void ClickLabel::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_pressed = true;
+    QLabel::mousePressEvent(event);
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = m_pressed && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    m_pressed = false;
+    QLabel::mouseReleaseEvent(event);
+    if (click)
+        emit clicked();
+}
+
+RectShape::RectShape(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void RectShape::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+const QCursor& handCursor()
+{
+    static const QCursor cursor(QPixmap(QStringLiteral(":/cursor/hand.png")), 12, 1);
+    return cursor;
+}
+
+void setHandPointer(QWidget* widget, bool hand)
+{
+    if (hand)
+        widget->setCursor(handCursor());
+    else
+        widget->unsetCursor();
+}
+
+bool hasHandPointer(const QWidget* widget)
+{
+    return widget->testAttribute(Qt::WA_SetCursor) && widget->cursor().shape() == Qt::BitmapCursor;
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+// The few control kinds the window needs that Qt lacks as such: a button drawn
+// from skin pictures, a transparent label or picture that reports clicks, and
+// an outline rectangle. Plus the hand pointer, which doubles as a playable flag.
+
+#include <QAbstractButton>
+#include <QCursor>
+#include <QLabel>
+#include <QPixmap>
+
+// A command button of "graphical" style: its back colour, over it the normal,
+// pressed or disabled picture at natural size and centred, over that the caption.
+class GraphicalButton : public QAbstractButton
+{
+    Q_OBJECT
+public:
+    explicit GraphicalButton(const QString& caption, QWidget* parent = nullptr);
+
+    void setPictures(const QPixmap& normal, const QPixmap& pressed, const QPixmap& disabled);
+    void setBackColor(const QColor& color);
+
+    QSize sizeHint() const override { return size(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    // A focused button is pressed by Enter as well as Space, as desktop users expect.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QPixmap m_normal, m_pressed, m_disabled;
+    QColor m_back;
+};
+
+// A label or picture with a transparent background that reports a click.
+// Pictures are shown at natural size (clipped by the label) or stretched.
+class ClickLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit ClickLabel(QWidget* parent = nullptr);
+
+    void setPicture(const QPixmap& picture, bool stretched);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool m_pressed = false;
+};
+
+// A one-pixel outline rectangle; it never takes the mouse.
+class RectShape : public QWidget
+{
+public:
+    explicit RectShape(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// The pointing-hand cursor of the program (hot spot at the fingertip).
+const QCursor& handCursor();
+
+// A control's pointer is either the hand or the ordinary one. On the answer
+// slots the hand also marks a slot that plays its letter when clicked.
+void setHandPointer(QWidget* widget, bool hand);
+bool hasHandPointer(const QWidget* widget);

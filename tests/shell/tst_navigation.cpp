@@ -1,0 +1,220 @@
+// Moving between the menu and the practice screen, the end of the program, and
+// the three language flags.
+
+#include "shell/Holder.h"
+#include "shell/MainWindow.h"
+#include "shell/Widgets.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QRadioButton>
+#include <QtTest>
+
+class NavigationTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void exitLeavesThePracticeScreenOrEndsTheProgram_data();
+    void exitLeavesThePracticeScreenOrEndsTheProgram();
+    void hotSpotBesideItDoesNothing();
+    void nextInTheExitStateReturnsToTheMenu_data();
+    void nextInTheExitStateReturnsToTheMenu();
+    void closeBoxEndsTheProgram();
+
+    void flagsSwitchTheStandingTexts_data();
+    void flagsSwitchTheStandingTexts();
+    void englishBeforeTheLoadKeepsTheDesignTexts();
+
+private:
+    void showPracticeScreen() { window->controls().fmeSetting->hide(); }
+
+    std::unique_ptr<Holder> holder;
+    std::unique_ptr<MainWindow> window;
+    int ends = 0;
+};
+
+void NavigationTest::init()
+{
+    holder = std::make_unique<Holder>();
+    holder->select(Language::Czech);
+    window = std::make_unique<MainWindow>(*holder);
+    ends = 0;
+    window->setProgramEnd([this] { ++ends; });
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+}
+
+void NavigationTest::cleanup()
+{
+    window.reset();
+    holder.reset();
+}
+
+void NavigationTest::exitLeavesThePracticeScreenOrEndsTheProgram_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Exit button") << "Command1";
+    QTest::newRow("top-right hot spot") << "Label6";
+    QTest::newRow("Esc") << "Esc";
+}
+
+void NavigationTest::exitLeavesThePracticeScreenOrEndsTheProgram()
+{
+    QFETCH(QString, how);
+    const Controls& c = window->controls();
+    auto exit = [&] {
+        if (how == "Command1")
+            QTest::mouseClick(c.Command1, Qt::LeftButton);
+        else if (how == "Label6")
+            QTest::mouseClick(c.Label6, Qt::LeftButton);
+        else
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    };
+
+    // From the practice screen it only brings the menu back, leaving what the
+    // practice screen shows as it was.
+    showPracticeScreen();
+    c.lblGrade->setText(QStringLiteral("2+"));
+    c.lblGrade->show();
+    exit();
+    QVERIFY(c.fmeSetting->isVisible());
+    QCOMPARE(ends, 0);
+    QVERIFY(c.lblGrade->isVisible());
+    QCOMPARE(c.lblGrade->text(), QStringLiteral("2+"));
+
+    // From the menu it ends the program.
+    exit();
+    QCOMPARE(ends, 1);
+}
+
+void NavigationTest::hotSpotBesideItDoesNothing()
+{
+    const Controls& c = window->controls();
+    QVERIFY(hasHandPointer(c.Label7));
+    QTest::mouseClick(c.Label7, Qt::LeftButton);
+    QCOMPARE(ends, 0);
+    QVERIFY(c.fmeSetting->isVisible());
+}
+
+void NavigationTest::nextInTheExitStateReturnsToTheMenu_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("EXIT") << "EXIT";
+    QTest::newRow("any case") << "Exit";
+}
+
+void NavigationTest::nextInTheExitStateReturnsToTheMenu()
+{
+    QFETCH(QString, caption);
+    const Controls& c = window->controls();
+    showPracticeScreen();
+    c.lblNext->setText(caption);
+    c.lblNext->show();
+    QTest::mouseClick(c.lblNext, Qt::LeftButton);
+    QCOMPARE(c.lblNext->text(), QStringLiteral("NEXT >>"));
+    QVERIFY(c.fmeSetting->isVisible());
+    QVERIFY(c.Command1->isEnabled());
+    QCOMPARE(ends, 0);
+}
+
+void NavigationTest::closeBoxEndsTheProgram()
+{
+    showPracticeScreen(); // even in the middle of practice
+    window->close();
+    QCOMPARE(ends, 1);
+}
+
+void NavigationTest::flagsSwitchTheStandingTexts_data()
+{
+    QTest::addColumn<QString>("flag");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("English: Listening") << "Image13"
+                                        << "cmdStart"
+                                        << "Listening";
+    QTest::newRow("English: Learn spelling") << "Image13"
+                                             << "Command2"
+                                             << "Learn spelling";
+    QTest::newRow("English: groups") << "Image13"
+                                     << "cmdGroups"
+                                     << "Listening: Groups";
+    QTest::newRow("English: numbers") << "Image13"
+                                      << "chkNum"
+                                      << "Numbers 0-9";
+    QTest::newRow("English: NEXT") << "Image13"
+                                   << "lblNext"
+                                   << "Next >>";
+    QTest::newRow("English: selected") << "Image13"
+                                       << "Check1"
+                                       << "Practise selected: ";
+    QTest::newRow("Czech: Listening") << "Image4"
+                                      << "cmdStart"
+                                      << "Poslech";
+    QTest::newRow("Czech: Learn spelling") << "Image4"
+                                           << "Command2"
+                                           << "Naučte se hláskovat";
+    QTest::newRow("Czech: letters") << "Image4"
+                                    << "chkLet"
+                                    << "Písmena";
+    QTest::newRow("Czech: prompt") << "Image4"
+                                   << "Label9"
+                                   << "Poslouchejte a stiskněte odpovídající písmeno:";
+    QTest::newRow("Czech: grade caption") << "Image4"
+                                          << "Label3(12)"
+                                          << "Známka:";
+    QTest::newRow("Slovak: Listening") << "Image12"
+                                       << "cmdStart"
+                                       << "Počúvanie";
+    QTest::newRow("Slovak: check prompt") << "Image12"
+                                          << "Label10"
+                                          << "Skontrolujte si odpovede a stisnite ĎALŠIE>>";
+    QTest::newRow("Slovak: NEXT") << "Image12"
+                                  << "lblNext"
+                                  << "Ďalšie >>";
+    QTest::newRow("Slovak: Learn spelling") << "Image12"
+                                            << "Command2"
+                                            << "Naučte sa hláskovať";
+}
+
+void NavigationTest::flagsSwitchTheStandingTexts()
+{
+    QFETCH(QString, flag);
+    QFETCH(QString, control);
+    QFETCH(QString, text);
+
+    // Start from another language so that every row shows a real switch.
+    const QString other = flag == "Image12" ? "Image13" : "Image12";
+    QTest::mouseClick(window->findChild<QWidget*>(other), Qt::LeftButton);
+    QTest::mouseClick(window->findChild<QWidget*>(flag), Qt::LeftButton);
+
+    QWidget* widget = window->findChild<QWidget*>(control);
+    QVERIFY2(widget, qPrintable(control));
+    const QString shown = widget->property("text").toString();
+    QCOMPARE(shown, text);
+
+    // Exactly one language is selected in the holder.
+    const int selected = int(holder->optCze->isChecked()) + int(holder->optEng->isChecked()) +
+                         int(holder->optSk->isChecked());
+    QCOMPARE(selected, 1);
+}
+
+void NavigationTest::englishBeforeTheLoadKeepsTheDesignTexts()
+{
+    // With English selected the load sets no text, so the design captions stand.
+    window.reset();
+    holder->select(Language::English);
+    window = std::make_unique<MainWindow>(*holder);
+    const Controls& c = window->controls();
+    QCOMPARE(c.Command2->text(), QStringLiteral("Learn Spelling"));
+    QCOMPARE(c.cmdGroups->text(), QStringLiteral("Listening: groups"));
+    QCOMPARE(c.chkNum->text(), QStringLiteral("Numbers (0-9)"));
+    QCOMPARE(c.lblNext->text(), QStringLiteral("NEXT >>"));
+}
+
+QTEST_MAIN(NavigationTest)
+#include "tst_navigation.moc"

@@ -1,0 +1,85 @@
+// The run from the splash to the main window: order of the steps, Czech at
+// every start, and the activation steps running once.
+
+#include "shell/Holder.h"
+#include "shell/MainWindow.h"
+#include "shell/SplashWindow.h"
+#include "shell/Startup.h"
+#include "shell/Widgets.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest>
+
+class StartupTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void splashThenHolderInCzechThenMainWindow();
+    void activationRunsOnce();
+};
+
+void StartupTest::splashThenHolderInCzechThenMainWindow()
+{
+    QStringList steps;
+    Startup startup([&](Holder& holder) {
+        // The holder is loaded, switched to Czech and given the version before
+        // the main window loads.
+        steps << QStringLiteral("main window load");
+        [&] {
+            QVERIFY(holder.optCze->isChecked());
+            QVERIFY(!holder.optEng->isChecked());
+            QVERIFY(holder.optWin->isChecked());
+            QCOMPARE(holder.txtVersion->text(), QStringLiteral("1.1"));
+        }();
+        return std::make_unique<MainWindow>(holder);
+    });
+    startup.start();
+
+    SplashWindow* splash = startup.splash();
+    QVERIFY(splash->isVisible());
+    QVERIFY(splash->Timer1->isActive());
+    QCOMPARE(splash->Timer1->interval(), 1000);
+    QVERIFY(splash->Text1->text().isEmpty());
+    QVERIFY(!startup.mainWindow());
+
+    QTRY_VERIFY_WITH_TIMEOUT(startup.mainWindow() != nullptr, 3000);
+    QCOMPARE(steps, QStringList{QStringLiteral("main window load")});
+    QVERIFY(!splash->Timer1->isActive());
+    QVERIFY(!splash->isVisible());
+    QVERIFY(startup.mainWindow()->isVisible());
+    QVERIFY(!startup.holder()->isVisible()); // the holder is never shown
+
+    // The menu opens in Czech.
+    const Controls& c = startup.mainWindow()->controls();
+    QCOMPARE(c.cmdStart->text(), QStringLiteral("Poslech"));
+    QCOMPARE(c.Command2->text(), QStringLiteral("Naučte se hláskovat"));
+    QVERIFY(c.fmeSetting->isVisible());
+}
+
+void StartupTest::activationRunsOnce()
+{
+    Holder holder;
+    MainWindow window(holder);
+    int firstActivations = 0;
+    window.setFirstActivation([&] { ++firstActivations; });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(firstActivations, 1);
+    QCOMPARE(holder.Text1->text(), QStringLiteral("korvanta"));
+    QVERIFY(holder.optBr->isChecked());
+    QVERIFY(window.controls().Option1->isHidden());
+
+    // Switching away and back does not run the activation again.
+    holder.Text1->setText(QStringLiteral("changed"));
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&window, &deactivate);
+    QApplication::sendEvent(&window, &activate);
+    QCOMPARE(firstActivations, 1);
+    QCOMPARE(holder.Text1->text(), QStringLiteral("changed"));
+}
+
+QTEST_MAIN(StartupTest)
+#include "tst_startup.moc"
