@@ -19,7 +19,7 @@ struct MenuOptions {
     bool chkCS = true;
     bool chkYVWUQ = true;
     bool Check1 = false;
-    std::string Text1; // UTF-8, as the learner typed it
+    std::string Text1{}; // UTF-8, as the learner typed it
 };
 
 struct ComposedSet {

@@ -1,0 +1,59 @@
+#pragma once
+
+// Builds box tables for the scheduler tests and prints them back, in a short
+// text form: boxes 0 to 5 separated by "|", each a list of item numbers,
+// e.g. "7 9 4||||1|". With the full pool, item 1 is A, 26 is Z, 27 is "0".
+
+#include "engine/BoxScheduler.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace fixture
+{
+
+inline constexpr const char* kFullSet = "abcdefghijklmnopqrstuvwxyz0123456789";
+
+inline engine::BoxScheduler WithBoxes(const QString& layout,
+                                      const engine::BoxWeights& weights = engine::kListeningWeights)
+{
+    engine::BoxScheduler s;
+    s.BuildPool(kFullSet);
+    s.intBoxCount.fill(0);
+    const QStringList boxes = layout.split('|');
+    for (int b = 0; b < boxes.size() && b <= engine::kLastBox; ++b) {
+        const QStringList items = boxes[b].split(' ', Qt::SkipEmptyParts);
+        for (const QString& item : items)
+            s.intBoxItem[b][++s.intBoxCount[b]] = item.toInt();
+    }
+    s.SetWeights(weights);
+    return s;
+}
+
+inline QString Layout(const engine::BoxScheduler& s)
+{
+    QStringList boxes;
+    for (int b = 0; b <= engine::kLastBox; ++b) {
+        QStringList items;
+        for (int p = 1; p <= s.intBoxCount[b]; ++p)
+            items << QString::number(s.intBoxItem[b][p]);
+        boxes << items.join(' ');
+    }
+    return boxes.join('|');
+}
+
+// A layout written by hand, brought to the form Layout() prints.
+inline QString Normal(const QString& layout)
+{
+    return Layout(WithBoxes(layout));
+}
+
+inline int TotalCount(const engine::BoxScheduler& s)
+{
+    int total = 0;
+    for (int b = 0; b <= engine::kLastBox; ++b)
+        total += s.intBoxCount[b];
+    return total;
+}
+
+} // namespace fixture

@@ -1,0 +1,91 @@
+// Turning the box counts into a school grade.
+
+#include "BoxFixture.h"
+#include "engine/Grade.h"
+
+#include <QTest>
+
+using engine::JudgedCounts;
+
+Q_DECLARE_METATYPE(engine::JudgedCounts)
+
+class TestGrade : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void gradeForMean_data();
+    void gradeForMean();
+    void gradeForCounts_data();
+    void gradeForCounts();
+    void unjudgedItemsDoNotCount();
+};
+
+void TestGrade::gradeForMean_data()
+{
+    QTest::addColumn<double>("mean");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<uint>("colour");
+
+    QTest::newRow("0") << 0.0 << "-" << uint(0xE0E0E0);
+    QTest::newRow("1") << 1.0 << "1*" << uint(0xFF00);
+    QTest::newRow("1.25") << 1.25 << "1*" << uint(0xFF00);
+    QTest::newRow("just above 1.25") << 1.2500001 << "1" << uint(0xFF00);
+    QTest::newRow("1.75") << 1.75 << "1-" << uint(0xFF00);
+    QTest::newRow("2") << 2.0 << "2+" << uint(0x4000);
+    QTest::newRow("2.5") << 2.5 << "2-" << uint(0x4000);
+    QTest::newRow("2.6") << 2.6 << "3+" << uint(0x4080);
+    QTest::newRow("3") << 3.0 << "3" << uint(0x4080);
+    QTest::newRow("3.333...") << 10.0 / 3 << "4+" << uint(0x80);
+    QTest::newRow("4") << 4.0 << "4-" << uint(0x80);
+    QTest::newRow("just above 4") << 4.0000001 << "5" << uint(0xFF);
+    QTest::newRow("5") << 5.0 << "5" << uint(0xFF);
+}
+
+void TestGrade::gradeForMean()
+{
+    QFETCH(double, mean);
+    QFETCH(QString, caption);
+    QFETCH(uint, colour);
+
+    const engine::Grade grade = engine::GradeForMean(mean);
+    QCOMPARE(QString::fromStdString(grade.caption), caption);
+    QCOMPARE(grade.colour, colour);
+}
+
+void TestGrade::gradeForCounts_data()
+{
+    QTest::addColumn<JudgedCounts>("counts"); // boxes 1 to 5
+    QTest::addColumn<double>("mean");
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("nothing judged") << JudgedCounts{0, 0, 0, 0, 0} << 0.0 << "-";
+    QTest::newRow("all in box 5") << JudgedCounts{0, 0, 0, 0, 7} << 1.0 << "1*";
+    QTest::newRow("all in box 1") << JudgedCounts{3, 0, 0, 0, 0} << 5.0 << "5";
+    QTest::newRow("boxes 3 and 5") << JudgedCounts{0, 0, 1, 0, 1} << 2.0 << "2+";
+    QTest::newRow("box 2, twice box 3") << JudgedCounts{0, 1, 2, 0, 0} << 10.0 / 3 << "4+";
+    QTest::newRow("three in box 5, one in box 4") << JudgedCounts{0, 0, 0, 1, 3} << 1.25 << "1*";
+    QTest::newRow("one new item right") << JudgedCounts{0, 0, 1, 0, 0} << 3.0 << "3";
+    QTest::newRow("one new item wrong") << JudgedCounts{0, 1, 0, 0, 0} << 4.0 << "4-";
+}
+
+void TestGrade::gradeForCounts()
+{
+    QFETCH(JudgedCounts, counts);
+    QFETCH(double, mean);
+    QFETCH(QString, caption);
+
+    QCOMPARE(engine::MeanMark(counts), mean);
+    QCOMPARE(QString::fromStdString(engine::GradeFor(counts).caption), caption);
+}
+
+void TestGrade::unjudgedItemsDoNotCount()
+{
+    const engine::BoxScheduler boxes = fixture::WithBoxes("1 2 3 4 5 6 7 8 9 10|||||11");
+    const engine::Grade grade = engine::GradeFor(boxes);
+    QCOMPARE(QString::fromStdString(grade.caption), QString("1*"));
+    QCOMPARE(grade.colour, engine::kGradeGreen);
+}
+
+QTEST_APPLESS_MAIN(TestGrade)
+#include "tst_grade.moc"

@@ -1,0 +1,239 @@
+// Moving items between boxes by a verdict.
+
+#include "BoxFixture.h"
+#include "engine/BoxScheduler.h"
+
+#include <QTest>
+
+using engine::BoxScheduler;
+using fixture::Layout;
+using fixture::Normal;
+using fixture::WithBoxes;
+
+class TestMoves : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void moveItemByVerdict_data();
+    void moveItemByVerdict();
+    void moveLetter_data();
+    void moveLetter();
+    void applyVerdict_data();
+    void applyVerdict();
+    void staleCurrentPositionMovesNothing_data();
+    void staleCurrentPositionMovesNothing();
+    void lateVerdictAfterRebuild_data();
+    void lateVerdictAfterRebuild();
+};
+
+void TestMoves::moveItemByVerdict_data()
+{
+    QTest::addColumn<int>("box");
+    QTest::addColumn<int>("verdict");
+    QTest::addColumn<int>("target");
+
+    // Every (box, verdict) pair; target == box means the item stays put.
+    const int right = engine::kVerdictRight;
+    const int wrong = engine::kVerdictWrong;
+    const struct {
+        int box, verdict, target;
+    } grid[] = {
+        {0, right, 3}, {0, wrong, 2}, {0, 0, 1}, //
+        {1, right, 2}, {1, wrong, 1}, {1, 0, 1}, //
+        {2, right, 3}, {2, wrong, 1}, {2, 0, 2}, //
+        {3, right, 4}, {3, wrong, 1}, {3, 0, 3}, //
+        {4, right, 5}, {4, wrong, 2}, {4, 0, 4}, //
+        {5, right, 5}, {5, wrong, 3}, {5, 0, 5}, //
+    };
+    for (const auto& row : grid) {
+        QTest::addRow("box %d, verdict %+d", row.box, row.verdict)
+            << row.box << row.verdict << row.target;
+    }
+}
+
+void TestMoves::moveItemByVerdict()
+{
+    QFETCH(int, box);
+    QFETCH(int, verdict);
+    QFETCH(int, target);
+
+    QCOMPARE(BoxScheduler::TargetBox(box, verdict), target);
+
+    // The moving box holds (7, 9, 4) and every other box one item of its own,
+    // so the test sees the gap close and the item land at the end.
+    QStringList boxes = {"20", "21", "22", "23", "24", "25"};
+    boxes[box] = "7 9 4";
+    BoxScheduler s = WithBoxes(boxes.join('|'));
+    s.intCurBox = box;
+    s.intCurPos = 2;
+    s.intVerdict = verdict;
+    s.MoveItem();
+
+    QStringList expected = boxes;
+    if (target != box) {
+        expected[box] = "7 4";
+        expected[target] += " 9";
+    }
+    QCOMPARE(Layout(s), Normal(expected.join('|')));
+}
+
+void TestMoves::moveLetter_data()
+{
+    QTest::addColumn<QString>("set");
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QString>("letter");
+    QTest::addColumn<QString>("after");
+
+    // Pools of "abc": A, B, C are items 1 to 3. The verdict is always right.
+    auto row = [](const char* name, const QString& set, const QString& layout,
+                  const QString& letter, const QString& after) {
+        QTest::newRow(name) << set << layout << letter << after;
+    };
+
+    row("lower case finds the item", "abc", "1 2 3", "b", "1 3|||2");
+    row("upper case finds the item", "abc", "1 2 3", "B", "1 3|||2");
+    row("item in a judged box", "abc", "1|2|3", "c", "1|2||3");
+    row("digit", "a7", "1 2", "7", "1|||2");
+    row("underscore", "abc", "1 2 3", "_", "1 2 3");
+    row("empty", "abc", "1 2 3", "", "1 2 3");
+    row("two letters", "abc", "1 2 3", "ab", "1 2 3");
+    row("Czech letter", "abc", "1 2 3", "Č", "1 2 3");
+    row("letter outside the set", "abc", "1 2 3", "z", "1 2 3");
+    // Building the pool leaves the last character tried ("9") in the unused
+    // slot after the items; it is no item and must not be found.
+    row("leftover after the last item", "abc", "1 2 3", "9", "1 2 3");
+}
+
+void TestMoves::moveLetter()
+{
+    QFETCH(QString, set);
+    QFETCH(QString, layout);
+    QFETCH(QString, letter);
+    QFETCH(QString, after);
+
+    BoxScheduler s;
+    s.BuildPool(set.toStdString());
+    BoxScheduler arranged = WithBoxes(layout);
+    s.intBoxCount = arranged.intBoxCount;
+    s.intBoxItem = arranged.intBoxItem;
+
+    s.intVerdict = engine::kVerdictRight;
+    s.MoveLetter(letter.toStdString());
+    QCOMPARE(Layout(s), Normal(after));
+}
+
+void TestMoves::applyVerdict_data()
+{
+    QTest::addColumn<int>("verdict");
+    QTest::addColumn<QString>("confused");
+    QTest::addColumn<QString>("after");
+
+    // D (item 4) is asked at position 4 of a fresh pool A to F.
+    QTest::newRow("right") << +1 << ""
+                           << "1 2 3 5 6|||4";
+    QTest::newRow("wrong, nothing confused") << -2 << ""
+                                             << "1 2 3 5 6||4";
+    QTest::newRow("B given for D") << -2 << "B"
+                                   << "1 3 5 6||4 2";
+    QTest::newRow("b given for D") << -2 << "b"
+                                   << "1 3 5 6||4 2";
+    QTest::newRow("confused letter outside the pool") << -2 << "X"
+                                                      << "1 2 3 5 6||4";
+}
+
+void TestMoves::applyVerdict()
+{
+    QFETCH(int, verdict);
+    QFETCH(QString, confused);
+    QFETCH(QString, after);
+
+    auto asked = [&] {
+        BoxScheduler s;
+        s.BuildPool("abcdef");
+        s.intCurBox = 0;
+        s.intCurPos = 4;
+        s.intVerdict = verdict;
+        s.strConfused = confused.toStdString();
+        return s;
+    };
+
+    BoxScheduler s = asked();
+    int calls = 0;
+    QString seenByContinuation;
+    s.ApplyVerdict([&] {
+        ++calls;
+        seenByContinuation = Layout(s);
+    });
+    QCOMPARE(calls, 1);
+    QCOMPARE(Layout(s), Normal(after));
+    // The mode carries on only once both moves are done.
+    QCOMPARE(seenByContinuation, Normal(after));
+
+    // Without a continuation the moves still happen.
+    BoxScheduler quiet = asked();
+    quiet.ApplyVerdict({});
+    QCOMPARE(Layout(quiet), Normal(after));
+}
+
+void TestMoves::staleCurrentPositionMovesNothing_data()
+{
+    QTest::addColumn<QString>("fullSetLayout");
+    QTest::addColumn<int>("box");
+    QTest::addColumn<int>("position");
+
+    QTest::newRow("position 0") << "1 2 3|4" << 0 << 0;
+    QTest::newRow("one past the end") << "1 2 3|4" << 0 << 4;
+    QTest::newRow("empty box") << "1 2 3|4" << 2 << 1;
+    QTest::newRow("negative") << "1 2 3|4" << 1 << -1;
+    QTest::newRow("far past the end") << "1 2 3|4" << 0 << 100;
+}
+
+void TestMoves::staleCurrentPositionMovesNothing()
+{
+    QFETCH(QString, fullSetLayout);
+    QFETCH(int, box);
+    QFETCH(int, position);
+
+    BoxScheduler s = WithBoxes(fullSetLayout);
+    s.intCurBox = box;
+    s.intCurPos = position;
+    for (int verdict : {engine::kVerdictRight, engine::kVerdictWrong}) {
+        s.intVerdict = verdict;
+        s.MoveItem();
+        QCOMPARE(Layout(s), Normal(fullSetLayout));
+    }
+}
+
+void TestMoves::lateVerdictAfterRebuild_data()
+{
+    QTest::addColumn<QString>("newSet");
+
+    QTest::newRow("smaller pool") << "abc";
+    QTest::newRow("pool of one") << "k";
+    QTest::newRow("empty pool") << "";
+}
+
+// A verdict for the letter at position 30 of the full pool arrives after a
+// new mode start has rebuilt a smaller pool.
+void TestMoves::lateVerdictAfterRebuild()
+{
+    QFETCH(QString, newSet);
+
+    BoxScheduler fresh;
+    fresh.BuildPool(newSet.toStdString());
+
+    BoxScheduler s;
+    s.BuildPool(fixture::kFullSet);
+    s.intCurBox = 0;
+    s.intCurPos = 30;
+    s.BuildPool(newSet.toStdString());
+    s.intVerdict = engine::kVerdictWrong;
+    s.ApplyVerdict({});
+
+    QCOMPARE(Layout(s), Layout(fresh));
+    QCOMPARE(fixture::TotalCount(s), s.N);
+}
+
+QTEST_APPLESS_MAIN(TestMoves)
+#include "tst_moves.moc"
