@@ -1,0 +1,201 @@
+#include "sound/SoundQueue.h"
+#include "support/RecorderPlayer.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTest>
+#include <QWidget>
+
+#include <functional>
+
+namespace
+{
+
+// A widget that remembers the text it last painted, so a test can tell what
+// the learner would have seen at a given moment.
+class PaintProbe : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+    void showText(const QString& text)
+    {
+        text_ = text;
+        update(); // as a handler changes a control: painted later, not now
+    }
+    QString painted;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter(this).drawText(rect(), text_);
+        painted = text_;
+    }
+
+private:
+    QString text_;
+};
+
+// A window that logs the keys and clicks it handles, in order, and runs
+// onKey as its key handler when that is set.
+class LogWindow : public PaintProbe
+{
+public:
+    explicit LogWindow(QStringList& log) : log_(log) {}
+    std::function<void()> onKey;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        log_ << QStringLiteral("key ") + event->text();
+        if (onKey)
+            onKey();
+    }
+    void mousePressEvent(QMouseEvent*) override { log_ << QStringLiteral("click"); }
+
+private:
+    QStringList& log_;
+};
+
+} // namespace
+
+class SoundQueueTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void playsOnlyTheLastPathQueued()
+    {
+        QWidget window;
+        RecorderPlayer player;
+        SoundQueue queue(&window, player);
+        bool armedDuringPlay = true;
+        player.duringPlay = [&](const QString&) { armedDuringPlay = queue.tmrSound().isActive(); };
+
+        QVERIFY(!queue.tmrSound().isActive());
+        QCOMPARE(queue.strSoundPath(), QString());
+        queue.QueueSound(QStringLiteral("Files\\A.wav"));
+        queue.QueueSound(QStringLiteral("Files\\B.wav"));
+        QVERIFY(queue.tmrSound().isActive());
+        QCOMPARE(queue.tmrSound().interval(), 1);
+        QVERIFY(player.paths.isEmpty()); // nothing plays inside the handler
+
+        QTRY_COMPARE(player.paths, QStringList{QStringLiteral("Files\\B.wav")});
+        QTest::qWait(20);
+        QCOMPARE(player.paths.size(), 1);
+        QVERIFY(!armedDuringPlay);
+        QVERIFY(!queue.tmrSound().isActive());
+        QCOMPARE(queue.strSoundPath(), QStringLiteral("Files\\B.wav"));
+    }
+
+    void formsThePathOfEachCaller_data()
+    {
+        QTest::addColumn<QString>("caller");
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("current item") << "item"
+                                      << "A.wav"
+                                      << "Files\\A.wav";
+        QTest::newRow("current digit") << "item"
+                                       << "7.wav"
+                                       << "Files\\7.wav";
+        QTest::newRow("typed lower-case") << "typed"
+                                          << "a"
+                                          << "Files\\a.wav";
+        QTest::newRow("typed digit") << "typed"
+                                     << "7"
+                                     << "Files\\7.wav";
+        QTest::newRow("slot filler") << "path"
+                                     << "Files\\_.wav"
+                                     << "Files\\_.wav";
+    }
+    void formsThePathOfEachCaller()
+    {
+        QFETCH(QString, caller);
+        QFETCH(QString, argument);
+        QFETCH(QString, expected);
+        RecorderPlayer player;
+        SoundQueue queue(nullptr, player);
+        if (caller == QLatin1String("item"))
+            queue.PlayCurrentItem(argument);
+        else if (caller == QLatin1String("typed"))
+            queue.PlayTypedLetter(argument);
+        else
+            queue.QueueSound(argument);
+        QCOMPARE(queue.strSoundPath(), expected);
+        QTRY_COMPARE(player.paths, QStringList{expected});
+    }
+
+    // Keys and clicks that arrive while the recording plays wait for its end
+    // and are then handled in the order in which they came.
+    void eventsDuringPlayAreHandledAfterInOrder()
+    {
+        QStringList log;
+        LogWindow window(log);
+        window.resize(200, 100);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        RecorderPlayer player;
+        SoundQueue queue(&window, player);
+        player.duringPlay = [&](const QString& path) {
+            const QPointF at(10, 10);
+            QCoreApplication::postEvent(
+                &window,
+                new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
+            QCoreApplication::postEvent(&window, new QMouseEvent(QEvent::MouseButtonPress, at, at,
+                                                                 Qt::LeftButton, Qt::LeftButton,
+                                                                 Qt::NoModifier));
+            QCoreApplication::postEvent(
+                &window,
+                new QKeyEvent(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, QStringLiteral("b")));
+            log << QStringLiteral("played ") + path;
+        };
+
+        queue.PlayTypedLetter(QStringLiteral("q"));
+        const QStringList expected{QStringLiteral("played Files\\q.wav"), QStringLiteral("key a"),
+                                   QStringLiteral("click"), QStringLiteral("key b")};
+        QTRY_COMPARE(log, expected);
+    }
+
+    // What the queuing handler changed, on the window and on its controls, is
+    // on screen when the recording starts.
+    void paintsTheHandlersChangesBeforePlaying()
+    {
+        QStringList log;
+        LogWindow window(log);
+        PaintProbe slot(&window);
+        slot.setGeometry(10, 10, 50, 30);
+        window.resize(200, 100);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(window.painted.isEmpty() && slot.painted.isEmpty());
+
+        RecorderPlayer player;
+        SoundQueue queue(&window, player);
+        QString windowAtPlay = QStringLiteral("(not played)");
+        QString slotAtPlay = QStringLiteral("(not played)");
+        player.duringPlay = [&](const QString&) {
+            windowAtPlay = window.painted;
+            slotAtPlay = slot.painted;
+        };
+
+        // The handler of a key that came through the event queue.
+        window.onKey = [&] {
+            window.showText(QStringLiteral("Level 4"));
+            slot.showText(QStringLiteral("K"));
+            queue.QueueSound(QStringLiteral("Files\\K.wav"));
+        };
+        QCoreApplication::postEvent(&window, new QKeyEvent(QEvent::KeyPress, Qt::Key_K,
+                                                           Qt::NoModifier, QStringLiteral("k")));
+        QTRY_COMPARE(player.paths.size(), 1);
+        QCOMPARE(windowAtPlay, QStringLiteral("Level 4"));
+        QCOMPARE(slotAtPlay, QStringLiteral("K"));
+    }
+};
+
+QTEST_MAIN(SoundQueueTest)
+#include "test_sound_queue.moc"
