@@ -1,0 +1,256 @@
+# Helpers for driving the real program under a virtual X display: synthetic
+# recordings, a capture of every play through ALSA, the program's window, and
+# clicks placed by the layout's twips. Sourced by the end-to-end test and by
+# tools/screenshots.sh; both call harness_init first.
+#
+# Every wait polls for its condition against a deadline, so a broken program
+# makes a step fail with a message instead of hanging, and harness_cleanup
+# (run by the EXIT trap) ends whatever was started.
+
+# The characters that have recordings.
+HARNESS_CHARS=(A B C D E F G H I J K L M N O P Q R S T U V W X Y Z 0 1 2 3 4 5 6 7 8 9)
+
+# The main window's client area in pixels (11820 x 8325 twips at 15 twips a
+# pixel); it tells the main window from the splash.
+HARNESS_MAIN_WIDTH=788
+HARNESS_MAIN_HEIGHT=555
+
+# Containers of the layout: their left and top in twips within the window.
+HARNESS_WINDOW_ORIGIN="0 0"
+HARNESS_FRAME_ORIGIN="1320 1320" # the menu and the practice frames lie on one another
+
+harness_fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+harness_log() {
+    echo "[$(date +%T.%3N)] $*"
+}
+
+# harness_init: makes the scratch folder and arms the cleanup.
+harness_init() {
+    HARNESS_DIR=$(mktemp -d "${TMPDIR:-/tmp}/korvanta-x.XXXXXX")
+    HARNESS_WORK=$HARNESS_DIR/work # the program's working directory
+    HARNESS_RAW=$HARNESS_DIR/raw   # the samples of each recording
+    HARNESS_CAPTURE=$HARNESS_DIR/capture
+    mkdir -p "$HARNESS_WORK/Files" "$HARNESS_RAW" "$HARNESS_CAPTURE"
+    HARNESS_XVFB_PID=
+    HARNESS_PROGRAM_PID=
+    trap harness_cleanup EXIT
+    trap 'exit 130' INT TERM
+}
+
+harness_stop_pid() {
+    local pid=$1 i
+    [[ -n $pid ]] || return 0
+    if kill -0 "$pid" 2>/dev/null; then
+        kill -TERM "$pid" 2>/dev/null || true
+        for ((i = 0; i < 40; i++)); do
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.05
+        done
+        kill -KILL "$pid" 2>/dev/null || true
+    fi
+    wait "$pid" 2>/dev/null || true
+}
+
+harness_cleanup() {
+    local status=$?
+    if ((status != 0)) && [[ -s ${HARNESS_DIR:-}/program.log ]]; then
+        echo "--- program output ---" >&2
+        tail -n 40 "$HARNESS_DIR/program.log" >&2 || true
+    fi
+    harness_stop_pid "${HARNESS_PROGRAM_PID:-}"
+    harness_stop_pid "${HARNESS_XVFB_PID:-}"
+    [[ -z ${HARNESS_DIR:-} ]] || rm -rf "$HARNESS_DIR"
+    return "$status"
+}
+
+# harness_wait SECONDS COMMAND...: polls COMMAND until it succeeds; status 1
+# when the deadline passes first.
+harness_wait() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.05
+    done
+}
+
+# harness_make_recordings: one short tone a character, each at its own
+# pitch, so that the samples of a play name the recording that made them.
+harness_make_recordings() {
+    local i ch
+    for i in "${!HARNESS_CHARS[@]}"; do
+        ch=${HARNESS_CHARS[$i]}
+        # -D: no dither, so the samples are the same on every run.
+        sox -D -n -r 16000 -c 1 -b 16 "$HARNESS_WORK/Files/$ch.wav" \
+            synth 0.06 sine $((400 + 45 * i)) vol 0.5
+        sox -D "$HARNESS_WORK/Files/$ch.wav" -t raw "$HARNESS_RAW/$ch.raw"
+    done
+}
+
+# harness_redirect_sound: ALSA's "default" becomes a file PCM that pipes each
+# opened stream into its own numbered file in the capture folder. The file
+# replaces the whole ALSA configuration, so it defines the null PCM it writes
+# through as well.
+harness_redirect_sound() {
+    local recorder=$HARNESS_DIR/record-play.sh
+    cat >"$recorder" <<'EOF'
+#!/bin/bash
+# Stores one play in the next numbered file. The program plays one recording
+# at a time; the lock keeps the numbering right all the same.
+set -euo pipefail
+dir=$1
+exec 9>"$dir/.lock"
+flock 9
+count=$(find "$dir" -maxdepth 1 \( -name '*.raw' -o -name '*.part' \) | wc -l)
+part=$dir/$(printf '%03d' $((count + 1))).part
+: >"$part"
+flock -u 9
+cat >"$part"
+mv "$part" "${part%.part}.raw"
+EOF
+    chmod +x "$recorder"
+    cat >"$HARNESS_DIR/asound.conf" <<EOF
+pcm.!default {
+    type file
+    slave.pcm "null"
+    file "|$recorder $HARNESS_CAPTURE"
+    format "raw"
+}
+pcm.null {
+    type null
+}
+EOF
+    export ALSA_CONFIG_PATH=$HARNESS_DIR/asound.conf
+}
+
+# harness_start_xvfb: a display of our own on the first free number, with a
+# fresh cookie so that only our clients can connect (when xauth is installed;
+# without it the display is open to every local user for the run).
+harness_start_xvfb() {
+    local cookie= displayfile=$HARNESS_DIR/display auth=()
+    if command -v xauth >/dev/null; then
+        # The server takes every cookie in its file whatever display it names;
+        # clients look theirs up by the display number, known once it runs.
+        export XAUTHORITY=$HARNESS_DIR/Xauthority
+        cookie=$(mcookie)
+        : >"$XAUTHORITY"
+        xauth -q -f "$XAUTHORITY" add :0 . "$cookie"
+        auth=(-auth "$XAUTHORITY")
+    fi
+    : >"$displayfile"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp "${auth[@]}" \
+        3>"$displayfile" 2>"$HARNESS_DIR/xvfb.log" &
+    HARNESS_XVFB_PID=$!
+    harness_wait 15 grep -q . "$displayfile" || harness_fail "Xvfb did not start"
+    export DISPLAY=:$(head -n 1 "$displayfile")
+    [[ -z $cookie ]] || xauth -q -f "$XAUTHORITY" add "$DISPLAY" . "$cookie"
+    harness_log "Xvfb on $DISPLAY"
+}
+
+# harness_start_program BINARY: starts it in the work folder, its output in
+# program.log.
+harness_start_program() {
+    local binary=$1
+    [[ -x $binary ]] || harness_fail "no program at $binary"
+    (cd "$HARNESS_WORK" && QT_QPA_PLATFORM=xcb exec "$binary") >"$HARNESS_DIR/program.log" 2>&1 &
+    HARNESS_PROGRAM_PID=$!
+}
+
+# Running: alive and not a zombie waiting to be reaped.
+harness_program_running() {
+    local stat
+    [[ -n $HARNESS_PROGRAM_PID ]] || return 1
+    stat=$(cat "/proc/$HARNESS_PROGRAM_PID/stat" 2>/dev/null) || return 1
+    stat=${stat##*) }
+    [[ ${stat:0:1} != Z ]]
+}
+
+harness_program_ended() {
+    ! harness_program_running
+}
+
+# harness_find_window NAME WIDTH HEIGHT: the shown window of that title and
+# size, in HARNESS_FOUND.
+harness_find_window() {
+    local id geometry
+    HARNESS_FOUND=
+    for id in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
+        geometry=$(xdotool getwindowgeometry --shell "$id" 2>/dev/null) || continue
+        if grep -qx "WIDTH=$2" <<<"$geometry" && grep -qx "HEIGHT=$3" <<<"$geometry"; then
+            HARNESS_FOUND=$id
+            return 0
+        fi
+    done
+    return 1
+}
+
+# harness_wait_main_window: waits out the splash; sets HARNESS_WINDOW and
+# gives it the keyboard.
+harness_wait_main_window() {
+    harness_wait 20 harness_find_window '^Korvanta$' "$HARNESS_MAIN_WIDTH" "$HARNESS_MAIN_HEIGHT" ||
+        harness_fail "the main window did not appear"
+    HARNESS_WINDOW=$HARNESS_FOUND
+    # There is no window manager to give it the focus, so keys would go nowhere.
+    timeout 10 xdotool windowfocus --sync "$HARNESS_WINDOW" ||
+        harness_fail "could not focus the main window"
+    harness_log "main window $HARNESS_WINDOW"
+}
+
+# harness_click ORIGIN LEFT TOP WIDTH HEIGHT: a left click at the centre of a
+# control given in twips within its container, whose ORIGIN is "LEFT TOP".
+harness_click() {
+    local origin_x=${1% *} origin_y=${1#* }
+    local x=$(((origin_x + $2 + $4 / 2) / 15))
+    local y=$(((origin_y + $3 + $5 / 2) / 15))
+    timeout 10 xdotool mousemove --window "$HARNESS_WINDOW" "$x" "$y" click 1 ||
+        harness_fail "click at $x,$y failed"
+}
+
+# harness_key KEYSYM: one key press to the focused window.
+harness_key() {
+    timeout 10 xdotool key "$1" || harness_fail "key $1 failed"
+}
+
+# The number of plays that have ended (their capture is complete).
+harness_play_count() {
+    find "$HARNESS_CAPTURE" -maxdepth 1 -name '*.raw' | wc -l
+}
+
+harness_has_plays() {
+    (($(harness_play_count) >= $1))
+}
+
+# harness_wait_plays N: waits until N plays in all have ended.
+harness_wait_plays() {
+    harness_wait 15 harness_has_plays "$1" ||
+        harness_fail "expected $1 plays by now, have $(harness_play_count)"
+}
+
+# harness_played N: the character whose recording the N-th play sounded, or
+# "?" when its samples match none. A device may pad the last period with
+# silence, so the recording must open the capture and only zeros follow it.
+harness_played() {
+    local capture size ch expected length
+    capture=$HARNESS_CAPTURE/$(printf '%03d' "$1").raw
+    size=$(stat -c %s "$capture")
+    for ch in "${HARNESS_CHARS[@]}"; do
+        expected=$HARNESS_RAW/$ch.raw
+        length=$(stat -c %s "$expected")
+        ((length <= size)) || continue
+        cmp -s -n "$length" "$expected" "$capture" || continue
+        if [[ -z $(tail -c +"$((length + 1))" "$capture" | tr -d '\0') ]]; then
+            echo "$ch"
+            return
+        fi
+    done
+    echo "?"
+}
+
+# harness_screenshot FILE: the whole virtual screen as PNG.
+harness_screenshot() {
+    timeout 20 /usr/bin/import -window root "$1" || harness_fail "screenshot $1 failed"
+}
