@@ -1,0 +1,6 @@
+#include "HandCursor.h"
+
+QPoint handCursorHotSpot()
+{
+    return {12, 1};
+}

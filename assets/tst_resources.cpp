@@ -1,0 +1,205 @@
+// The embedded pictures reach a program that only links korvanta_assets, in
+// the formats and sizes the windows lay out, and Qt's image plugins read
+// every one of them.
+
+#include "HandCursor.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QPixmap>
+#include <QtEndian>
+#include <QtTest>
+
+namespace
+{
+
+QByteArray resourceBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+quint16 le16(const QByteArray& bytes, qsizetype at)
+{
+    return qFromLittleEndian<quint16>(bytes.constData() + at);
+}
+
+quint32 le32(const QByteArray& bytes, qsizetype at)
+{
+    return qFromLittleEndian<quint32>(bytes.constData() + at);
+}
+
+// One image of an .ico or .cur file as its directory and its bitmap header
+// describe it.
+struct DirectoryEntry {
+    int width = 0;
+    int height = 0;
+    int bitsPerPixel = 0;
+    int hotSpotX = 0; // cursors only
+    int hotSpotY = 0;
+};
+
+// Reads the directory of an .ico (type 1) or .cur (type 2) file. The bit
+// depth comes from each image's own bitmap header, which is what a reader
+// decodes; the directory's copy of it is optional in the format.
+QList<DirectoryEntry> readDirectory(const QByteArray& bytes, int expectedType)
+{
+    QList<DirectoryEntry> entries;
+    if (bytes.size() < 6 || le16(bytes, 0) != 0 || le16(bytes, 2) != expectedType)
+        return entries;
+    const int count = le16(bytes, 4);
+    for (int i = 0; i < count; ++i) {
+        const qsizetype at = 6 + 16 * i;
+        if (bytes.size() < at + 16)
+            return {};
+        const quint32 offset = le32(bytes, at + 12);
+        if (bytes.size() < qsizetype(offset) + 16)
+            return {};
+        DirectoryEntry entry;
+        entry.width = quint8(bytes[at]) == 0 ? 256 : quint8(bytes[at]);
+        entry.height = quint8(bytes[at + 1]) == 0 ? 256 : quint8(bytes[at + 1]);
+        entry.hotSpotX = le16(bytes, at + 4);
+        entry.hotSpotY = le16(bytes, at + 6);
+        entry.bitsPerPixel = le16(bytes, offset + 14);
+        entries.append(entry);
+    }
+    return entries;
+}
+
+} // namespace
+
+class TestResources : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pictures_data();
+    void pictures();
+    void icons_data();
+    void icons();
+    void handCursor();
+};
+
+void TestResources::pictures_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("signature");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("transparent");
+
+    const QByteArray gif87 = "GIF87a";
+    const QByteArray gif89 = "GIF89a";
+    const QByteArray jpeg = "\xFF\xD8\xFF";
+    const QByteArray png = "\x89PNG";
+
+    // clang-format off
+    QTest::newRow("dark")         << ":/skin/dark_big.gif"          << gif87 << QSize(852, 583) << false;
+    QTest::newRow("grey")         << ":/skin/grey_big.gif"          << gif89 << QSize(852, 583) << false;
+    QTest::newRow("sand")         << ":/skin/sand_mid.gif"          << gif89 << QSize(436, 583) << false;
+    QTest::newRow("button")       << ":/skin/cmd_grey.gif"          << gif89 << QSize(256, 49)  << false;
+    QTest::newRow("button down")  << ":/skin/cmd_grey_down.gif"     << gif89 << QSize(256, 49)  << false;
+    QTest::newRow("button off")   << ":/skin/cmd_grey_disabled.gif" << gif89 << QSize(256, 49)  << false;
+    QTest::newRow("splash")       << ":/splash/background.jpg"      << jpeg  << QSize(302, 145) << false;
+    QTest::newRow("splash logo")  << ":/splash/logo.gif"            << gif89 << QSize(95, 44)   << true;
+    QTest::newRow("main logo")    << ":/main/logo.gif"              << gif89 << QSize(102, 57)  << true;
+    QTest::newRow("flag en")      << ":/main/flag_en.gif"           << gif89 << QSize(16, 10)   << false;
+    QTest::newRow("flag cz")      << ":/main/flag_cz.gif"           << gif89 << QSize(15, 10)   << false;
+    QTest::newRow("flag sk")      << ":/main/flag_sk.gif"           << gif89 << QSize(15, 10)   << false;
+    QTest::newRow("listen")       << ":/main/listen.gif"            << gif89 << QSize(50, 41)   << true;
+    QTest::newRow("speaker")      << ":/main/speaker_small.gif"     << gif89 << QSize(24, 27)   << true;
+    QTest::newRow("hand picture") << ":/cursor/hand.png"            << png   << QSize(32, 32)   << true;
+    // clang-format on
+}
+
+void TestResources::pictures()
+{
+    QFETCH(QString, path);
+    QFETCH(QByteArray, signature);
+    QFETCH(QSize, size);
+    QFETCH(bool, transparent);
+
+    QVERIFY2(resourceBytes(path).startsWith(signature), qPrintable(path));
+
+    const QPixmap pixmap(path);
+    QVERIFY2(!pixmap.isNull(), qPrintable(path));
+    QCOMPARE(pixmap.size(), size);
+    QCOMPARE(pixmap.hasAlphaChannel(), transparent);
+}
+
+void TestResources::icons_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QList<QSize>>("sizes");
+    QTest::addColumn<QList<int>>("bits");
+
+    const QSize s16(16, 16), s32(32, 32), s48(48, 48), s64(64, 64);
+    QTest::newRow("main window") << ":/icons/korvanta.ico"
+                                 << QList<QSize>{s16, s32, s48, s16, s32, s48, s64}
+                                 << QList<int>{24, 24, 24, 32, 32, 32, 32};
+    QTest::newRow("splash") << ":/icons/splash.ico" << QList<QSize>{s16, s32, s32}
+                            << QList<int>{4, 4, 24};
+}
+
+void TestResources::icons()
+{
+    QFETCH(QString, path);
+    QFETCH(QList<QSize>, sizes);
+    QFETCH(QList<int>, bits);
+
+    const QList<DirectoryEntry> entries = readDirectory(resourceBytes(path), 1);
+    QCOMPARE(entries.size(), sizes.size());
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        QCOMPARE(QSize(entries[i].width, entries[i].height), sizes[i]);
+        QCOMPARE(entries[i].bitsPerPixel, bits[i]);
+    }
+
+    // Every image must decode, not only the first one a QIcon would pick.
+    QImageReader reader(path);
+    QCOMPARE(reader.imageCount(), sizes.size());
+    for (qsizetype i = 0; i < sizes.size(); ++i) {
+        QVERIFY(reader.jumpToImage(int(i)));
+        const QImage image = reader.read();
+        QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+        QCOMPARE(image.size(), sizes[i]);
+    }
+}
+
+void TestResources::handCursor()
+{
+    const QPoint hotSpot = handCursorHotSpot();
+    QCOMPARE(hotSpot, QPoint(12, 1));
+
+    // Qt ignores a cursor file's hot spot, but the file still carries the
+    // same one for any other reader.
+    const QList<DirectoryEntry> entries = readDirectory(resourceBytes(":/cursor/hand.cur"), 2);
+    QCOMPARE(entries.size(), 1);
+    QCOMPARE(QSize(entries[0].width, entries[0].height), QSize(32, 32));
+    QCOMPARE(QPoint(entries[0].hotSpotX, entries[0].hotSpotY), hotSpot);
+
+    const QImage fromCursor = QImage(":/cursor/hand.cur").convertToFormat(QImage::Format_ARGB32);
+    const QImage fromPng = QImage(":/cursor/hand.png").convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(!fromCursor.isNull());
+    QVERIFY(!fromPng.isNull());
+
+    // Both files hold the same picture, whichever the program builds the
+    // cursor from: equal where opaque, transparent in the same places.
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const QRgb a = fromCursor.pixel(x, y);
+            const QRgb b = fromPng.pixel(x, y);
+            QCOMPARE(qAlpha(a) > 127, qAlpha(b) > 127);
+            if (qAlpha(b) > 127)
+                QCOMPARE(a, b);
+        }
+    }
+
+    // The fingertip sits on the hot spot: its pixel is drawn and the one
+    // above it is clear, so a click lands where the finger points.
+    QCOMPARE(qAlpha(fromPng.pixel(hotSpot)), 255);
+    QCOMPARE(qAlpha(fromPng.pixel(hotSpot - QPoint(0, 1))), 0);
+}
+
+QTEST_MAIN(TestResources)
+#include "tst_resources.moc"
