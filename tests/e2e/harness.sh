@@ -30,11 +30,18 @@ harness_log() {
 
 # harness_init: makes the scratch folder and arms the cleanup.
 harness_init() {
+    local tool
+    for tool in Xvfb xdotool sox flock mcookie; do
+        command -v "$tool" >/dev/null || harness_fail "$tool is not installed (tools/install-deps.sh)"
+    done
     HARNESS_DIR=$(mktemp -d "${TMPDIR:-/tmp}/korvanta-x.XXXXXX")
     HARNESS_WORK=$HARNESS_DIR/work # the program's working directory
     HARNESS_RAW=$HARNESS_DIR/raw   # the samples of each recording
     HARNESS_CAPTURE=$HARNESS_DIR/capture
     mkdir -p "$HARNESS_WORK/Files" "$HARNESS_RAW" "$HARNESS_CAPTURE"
+    # Qt wants a private runtime folder; ours goes away with the rest.
+    export XDG_RUNTIME_DIR=$HARNESS_DIR/runtime
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
     HARNESS_XVFB_PID=
     HARNESS_PROGRAM_PID=
     trap harness_cleanup EXIT

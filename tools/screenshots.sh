@@ -1,0 +1,98 @@
+#!/bin/bash
+# Screenshots of the real program under a virtual X display, for a person to
+# look at: the splash, the menu in Czech, English and Slovak, and in each
+# language a Listening series half done and its check screen with the grade.
+# The program hears short synthetic tones instead of the recordings, and its
+# sound goes to files, so no sound card is needed.
+#
+# Usage: tools/screenshots.sh OUTDIR [PROGRAM]
+#   PROGRAM defaults to build/korvanta (what `make run` builds).
+set -euo pipefail
+
+if (($# < 1 || $# > 2)); then
+    echo "usage: $0 OUTDIR [PROGRAM]" >&2
+    exit 2
+fi
+repo=$(cd "$(dirname "$(realpath "$0")")/.." && pwd)
+outdir=$1
+binary=${2:-$repo/build/korvanta}
+[[ -x $binary ]] || { echo "$0: no program at $binary; build it first (make run)" >&2; exit 1; }
+binary=$(realpath "$binary")
+mkdir -p "$outdir"
+outdir=$(realpath "$outdir")
+
+source "$repo/tests/e2e/harness.sh"
+
+CMD_START=("$HARNESS_FRAME_ORIGIN" 2520 1320 3975 435)
+EXIT=("$HARNESS_WINDOW_ORIGIN" 9960 1095 510 300)
+declare -A FLAG=(
+    [en]="$HARNESS_FRAME_ORIGIN 6240 120 240 150" # Image13
+    [cs]="$HARNESS_FRAME_ORIGIN 6600 120 225 150" # Image4
+    [sk]="$HARNESS_FRAME_ORIGIN 6960 120 225 150" # Image12
+)
+
+# Screenshots carry no condition to wait for; a moment lets the paint finish.
+shoot() {
+    sleep 0.4
+    harness_screenshot "$outdir/$1.png"
+    harness_log "saved $1.png"
+}
+
+click_flag() {
+    # shellcheck disable=SC2086 # the place is four numbers after the origin
+    harness_click "$HARNESS_FRAME_ORIGIN" ${FLAG[$1]#"$HARNESS_FRAME_ORIGIN" }
+}
+
+# answer N: waits for the N-th play and answers it, right unless N is a
+# multiple of 3, so that both colours show.
+answer() {
+    local n=$1 letter
+    harness_wait_plays "$n"
+    letter=$(harness_played "$n")
+    if ((n % 3 == 0)); then
+        [[ $letter == Q ]] && letter=x || letter=q
+    fi
+    harness_key "$(tr '[:upper:]' '[:lower:]' <<<"$letter")"
+}
+
+harness_init
+harness_make_recordings
+harness_redirect_sound
+harness_start_xvfb
+harness_start_program "$binary"
+
+# The splash lasts one second: catch it while it is shown.
+harness_wait 10 harness_find_window '' 302 145 || harness_fail "the splash did not appear"
+harness_screenshot "$outdir/01-splash.png"
+harness_log "saved 01-splash.png"
+harness_wait_main_window
+shoot 02-menu-cs
+
+# Each language gets a series of its own; after the first, the menu keeps
+# the grade of the last series beside it.
+plays=0
+step=3
+for language in cs en sk; do
+    if [[ $language != cs ]]; then
+        click_flag "$language"
+        shoot "$(printf '%02d' $step)-menu-$language"
+        step=$((step + 1))
+    fi
+    harness_click "${CMD_START[@]}"
+    for item in {1..11}; do
+        answer $((plays + item))
+        if ((item == 5)); then
+            harness_wait_plays $((plays + 6))
+            shoot "$(printf '%02d' $step)-listening-$language"
+            step=$((step + 1))
+        fi
+    done
+    plays=$((plays + 11))
+    shoot "$(printf '%02d' $step)-check-$language"
+    step=$((step + 1))
+    harness_click "${EXIT[@]}"
+done
+
+harness_click "${EXIT[@]}"
+harness_wait 5 harness_program_ended || harness_fail "the program did not end after Exit"
+harness_log "screenshots in $outdir"
