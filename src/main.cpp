@@ -1,5 +1,7 @@
+#include "engine/RandomSource.h"
 #include "shell/MainWindow.h"
 #include "shell/Startup.h"
+#include "sound/AlsaPlayer.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -28,7 +30,10 @@ int main(int argc, char** argv)
         return 1;
     }
     QApplication app(argc, argv);
-    Startup startup([](Holder& holder) { return std::make_unique<MainWindow>(holder); });
+    AlsaPlayer player;
+    engine::TimeOfDayRandom random;
+    Startup startup(
+        [&](Holder& holder) { return std::make_unique<MainWindow>(holder, player, random); });
     startup.start();
     return app.exec();
 }

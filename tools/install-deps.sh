@@ -10,6 +10,8 @@ packages=(
   sound-theme-freedesktop xdg-utils fonts-liberation2 fonts-dejavu-core
   # tests and tools that need a real window
   xvfb xdotool imagemagick
+  # writing the icon and cursor files (tools/make_assets.sh)
+  icoutils
 )
 
 missing=()

@@ -286,8 +286,10 @@ void buildPractice(QFrame* practice, Controls& c)
     c.lblLetter->setCursor(handCursor());
     c.Label10 =
         label(practice, "Label10", twipsRect(600, 2160, 7695, 495), promptFont, Qt::AlignHCenter);
+    c.Label10->setText(QStringLiteral("Check your answers and press NEXT>>"));
     c.Label9 =
         label(practice, "Label9", twipsRect(600, 2040, 7695, 495), promptFont, Qt::AlignHCenter);
+    c.Label9->setText(QStringLiteral("Listen to the sound and press the right key"));
     c.Image10 = picture(practice, "Image10", twipsRect(4080, 2400, 750, 615), ":/main/listen.gif");
     c.Image10->setCursor(handCursor());
 

@@ -1,11 +1,17 @@
 #include "shell/MainWindow.h"
 
+#include "engine/RandomSource.h"
+#include "modes/KeyRouter.h"
+#include "modes/ListeningMode.h"
+#include "modes/Practice.h"
+#include "shell/Colors.h"
 #include "shell/Credits.h"
 #include "shell/Holder.h"
 #include "shell/Layout.h"
 #include "shell/Twips.h"
 #include "shell/WebLink.h"
 #include "shell/Widgets.h"
+#include "sound/SoundQueue.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -18,10 +24,17 @@
 #include <QScreen>
 #include <QShortcut>
 
-MainWindow::MainWindow(Holder& holder, QWidget* parent)
+MainWindow::MainWindow(Holder& holder, SoundPlayer& player, engine::RandomSource& random,
+                       QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_holder(holder), m_endProgram([] { QCoreApplication::quit(); })
+      m_holder(holder), m_sound(std::make_unique<SoundQueue>(this, player)), m_ctx{c,
+                                                                                   m_state,
+                                                                                   holder,
+                                                                                   *m_sound,
+                                                                                   random,
+                                                                                   [this] { m_state.boxes.ApplyVerdict([this] { afterVerdict(); }); }},
+      m_endProgram([] { QCoreApplication::quit(); })
 {
     setObjectName(QStringLiteral("frmKorvanta"));
     setFixedSize(px(11820), px(8325));
@@ -32,11 +45,17 @@ MainWindow::MainWindow(Holder& holder, QWidget* parent)
     setWindowIcon(QIcon(QStringLiteral(":/icons/korvanta.ico")));
 
     buildMainWindowLayout(this, c);
+    m_listening = std::make_unique<ListeningMode>(m_ctx);
+    m_router = new KeyRouter(
+        c, m_state, {[this] { m_listening->CheckListeningAnswer(); }, nullptr, nullptr}, this);
     connectNavigation();
+    connectMenuOptions();
+    connectPractice();
 
     // The load, in order.
     copySkinPictures();
     c.fmeSetting->move(px(1320), px(1320)); // exactly over the practice frame
+    m_state.intSlot = -1;
     setWindowTitle(QString::fromLatin1(texts::title));
     if (m_holder.language() != Language::English)
         ApplyLanguage();
@@ -137,6 +156,69 @@ void MainWindow::onNextClicked()
         c.Command1->setEnabled(true);
         return;
     }
+    if (c.Label12->isVisible())
+        return; // groups mode's NEXT
+    m_listening->Next();
+}
+
+void MainWindow::afterVerdict()
+{
+    if (m_state.intSlot == 10)
+        m_listening->ShowCheckScreen();
+    else if (m_state.intMode == kListening)
+        m_listening->NextListeningItem();
+}
+
+void MainWindow::connectPractice()
+{
+    connect(c.cmdStart, &QAbstractButton::clicked, this, [this] { m_listening->Start(); });
+
+    auto replay = [this] {
+        if (m_state.intMode != kGroups)
+            m_listening->Replay();
+    };
+    connect(c.Image10, &ClickLabel::clicked, this, replay);
+    connect(c.Command5, &QAbstractButton::clicked, this, replay);
+    connect(c.Image3, &ClickLabel::clicked, this, [this] { PlayCurrentItem(m_ctx); });
+
+    for (int k = 0; k < int(c.Label5.size()); ++k)
+        connect(c.Label5[k], &ClickLabel::clicked, this, [this, k] { PlaySlot(m_ctx, k); });
+}
+
+void MainWindow::connectMenuOptions()
+{
+    // Setting a box from the program reacts exactly like a click on it.
+    connect(c.chkNum, &QCheckBox::toggled, this, [this](bool checked) {
+        if (checked)
+            c.Check1->setChecked(false);
+    });
+    connect(c.Check1, &QCheckBox::toggled, this, [this](bool checked) {
+        QPalette palette = c.Text1->palette();
+        if (checked) {
+            c.chkLet->setChecked(false);
+            c.chkNum->setChecked(false);
+            palette.setColor(QPalette::Base, systemColor(SystemColor::WindowBackground));
+            c.Text1->setPalette(palette);
+            c.Text1->setFocus();
+        } else {
+            palette.setColor(QPalette::Base, vbColor(0xE0E0E0));
+            c.Text1->setPalette(palette);
+        }
+    });
+    c.Text1->installEventFilter(this);
+    connect(c.chkProb, &QCheckBox::toggled, this, [this](bool checked) {
+        m_state.strSet.clear();
+        for (QCheckBox* group : {c.chkAEI, c.chkGHJ, c.chkCS, c.chkYVWUQ})
+            group->setVisible(checked);
+    });
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // The own selection box taking the focus turns the own selection on.
+    if (watched == c.Text1 && event->type() == QEvent::FocusIn)
+        c.Check1->setChecked(true);
+    return QWidget::eventFilter(watched, event);
 }
 
 bool MainWindow::event(QEvent* event)
@@ -156,6 +238,7 @@ void MainWindow::onActivated()
     if (m_firstActivation)
         m_firstActivation();
     m_holder.Text2->clear();
+    m_state.boxes.intLastItem = -1;
     if (m_holder.optBr->isChecked()) {
         c.Option1->hide();
         c.Option2->hide();

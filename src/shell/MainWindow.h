@@ -8,10 +8,22 @@
 #include "shell/Controls.h"
 #include "shell/Texts.h"
 
+#include "modes/ModeContext.h"
+#include "modes/PracticeState.h"
+
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class Holder;
+class KeyRouter;
+class ListeningMode;
+class SoundPlayer;
+class SoundQueue;
+namespace engine
+{
+class RandomSource;
+}
 
 class MainWindow : public QWidget
 {
@@ -19,10 +31,14 @@ class MainWindow : public QWidget
 public:
     // Builds the window and runs its load: skin pictures, start values and the
     // texts of the selected language.
-    explicit MainWindow(Holder& holder, QWidget* parent = nullptr);
+    // The player and the random source must outlive the window.
+    MainWindow(Holder& holder, SoundPlayer& player, engine::RandomSource& random,
+               QWidget* parent = nullptr);
     ~MainWindow() override;
 
     const Controls& controls() const { return c; }
+    const PracticeState& state() const { return m_state; }
+    const SoundQueue& sound() const { return *m_sound; }
 
     // What ends the program; tests replace it to observe the end.
     void setProgramEnd(std::function<void()> end) { m_endProgram = std::move(end); }
@@ -38,16 +54,25 @@ public:
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void copySkinPictures();
     void connectNavigation();
+    void connectMenuOptions();
+    void connectPractice();
+    void afterVerdict();
     void selectLanguage(Language language);
     void onNextClicked();
     void onActivated();
 
     Holder& m_holder;
     Controls c;
+    PracticeState m_state;
+    std::unique_ptr<SoundQueue> m_sound;
+    ModeContext m_ctx;
+    std::unique_ptr<ListeningMode> m_listening;
+    KeyRouter* m_router = nullptr;
     std::function<void()> m_endProgram;
     std::function<void()> m_firstActivation;
     bool m_activated = false;

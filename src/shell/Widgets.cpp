@@ -1,5 +1,7 @@
 #include "shell/Widgets.h"
 
+#include "HandCursor.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -120,7 +122,9 @@ void RectShape::paintEvent(QPaintEvent*)
 
 const QCursor& handCursor()
 {
-    static const QCursor cursor(QPixmap(QStringLiteral(":/cursor/hand.png")), 12, 1);
+    // Qt ignores the hot spot stored in a cursor file, so it is passed here.
+    static const QCursor cursor(QPixmap(QStringLiteral(":/cursor/hand.png")),
+                                handCursorHotSpot().x(), handCursorHotSpot().y());
     return cursor;
 }
 

@@ -1,6 +1,7 @@
 // The built main window against the layout table: place, parent, visibility at
 // start and font of each control, and the two frames lying exactly over each other.
 
+#include "engine/RandomSource.h"
 #include "shell/Holder.h"
 #include "shell/MainWindow.h"
 #include "shell/Twips.h"
@@ -10,6 +11,8 @@
 #include <QLabel>
 #include <QtTest>
 
+#include "support/RecorderPlayer.h"
+
 class LayoutTest : public QObject
 {
     Q_OBJECT
@@ -17,7 +20,7 @@ private slots:
     void init()
     {
         holder = std::make_unique<Holder>();
-        window = std::make_unique<MainWindow>(*holder);
+        window = std::make_unique<MainWindow>(*holder, player, random);
     }
     void cleanup()
     {
@@ -32,6 +35,8 @@ private slots:
     void windowIsFixedInSize();
 
 private:
+    RecorderPlayer player;
+    engine::ScriptedRandom random{{0.5}};
     std::unique_ptr<Holder> holder;
     std::unique_ptr<MainWindow> window;
 };

@@ -1,6 +1,7 @@
 // Moving between the menu and the practice screen, the end of the program, and
 // the three language flags.
 
+#include "engine/RandomSource.h"
 #include "shell/Holder.h"
 #include "shell/MainWindow.h"
 #include "shell/Widgets.h"
@@ -10,6 +11,8 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QtTest>
+
+#include "support/RecorderPlayer.h"
 
 class NavigationTest : public QObject
 {
@@ -30,6 +33,8 @@ private slots:
     void englishBeforeTheLoadKeepsTheDesignTexts();
 
 private:
+    RecorderPlayer player;
+    engine::ScriptedRandom random{{0.5}};
     void showPracticeScreen() { window->controls().fmeSetting->hide(); }
 
     std::unique_ptr<Holder> holder;
@@ -41,7 +46,7 @@ void NavigationTest::init()
 {
     holder = std::make_unique<Holder>();
     holder->select(Language::Czech);
-    window = std::make_unique<MainWindow>(*holder);
+    window = std::make_unique<MainWindow>(*holder, player, random);
     ends = 0;
     window->setProgramEnd([this] { ++ends; });
     window->show();
@@ -208,7 +213,7 @@ void NavigationTest::englishBeforeTheLoadKeepsTheDesignTexts()
     // With English selected the load sets no text, so the design captions stand.
     window.reset();
     holder->select(Language::English);
-    window = std::make_unique<MainWindow>(*holder);
+    window = std::make_unique<MainWindow>(*holder, player, random);
     const Controls& c = window->controls();
     QCOMPARE(c.Command2->text(), QStringLiteral("Learn Spelling"));
     QCOMPARE(c.cmdGroups->text(), QStringLiteral("Listening: groups"));

@@ -1,6 +1,7 @@
 // The run from the splash to the main window: order of the steps, Czech at
 // every start, and the activation steps running once.
 
+#include "engine/RandomSource.h"
 #include "shell/Holder.h"
 #include "shell/MainWindow.h"
 #include "shell/SplashWindow.h"
@@ -12,12 +13,18 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "support/RecorderPlayer.h"
+
 class StartupTest : public QObject
 {
     Q_OBJECT
 private slots:
     void splashThenHolderInCzechThenMainWindow();
     void activationRunsOnce();
+
+private:
+    RecorderPlayer player;
+    engine::ScriptedRandom random{{0.5}};
 };
 
 void StartupTest::splashThenHolderInCzechThenMainWindow()
@@ -33,7 +40,7 @@ void StartupTest::splashThenHolderInCzechThenMainWindow()
             QVERIFY(holder.optWin->isChecked());
             QCOMPARE(holder.txtVersion->text(), QStringLiteral("1.1"));
         }();
-        return std::make_unique<MainWindow>(holder);
+        return std::make_unique<MainWindow>(holder, player, random);
     });
     startup.start();
 
@@ -61,7 +68,7 @@ void StartupTest::splashThenHolderInCzechThenMainWindow()
 void StartupTest::activationRunsOnce()
 {
     Holder holder;
-    MainWindow window(holder);
+    MainWindow window(holder, player, random);
     int firstActivations = 0;
     window.setFirstActivation([&] { ++firstActivations; });
     window.show();
@@ -71,7 +78,12 @@ void StartupTest::activationRunsOnce()
     QVERIFY(holder.optBr->isChecked());
     QVERIFY(window.controls().Option1->isHidden());
 
+    QCOMPARE(window.state().boxes.intLastItem, -1);
+
     // Switching away and back does not run the activation again.
+    QTest::mouseClick(window.controls().cmdStart, Qt::LeftButton); // draws an item
+    const int asked = window.state().boxes.intLastItem;
+    QVERIFY(asked > 0);
     holder.Text1->setText(QStringLiteral("changed"));
     QEvent deactivate(QEvent::WindowDeactivate);
     QEvent activate(QEvent::WindowActivate);
@@ -79,6 +91,7 @@ void StartupTest::activationRunsOnce()
     QApplication::sendEvent(&window, &activate);
     QCOMPARE(firstActivations, 1);
     QCOMPARE(holder.Text1->text(), QStringLiteral("changed"));
+    QCOMPARE(window.state().boxes.intLastItem, asked);
 }
 
 QTEST_MAIN(StartupTest)

@@ -1,0 +1,74 @@
+#include "modes/Practice.h"
+
+#include "engine/Grade.h"
+#include "modes/ModeContext.h"
+#include "modes/PracticeState.h"
+#include "shell/Colors.h"
+#include "shell/Widgets.h"
+#include "sound/SoundQueue.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+bool ComposeSet(ModeContext& ctx)
+{
+    const Controls& c = ctx.c;
+    engine::MenuOptions options;
+    options.chkLet = c.chkLet->isChecked();
+    options.chkNum = c.chkNum->isChecked();
+    options.chkProb = c.chkProb->isChecked();
+    options.chkAEI = c.chkAEI->isChecked();
+    options.chkGHJ = c.chkGHJ->isChecked();
+    options.chkCS = c.chkCS->isChecked();
+    options.chkYVWUQ = c.chkYVWUQ->isChecked();
+    options.Check1 = c.Check1->isChecked();
+    options.Text1 = c.Text1->text().toStdString();
+
+    const engine::ComposedSet composed = engine::ComposeSet(options);
+    const QString text1 = QString::fromStdString(composed.Text1);
+    if (text1 != c.Text1->text())
+        c.Text1->setText(text1);
+    ctx.state.strSet = composed.strSet;
+    return !composed.IsEmpty();
+}
+
+void BuildPool(ModeContext& ctx)
+{
+    ctx.c.txtAnswer->clear();
+    ctx.state.boxes.BuildPool(ctx.state.strSet);
+}
+
+void ShowGrade(ModeContext& ctx)
+{
+    const engine::Grade grade = engine::GradeFor(ctx.state.boxes);
+    QLabel* label = ctx.c.lblGrade;
+    label->setText(QString::fromStdString(grade.caption));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, vbColor(grade.colour));
+    label->setPalette(palette);
+}
+
+void PlayCurrentItem(ModeContext& ctx)
+{
+    ctx.sound.PlayCurrentItem(QString::fromStdString(ctx.state.boxes.CurrentWav()));
+}
+
+void PlaySlot(ModeContext& ctx, int slot)
+{
+    ClickLabel* label = ctx.c.Label5[slot];
+    if (!hasHandPointer(label))
+        return;
+    ctx.sound.QueueSound(QStringLiteral("Files\\") + label->text() + QStringLiteral(".wav"));
+}
+
+void HideAllSlots(ModeContext& ctx)
+{
+    for (ClickLabel* slot : ctx.c.Label5)
+        slot->hide();
+}
+
+void SetSlotPointers(ModeContext& ctx, bool hand)
+{
+    for (ClickLabel* slot : ctx.c.Label5)
+        setHandPointer(slot, hand);
+}
