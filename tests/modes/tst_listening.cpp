@@ -52,7 +52,8 @@ private:
     // Lets the sound timer tick so the queued recording reaches the player.
     void settle()
     {
-        QTest::qWaitFor([this] { return !window->sound().tmrSound().isActive(); }, 2000);
+        if (!QTest::qWaitFor([this] { return !window->sound().tmrSound().isActive(); }, 2000))
+            QFAIL("the queued recording was never played");
     }
     QString lastPlayed() const { return player.paths.isEmpty() ? QString() : player.paths.last(); }
     int boxOf(const QString& letter) const;
