@@ -1,0 +1,135 @@
+#!/bin/bash
+# The real program, end to end: a whole Listening series answered through the
+# keyboard, the check screen's slots clicked, NEXT, and the two Exits that
+# bring back the menu and then end the program. What is checked is what the
+# learner hears (the recordings played, in order) and that the program ends
+# cleanly; nothing is read from the screen.
+#
+# Usage: listening_e2e.sh PATH/TO/korvanta
+set -euo pipefail
+
+binary=$(realpath "$1")
+source "$(dirname "$(realpath "$0")")/harness.sh"
+
+# Places in twips: "origin" left top width height.
+CMD_START=("$HARNESS_FRAME_ORIGIN" 2520 1320 3975 435) # Listening on the menu
+EXIT=("$HARNESS_WINDOW_ORIGIN" 9960 1095 510 300)      # Command1
+SPEAKER=("$HARNESS_FRAME_ORIGIN" 4080 2400 750 615)    # Image10
+NEXT=("$HARNESS_FRAME_ORIGIN" 6840 5040 1815 495)      # lblNext
+
+# Slot k of the answer row: 0..10 answers, 11..21 the corrections beneath.
+click_slot() {
+    local k=$1
+    if ((k <= 10)); then
+        harness_click "$HARNESS_FRAME_ORIGIN" $((480 + 720 * k)) 240 735 855
+    else
+        harness_click "$HARNESS_FRAME_ORIGIN" $((480 + 720 * (k - 11))) 960 735 375
+    fi
+}
+
+expected=() # what should have been played so far, in order
+
+# expect_play WHAT: the next play must come, and sound WHAT; "letter" takes
+# any letter (the program draws it) and prints the one heard.
+expect_play() {
+    local want=$1 n=$((${#expected[@]} + 1)) heard
+    harness_wait 15 play_or_end "$n" || harness_fail "play $n did not come (after: ${expected[*]})"
+    harness_program_running || harness_fail "the program ended while play $n was awaited"
+    heard=$(harness_played "$n")
+    if [[ $want == letter ]]; then
+        [[ $heard =~ ^[A-Z]$ ]] || harness_fail "play $n: expected a letter of the set, heard '$heard'"
+    else
+        [[ $heard == "$want" ]] || harness_fail "play $n: expected $want, heard '$heard'"
+    fi
+    expected+=("$heard")
+    PLAYED=$heard
+}
+
+play_or_end() {
+    harness_has_plays "$1" || ! harness_program_running
+}
+
+lower() { tr '[:upper:]' '[:lower:]' <<<"$1"; }
+
+# A letter other than the given one.
+other_letter() {
+    local letters=ABCDEFGHIJKLMNOPQRSTUVWXYZ
+    local i=${letters%%"$1"*}
+    echo "${letters:$(((${#i} + 1) % 26)):1}"
+}
+
+harness_init
+harness_make_recordings
+harness_redirect_sound
+harness_start_xvfb
+harness_start_program "$binary"
+harness_wait_main_window
+
+harness_click "${CMD_START[@]}"
+expect_play letter
+asked=("$PLAYED") # the letter of each item of the series
+typed=()          # what each answer slot shows
+
+# The answers of the series, one per item: right in either case, wrong with
+# another letter in either case, wrong with a digit outside the set. Before
+# the third answer the loudspeaker replays the item.
+for item in {1..11}; do
+    letter=${asked[$((item - 1))]}
+    case $item in
+    2) answer=$(lower "$(other_letter "$letter")") ;;
+    5) answer=7 ;;
+    9) answer=$(other_letter "$letter") ;;
+    3 | 6 | 10) answer=$letter ;;
+    *) answer=$(lower "$letter") ;;
+    esac
+    if ((item == 3)); then
+        harness_click "${SPEAKER[@]}"
+        expect_play "$letter"
+    fi
+    harness_key "$answer"
+    typed+=("$(tr '[:lower:]' '[:upper:]' <<<"$answer")")
+    if ((item < 11)); then
+        expect_play letter
+        asked+=("$PLAYED")
+    fi
+done
+harness_log "series asked ${asked[*]}, answered ${typed[*]}"
+
+# The check screen: every shown slot plays what it shows. A wrong answer
+# shows the typed character and the right letter beneath it.
+click_slot 1
+expect_play "${typed[1]}"
+click_slot 12
+expect_play "${asked[1]}"
+click_slot 4
+expect_play 7
+click_slot 0
+expect_play "${asked[0]}"
+
+# NEXT starts the next series at once.
+harness_click "${NEXT[@]}"
+expect_play letter
+awaited=$PLAYED
+
+# Exit brings the menu back; a key there is no answer, even the right one.
+harness_click "${EXIT[@]}"
+harness_key "$(lower "$awaited")"
+# A routed key would queue its recording at once; give it time to show.
+sleep 0.5
+
+# Exit on the menu ends the program.
+harness_click "${EXIT[@]}"
+harness_wait 5 harness_program_ended || harness_fail "the program did not end after Exit on the menu"
+status=0
+wait "$HARNESS_PROGRAM_PID" || status=$?
+HARNESS_PROGRAM_PID=
+((status == 0)) || harness_fail "the program ended with status $status"
+
+heard=()
+for ((n = 1; n <= $(harness_play_count); n++)); do
+    heard+=("$(harness_played "$n")")
+done
+[[ "${heard[*]}" == "${expected[*]}" ]] ||
+    harness_fail "recordings played: ${heard[*]}; expected: ${expected[*]}"
+harness_log "played in order: ${heard[*]}"
+echo "PASS"
