@@ -9,7 +9,7 @@ packages=(
   # run time: default sound, browser hand-off, fonts for the substituted families
   sound-theme-freedesktop xdg-utils fonts-liberation2 fonts-dejavu-core
   # tests and tools that need a real window
-  xvfb xdotool imagemagick
+  xvfb xauth xdotool imagemagick
   # writing the icon and cursor files (tools/make_assets.sh)
   icoutils
 )

@@ -136,6 +136,7 @@ void buildWindowControls(QWidget* window, Controls& c)
     c.Label8_1 = label(window, "Label8(1)", twipsRect(10440, 7920, 1095, 255),
                        makeFont("Small Fonts", 6.75, true));
     c.Label8_1->setText(QString::fromUtf8(credits::makerAndYear));
+    c.Label8_1->setWordWrap(false);
 
     c.Label6 = picture(window, "Label6", twipsRect(11520, 75, 300, 285));
     c.Label6->setCursor(handCursor());

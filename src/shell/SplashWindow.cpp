@@ -67,6 +67,11 @@ SplashWindow::SplashWindow(std::function<void()> onTick, QWidget* parent)
     Text1->setGeometry(twipsRect(3960, 2280, 615, 285));
     Text1->hide();
 
+    // Topmost first, as the window's controls lie over one another.
+    QWidget* topFirst[] = {Text1, Label3[2], Label3[1], Image2, Label8_1, Label3[0], Label2};
+    for (auto it = std::rbegin(topFirst); it != std::rend(topFirst); ++it)
+        (*it)->raise();
+
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
