@@ -10,7 +10,9 @@
 namespace
 {
 
-// Qt aborts with a long trace when it finds no display; say it in one line.
+constexpr char kNoDisplay[] = "korvanta: no display found; start it inside an X11 or Wayland "
+                              "session (DISPLAY or WAYLAND_DISPLAY)\n";
+
 bool haveDisplay()
 {
     const auto set = [](const char* name) {
@@ -20,16 +22,31 @@ bool haveDisplay()
     return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
 
+// While the application connects to the display, Qt reports a display it
+// cannot reach with several lines and an abort; say it in one line instead.
+void startupMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtFatalMsg) {
+        std::fputs(kNoDisplay, stderr);
+        std::_Exit(1);
+    }
+    if (context.category && QByteArrayView(context.category).startsWith("qt.qpa"))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (!haveDisplay()) {
-        std::fprintf(stderr, "korvanta: no display found (neither DISPLAY nor WAYLAND_DISPLAY is "
-                             "set); start it inside an X11 or Wayland session\n");
+        std::fputs(kNoDisplay, stderr);
         return 1;
     }
+    const QtMessageHandler standard = qInstallMessageHandler(startupMessages);
     QApplication app(argc, argv);
+    qInstallMessageHandler(standard);
+
     AlsaPlayer player;
     engine::TimeOfDayRandom random;
     Startup startup(
