@@ -28,26 +28,23 @@ MainWindow::MainWindow(Holder& holder, SoundPlayer& player, engine::RandomSource
                        QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_holder(holder), m_sound(std::make_unique<SoundQueue>(this, player)), m_ctx{c,
-                                                                                   m_state,
-                                                                                   holder,
-                                                                                   *m_sound,
-                                                                                   random,
-                                                                                   [this] { m_state.boxes.ApplyVerdict([this] { afterVerdict(); }); }},
+      m_holder(holder), m_sound(std::make_unique<SoundQueue>(this, player)),
+      m_ctx{c, m_state, holder, *m_sound, random, [this] { applyVerdict(); }},
       m_endProgram([] { QCoreApplication::quit(); })
 {
     setObjectName(QStringLiteral("frmKorvanta"));
     setFixedSize(px(11820), px(8325));
     setAutoFillBackground(true);
     QPalette back = palette();
-    back.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
+    back.setColor(QPalette::Window, vbColor(0x808080));
     setPalette(back);
     setWindowIcon(QIcon(QStringLiteral(":/icons/korvanta.ico")));
 
     buildMainWindowLayout(this, c);
     m_listening = std::make_unique<ListeningMode>(m_ctx);
-    m_router = new KeyRouter(
-        c, m_state, {[this] { m_listening->CheckListeningAnswer(); }, nullptr, nullptr}, this);
+    // The router is a child of the window, which owns it from here on.
+    new KeyRouter(c, m_state, {[this] { m_listening->CheckListeningAnswer(); }, nullptr, nullptr},
+                  this);
     connectNavigation();
     connectMenuOptions();
     connectPractice();
@@ -161,6 +158,13 @@ void MainWindow::onNextClicked()
     m_listening->Next();
 }
 
+void MainWindow::applyVerdict()
+{
+    m_state.boxes.ApplyVerdict([this] { afterVerdict(); });
+}
+
+// What follows a judged answer: the check screen after the eleventh answer,
+// otherwise the running mode's next step.
 void MainWindow::afterVerdict()
 {
     if (m_state.intSlot == 10)

@@ -16,7 +16,6 @@
 #include <memory>
 
 class Holder;
-class KeyRouter;
 class ListeningMode;
 class SoundPlayer;
 class SoundQueue;
@@ -61,6 +60,7 @@ private:
     void connectNavigation();
     void connectMenuOptions();
     void connectPractice();
+    void applyVerdict();
     void afterVerdict();
     void selectLanguage(Language language);
     void onNextClicked();
@@ -72,7 +72,6 @@ private:
     std::unique_ptr<SoundQueue> m_sound;
     ModeContext m_ctx;
     std::unique_ptr<ListeningMode> m_listening;
-    KeyRouter* m_router = nullptr;
     std::function<void()> m_endProgram;
     std::function<void()> m_firstActivation;
     bool m_activated = false;
