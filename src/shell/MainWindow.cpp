@@ -17,11 +17,9 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QScreen>
 #include <QShortcut>
 
 MainWindow::MainWindow(Holder& holder, SoundPlayer& player, engine::RandomSource& random,
@@ -59,11 +57,7 @@ MainWindow::MainWindow(Holder& holder, SoundPlayer& player, engine::RandomSource
     c.lblGrade->hide();
     c.Label3_12->hide();
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = rect();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    centreOnScreen(this);
     c.Command1->setFocus();
 }
 

@@ -5,11 +5,9 @@
 #include "shell/Twips.h"
 #include "shell/Widgets.h"
 
-#include <QGuiApplication>
 #include <QIcon>
 #include <QLineEdit>
 #include <QPainter>
-#include <QScreen>
 #include <QTimer>
 
 namespace
@@ -88,11 +86,7 @@ SplashWindow::SplashWindow(std::function<void()> onTick, QWidget* parent)
     Text1->clear();
     Timer1->start();
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = rect();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    centreOnScreen(this);
 }
 
 void SplashWindow::paintEvent(QPaintEvent*)

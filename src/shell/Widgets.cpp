@@ -2,9 +2,11 @@
 
 #include "HandCursor.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QStyleOptionFocusRect>
 
 GraphicalButton::GraphicalButton(const QString& caption, QWidget* parent) : QAbstractButton(parent)
@@ -139,4 +141,13 @@ void setHandPointer(QWidget* widget, bool hand)
 bool hasHandPointer(const QWidget* widget)
 {
     return widget->testAttribute(Qt::WA_SetCursor) && widget->cursor().shape() == Qt::BitmapCursor;
+}
+
+void centreOnScreen(QWidget* window)
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = window->rect();
+        frame.moveCenter(screen->availableGeometry().center());
+        window->move(frame.topLeft());
+    }
 }

@@ -70,3 +70,6 @@ const QCursor& handCursor();
 // slots the hand also marks a slot that plays its letter when clicked.
 void setHandPointer(QWidget* widget, bool hand);
 bool hasHandPointer(const QWidget* widget);
+
+// Places a window in the middle of the screen's free area.
+void centreOnScreen(QWidget* window);
