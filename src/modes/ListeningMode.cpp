@@ -20,9 +20,7 @@ constexpr quint32 kWrongColour = 0xFF;
 void setSlot(ClickLabel* slot, const QString& caption, quint32 colour)
 {
     slot->setText(caption);
-    QPalette palette = slot->palette();
-    palette.setColor(QPalette::WindowText, vbColor(colour));
-    slot->setPalette(palette);
+    setTextColor(slot, vbColor(colour));
 }
 
 } // namespace
@@ -47,9 +45,7 @@ void ListeningMode::Start()
     c.Label3_12->show();
     // No grade is seen before the first series ends.
     c.lblGrade->setText(QString::fromLatin1(texts::noGrade));
-    QPalette grade = c.lblGrade->palette();
-    grade.setColor(QPalette::WindowText, systemColor(SystemColor::WindowBackground));
-    c.lblGrade->setPalette(grade);
+    setTextColor(c.lblGrade, systemColor(SystemColor::WindowBackground));
     c.lblGrade->show();
 
     c.Label9->setText(texts::listeningPrompt.in(language));

@@ -43,9 +43,7 @@ void ShowGrade(ModeContext& ctx)
     const engine::Grade grade = engine::GradeFor(ctx.state.boxes);
     QLabel* label = ctx.c.lblGrade;
     label->setText(QString::fromStdString(grade.caption));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, vbColor(grade.colour));
-    label->setPalette(palette);
+    setTextColor(label, vbColor(grade.colour));
 }
 
 void PlayCurrentItem(ModeContext& ctx)

@@ -125,7 +125,7 @@ void buildWindowControls(QWidget* window, Controls& c)
     c.Label23 = label(window, "Label23", twipsRect(8880, 240, 3015, 375),
                       makeFont("Georgia", 15.75, true), Qt::AlignHCenter);
     c.Label23->setText(QString::fromUtf8(credits::edition));
-    setColor(c.Label23, QPalette::WindowText, vbColor(0x404040));
+    setTextColor(c.Label23, vbColor(0x404040));
 
     c.Label2 = label(window, "Label2", twipsRect(1080, 240, 9375, 1215),
                      makeFont("Georgia", 48, true), Qt::AlignHCenter);
@@ -145,12 +145,12 @@ void buildWindowControls(QWidget* window, Controls& c)
 
     c.lblGrade = label(window, "lblGrade", twipsRect(10440, 1800, 1335, 1095),
                        makeFont("Times New Roman", 48, true), Qt::AlignHCenter);
-    setColor(c.lblGrade, QPalette::WindowText, lightGrey);
+    setTextColor(c.lblGrade, lightGrey);
 
     c.Label3_12 =
         label(window, "Label3(12)", twipsRect(10560, 1560, 1455, 375), makeFont("Arial", 12, true));
     c.Label3_12->setText(QStringLiteral("Your grade:"));
-    setColor(c.Label3_12, QPalette::WindowText, lightGrey);
+    setTextColor(c.Label3_12, lightGrey);
 
     c.Image2 = picture(window, "Image2", twipsRect(10080, 7440, 1530, 855), ":/main/logo.gif");
     c.Image6 = picture(window, "Image6", twipsRect(0, -60, 11895, 8445));
@@ -222,7 +222,7 @@ void buildMenu(QFrame* menu, Controls& c)
     c.Labelxx = label(menu, "Labelxx", twipsRect(2160, 4680, 4695, 255),
                       makeFont("Georgia", 8.25, false, true), Qt::AlignHCenter);
     c.Labelxx->setText(QString::fromUtf8(credits::webHost));
-    setColor(c.Labelxx, QPalette::WindowText, vbColor(0xFF0000));
+    setTextColor(c.Labelxx, vbColor(0xFF0000));
     c.Label17 =
         label(menu, "Label17", twipsRect(2160, 4320, 4695, 255), creditFont, Qt::AlignHCenter);
     c.Label17->setText(QString::fromUtf8(credits::notice));
@@ -282,7 +282,7 @@ void buildPractice(QFrame* practice, Controls& c)
         label(practice, "Label12", twipsRect(120, 1920, 8655, 495), promptFont, Qt::AlignHCenter);
     c.lblLetter = label(practice, "lblLetter", twipsRect(3360, 3000, 2415, 2535),
                         makeFont("Georgia", 99.75, true), Qt::AlignHCenter);
-    setColor(c.lblLetter, QPalette::WindowText, vbColor(0x4000));
+    setTextColor(c.lblLetter, vbColor(0x4000));
     c.lblLetter->setWordWrap(false);
     c.lblLetter->setCursor(handCursor());
     c.Label10 =
@@ -307,7 +307,7 @@ void buildPractice(QFrame* practice, Controls& c)
                                  answer ? answerFont : correctionFont, Qt::AlignHCenter);
         slot->setWordWrap(false);
         if (!answer)
-            setColor(slot, QPalette::WindowText, vbColor(0x80));
+            setTextColor(slot, vbColor(0x80));
         c.Label5[k] = slot;
     }
     c.Image1 = picture(practice, "Image1", twipsRect(0, 0, 12780, 6465));

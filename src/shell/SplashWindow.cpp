@@ -40,9 +40,7 @@ SplashWindow::SplashWindow(std::function<void()> onTick, QWidget* parent)
     Label2 = splashLabel(this, "Label2", twipsRect(1800, 120, 2655, 375), "Arial", 15.75, true,
                          Qt::AlignHCenter);
     Label2->setText(QStringLiteral("Korvanta"));
-    QPalette title = Label2->palette();
-    title.setColor(QPalette::WindowText, vbColor(0x4040));
-    Label2->setPalette(title);
+    setTextColor(Label2, vbColor(0x4040));
 
     Label3[0] = splashLabel(this, "Label3(0)", twipsRect(2040, 480, 2295, 255), "Arial", 9.75,
                             false, Qt::AlignHCenter);

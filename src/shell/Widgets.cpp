@@ -151,3 +151,10 @@ void centreOnScreen(QWidget* window)
         window->move(frame.topLeft());
     }
 }
+
+void setTextColor(QWidget* widget, const QColor& color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    widget->setPalette(palette);
+}

@@ -73,3 +73,6 @@ bool hasHandPointer(const QWidget* widget);
 
 // Places a window in the middle of the screen's free area.
 void centreOnScreen(QWidget* window);
+
+// The colour a label or other control writes its text in.
+void setTextColor(QWidget* widget, const QColor& color);
