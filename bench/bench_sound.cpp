@@ -103,7 +103,7 @@ int main(int argc, char** argv)
     TimedPlayer player(alsa);
     SoundQueue* queue = nullptr;
     KeyWindow window(queue);
-    SoundQueue soundQueue(&window, player);
+    SoundQueue soundQueue(player, [&window] { window.repaint(); });
     queue = &soundQueue;
     window.resize(400, 300);
     window.show();

@@ -3,7 +3,16 @@
 function(korvanta_defaults target)
     target_compile_features(${target} PUBLIC cxx_std_20)
     set_target_properties(${target} PROPERTIES CXX_EXTENSIONS OFF)
-    target_compile_options(${target} PRIVATE -Wall -Wextra)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow)
+endfunction()
+
+# The program's own sources also keep every conversion between 8-bit text and
+# QString explicit: the interface texts are UTF-8, the recording paths pass
+# through the locale, and an implicit conversion would hide which is meant.
+function(korvanta_source_defaults target)
+    korvanta_defaults(${target})
+    target_compile_definitions(${target} PRIVATE
+        QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_URL_CAST_FROM_STRING)
 endfunction()
 
 # A Qt Test suite run by ctest. Widgets run on the offscreen platform, since no

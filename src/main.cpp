@@ -1,6 +1,6 @@
+#include "app/MainWindow.h"
+#include "app/Startup.h"
 #include "engine/RandomSource.h"
-#include "shell/MainWindow.h"
-#include "shell/Startup.h"
 #include "sound/AlsaPlayer.h"
 
 #include <QApplication>

@@ -106,9 +106,9 @@ int BoxScheduler::TargetBox(int from, int verdict)
     if (from > 0)
         target = from + verdict;
     else if (verdict == kVerdictRight)
-        target = 3;
+        target = kNewRightBox;
     else if (verdict == kVerdictWrong)
-        target = 2;
+        target = kNewWrongBox;
 
     if (target < 1)
         target = 1;

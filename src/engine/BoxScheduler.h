@@ -20,6 +20,12 @@ inline constexpr int kMaxItems = 36;       // A to Z and 0 to 9
 inline constexpr int kVerdictRight = 1;
 inline constexpr int kVerdictWrong = -2;
 
+// Where an item that was not judged before goes by its first verdict: a new
+// letter answered right starts well above the weakest box, one answered wrong
+// just above it.
+inline constexpr int kNewRightBox = 3;
+inline constexpr int kNewWrongBox = 2;
+
 // Draw weights of boxes 0 to 5, one row per mode.
 using BoxWeights = std::array<double, kLastBox + 1>;
 inline constexpr BoxWeights kListeningWeights{6, 10, 8, 4, 0.5, 0.05};

@@ -39,12 +39,4 @@ std::int64_t TimeOfDayRandom::SecondsSinceMidnight()
     return local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
 }
 
-ScriptedRandom::ScriptedRandom(std::vector<double> values) : values_(std::move(values)) {}
-
-double ScriptedRandom::Uniform()
-{
-    const std::size_t next = used_++;
-    return values_.empty() ? 0.0 : values_[next % values_.size()];
-}
-
 } // namespace engine

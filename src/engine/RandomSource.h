@@ -1,10 +1,8 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <random>
-#include <vector>
 
 namespace engine
 {
@@ -43,25 +41,6 @@ public:
 private:
     SecondsProvider seconds_;
     std::mt19937_64 generator_;
-};
-
-// Plays back a fixed list of values, for tests that need to know which item
-// a draw lands on. The list starts over when it runs out.
-class ScriptedRandom : public RandomSource
-{
-public:
-    explicit ScriptedRandom(std::vector<double> values);
-
-    double Uniform() override;
-    void Reseed() override { ++reseeds_; }
-
-    std::size_t DrawsUsed() const { return used_; }
-    int Reseeds() const { return reseeds_; }
-
-private:
-    std::vector<double> values_;
-    std::size_t used_ = 0;
-    int reseeds_ = 0;
 };
 
 } // namespace engine

@@ -3,45 +3,49 @@
 // Turns key presses on the practice screen into answers. One routine serves
 // the four focus holders: the window itself, the Repeat and Exit buttons, and
 // the answer box of groups mode. It maps the Czech number row to digits, lets
-// only letters and digits through as answers, and hands each to the mode
-// that waits for it. What Qt does with a key beyond its character (Space on a
-// button, editing keys in the box) stays Qt's.
+// only letters and digits through as answers, and hands each to the running
+// mode through the owner of the modes. What Qt does with a key beyond its
+// character (Space on a button, editing keys in the box) stays Qt's.
+
+#include "modes/Mode.h"
 
 #include <QChar>
 #include <QObject>
-#include <functional>
 
 struct Controls;
-struct PracticeState;
+class QKeyEvent;
 
 // The unshifted number row of a Czech keyboard: + ě š č ř ž ý á í é are 1 to 0.
 QChar MapNumberRow(QChar typed);
 
+// Where routed keys go. The owner of the modes is one; tests may put a
+// recorder in its place.
+class KeyReceiver
+{
+public:
+    virtual ~KeyReceiver() = default;
+    // An accepted letter or digit from the window, Repeat or Exit, on the
+    // practice screen; the receiver may change its case.
+    virtual void AnswerKey(QChar& typed, KeyHolder holder) = 0;
+    // Enter in the answer box.
+    virtual void AnswerBoxEnter() = 0;
+};
+
 class KeyRouter : public QObject
 {
 public:
-    struct Handlers {
-        std::function<void()> CheckListeningAnswer;
-        std::function<void()> ShowTypedLetter;
-        std::function<void()> CheckGroupAnswer;
-    };
-
     // Installs itself on the four holders.
-    KeyRouter(Controls& controls, PracticeState& state, Handlers handlers,
-              QObject* parent = nullptr);
+    KeyRouter(Controls& controls, KeyReceiver& receiver, QObject* parent = nullptr);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    enum class Holder { Window, RepeatButton, ExitButton, AnswerBox };
-
-    bool routeAnswerBoxKey(QObject* box, class QKeyEvent* key);
-    bool RoutePracticeKey(QObject* watched, Holder holder, QKeyEvent* key);
+    bool routeAnswerBoxKey(QObject* box, QKeyEvent* key);
+    bool RoutePracticeKey(QObject* watched, KeyHolder holder, QKeyEvent* key);
     bool deliver(QObject* target, QKeyEvent* original, QChar replacement);
 
     Controls& c;
-    PracticeState& state;
-    Handlers handlers;
+    KeyReceiver& receiver;
     bool m_delivering = false;
 };

@@ -2,28 +2,12 @@
 
 #include "engine/RandomSource.h"
 #include "modes/ModeContext.h"
-#include "modes/Practice.h"
+#include "modes/PracticeScreen.h"
 #include "modes/PracticeState.h"
-#include "shell/Colors.h"
-#include "shell/Widgets.h"
+#include "ui/Widgets.h"
 
 #include <QFrame>
 #include <QLineEdit>
-
-namespace
-{
-
-constexpr int kSlotsPerSeries = 11;
-constexpr quint32 kRightColour = 0xC000;
-constexpr quint32 kWrongColour = 0xFF;
-
-void setSlot(ClickLabel* slot, const QString& caption, quint32 colour)
-{
-    slot->setText(caption);
-    setTextColor(slot, vbColor(colour));
-}
-
-} // namespace
 
 void ListeningMode::Start()
 {
@@ -33,7 +17,7 @@ void ListeningMode::Start()
     PracticeState& s = ctx.state;
     const Language language = ctx.language();
 
-    s.intMode = kListening;
+    s.intMode = PracticeMode::Listening;
     c.cmdOK->hide();
     c.fmeSetting->hide();
     c.lblLetter->hide();
@@ -43,10 +27,7 @@ void ListeningMode::Start()
 
     c.Label3_12->setText(texts::gradeCaption.in(language));
     c.Label3_12->show();
-    // No grade is seen before the first series ends.
-    c.lblGrade->setText(QString::fromLatin1(texts::noGrade));
-    setTextColor(c.lblGrade, systemColor(SystemColor::WindowBackground));
-    c.lblGrade->show();
+    ShowNoGrade(ctx); // no grade is seen before the first series ends
 
     c.Label9->setText(texts::listeningPrompt.in(language));
     c.Label9->show();
@@ -81,17 +62,28 @@ void ListeningMode::PresentListeningItem()
 {
     PracticeState& s = ctx.state;
     s.intSlot += 1;
-    if (s.intSlot == kSlotsPerSeries)
+    if (s.intSlot == kSeriesLength)
         s.intSlot = 0;
 
     ctx.random.Reseed();
     s.boxes.PickItem(ctx.random);
     s.boxes.intLastItem = s.boxes.CurrentItem();
-    s.strCorrect = QString::fromStdString(s.boxes.CurrentLetter());
+    strCorrect_ = QString::fromStdString(s.boxes.CurrentLetter());
 
     ctx.c.Image10->show();
     PlayCurrentItem(ctx);
-    s.blnAwaiting = true;
+    blnAwaiting_ = true;
+}
+
+void ListeningMode::AnswerKey(QChar& typed, KeyHolder holder)
+{
+    if (!blnAwaiting_)
+        return;
+    if (holder == KeyHolder::ExitButton)
+        typed = UpperCaseKey(typed);
+    ctx.state.strTyped = typed;
+    blnAwaiting_ = false;
+    CheckListeningAnswer();
 }
 
 void ListeningMode::CheckListeningAnswer()
@@ -101,19 +93,18 @@ void ListeningMode::CheckListeningAnswer()
     s.boxes.strConfused.clear();
 
     ClickLabel* answer = c.Label5[s.intSlot];
-    if (s.strTyped.compare(s.strCorrect, Qt::CaseInsensitive) == 0) {
-        setSlot(answer, s.strCorrect, kRightColour);
+    if (s.strTyped.compare(strCorrect_, Qt::CaseInsensitive) == 0) {
+        SetSlot(answer, strCorrect_, kRightColour);
         answer->show();
         s.boxes.intVerdict = engine::kVerdictRight;
     } else {
         // The slot shows a wrong letter in upper case; digits stay as typed.
-        const QChar typed = s.strTyped.isEmpty() ? QChar() : s.strTyped.front();
-        if (typed >= QLatin1Char('a') && typed <= QLatin1Char('z'))
-            s.strTyped = typed.toUpper();
+        if (!s.strTyped.isEmpty())
+            s.strTyped = UpperCaseKey(s.strTyped.front());
 
-        ClickLabel* correction = c.Label5[s.intSlot + kSlotsPerSeries];
-        correction->setText(s.strCorrect);
-        setSlot(answer, s.strTyped, kWrongColour);
+        ClickLabel* correction = c.Label5[s.intSlot + kAnswerSlots];
+        correction->setText(strCorrect_);
+        SetSlot(answer, s.strTyped, kWrongColour);
         answer->show();
 
         // The typed letter is moved down too, but only when it is practised.
@@ -124,7 +115,14 @@ void ListeningMode::CheckListeningAnswer()
         s.boxes.intVerdict = engine::kVerdictWrong;
         correction->show();
     }
-    ctx.applyVerdict();
+    ctx.ApplyVerdict();
+}
+
+void ListeningMode::ContinueAfterVerdict()
+{
+    // The check screen after the eleventh answer comes from the owner, which
+    // shows it whatever mode runs; here only the next item follows.
+    NextListeningItem();
 }
 
 void ListeningMode::ShowCheckScreen()
@@ -151,9 +149,4 @@ void ListeningMode::Next()
     HideAllSlots(ctx);
     SetSlotPointers(ctx, false);
     NextListeningItem();
-}
-
-void ListeningMode::Replay()
-{
-    PlayCurrentItem(ctx);
 }

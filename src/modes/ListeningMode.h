@@ -5,28 +5,35 @@
 // slot plays its letter when clicked, and NEXT starts the next series with the
 // boxes as they stand.
 
-struct ModeContext;
+#include "modes/Mode.h"
 
-class ListeningMode
+#include <QString>
+
+class ListeningMode : public Mode
 {
 public:
-    explicit ListeningMode(ModeContext& ctx) : ctx(ctx) {}
+    using Mode::Mode;
 
     // The Listening button on the menu.
-    void Start();
-    // The next item of the series.
-    void NextListeningItem();
-    // Judges strTyped against strCorrect; the key routing calls it.
-    void CheckListeningAnswer();
+    void Start() override;
+    // The next item at once, or the check screen after the eleventh answer.
+    void ContinueAfterVerdict() override;
+    // NEXT on the check screen: a new series with the boxes as they stand.
+    void Next() override;
+    // An accepted key answers the awaited item; the Exit button upper-cases it.
+    void AnswerKey(QChar& typed, KeyHolder holder) override;
+
     // After the eleventh answer: the prompt to check, playable slots, the grade.
     void ShowCheckScreen();
-    // NEXT on the check screen.
-    void Next();
-    // The loudspeaker: the current item once more, changing nothing else.
-    void Replay();
+
+    const QString& strCorrect() const { return strCorrect_; }
+    bool blnAwaiting() const { return blnAwaiting_; }
 
 private:
+    void NextListeningItem();
     void PresentListeningItem();
+    void CheckListeningAnswer();
 
-    ModeContext& ctx;
+    QString strCorrect_;       // the letter being asked, upper case
+    bool blnAwaiting_ = false; // from the item's queuing until a key answers it
 };

@@ -1,11 +1,11 @@
 #pragma once
 
 // What every practice mode works with: the window's controls, the shared
-// practice state, the language setting, the sound queue and the random source.
-// The window fills it once; the modes never see the window class itself.
+// practice state, the interface language, the sound queue and the random
+// source. The owner of the modes fills it once; no mode sees a window class.
 
-#include "shell/Controls.h"
-#include "shell/Holder.h"
+#include "ui/Controls.h"
+#include "ui/Texts.h"
 
 #include <functional>
 
@@ -19,12 +19,11 @@ class RandomSource;
 struct ModeContext {
     Controls& c;
     PracticeState& state;
-    const Holder& holder;
+    // The interface language selected at this moment; a text is chosen when it is set.
+    std::function<Language()> language;
     SoundQueue& sound;
     engine::RandomSource& random;
-    // Moves the judged item and the confused letter, then continues the mode
-    // that is running (the window decides which continuation applies).
-    std::function<void()> applyVerdict;
-
-    Language language() const { return holder.language(); }
+    // Moves the judged item and the confused letter, then runs the
+    // continuation of the mode that is running. The owner of the modes sets it.
+    std::function<void()> ApplyVerdict;
 };

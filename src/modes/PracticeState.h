@@ -1,7 +1,7 @@
 #pragma once
 
-// The practice state that the main window owns for the whole run and the
-// modes work on.
+// The practice state that the main window owns for the whole run and every
+// mode works on. What only one mode needs lives in that mode's class.
 
 #include "engine/BoxScheduler.h"
 #include "engine/PracticeSet.h"
@@ -9,26 +9,22 @@
 #include <QString>
 #include <string>
 
-// intMode values.
-enum PracticeMode : int {
-    kListening = 0,
-    kLearnSpelling = 1,
-    kReading = 2,
-    kGroups = 3,
+// intMode: which mode runs. The values are the ones the modes have always had.
+enum class PracticeMode : int {
+    Listening = 0,
+    LearnSpelling = 1,
+    Reading = 2,
+    Groups = 3,
 };
+inline constexpr int kModeCount = 4;
 
 struct PracticeState {
-    int intMode = kListening;
+    PracticeMode intMode = PracticeMode::Listening;
     std::string strSet{engine::kAlphabet};
 
     // Item table, boxes, current item, last item, verdict and confused letter.
     engine::BoxScheduler boxes;
 
-    QString strCorrect; // the letter being asked, upper case
-    int intSlot = -1;   // answer slot of the current Listening item
-    bool blnAwaiting = false;
+    int intSlot = -1; // answer slot of the current Listening item, -1 before a series
     QString strTyped; // the character of the last accepted key
-
-    int intPerfectGroups = 0;
-    bool blnPerfect = false;
 };

@@ -24,6 +24,16 @@ bool IsSafeName(const QString& name)
 
 } // namespace
 
+QString RecordingPath(const QString& fileName)
+{
+    return kFolder + u'\\' + fileName;
+}
+
+QString LetterRecordingPath(const QString& letter)
+{
+    return RecordingPath(letter + QStringLiteral(".wav"));
+}
+
 QString ResolveRecording(const QString& path, const QDir& workDir)
 {
     const QString prefix = kFolder + u'\\';

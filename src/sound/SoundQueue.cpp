@@ -1,12 +1,12 @@
 #include "sound/SoundQueue.h"
 
+#include "sound/RecordingPath.h"
 #include "sound/SoundPlayer.h"
 
-#include <QWidget>
-
-SoundQueue::SoundQueue(QWidget* window, SoundPlayer& player, QObject* parent)
-    : QObject(parent), window_(window), player_(player)
+SoundQueue::SoundQueue(SoundPlayer& player, std::function<void()> beforePlay, QObject* parent)
+    : QObject(parent), player_(player), beforePlay_(std::move(beforePlay))
 {
+    tmrSound_.setObjectName(QStringLiteral("tmrSound"));
     tmrSound_.setSingleShot(true);
     tmrSound_.setInterval(1);
     tmrSound_.setTimerType(Qt::PreciseTimer);
@@ -21,21 +21,19 @@ void SoundQueue::QueueSound(const QString& path)
 
 void SoundQueue::PlayCurrentItem(const QString& strWav)
 {
-    QueueSound(QStringLiteral("Files\\") + strWav);
+    QueueSound(RecordingPath(strWav));
 }
 
 void SoundQueue::PlayTypedLetter(const QString& strTyped)
 {
-    QueueSound(QStringLiteral("Files\\") + strTyped + QStringLiteral(".wav"));
+    QueueSound(LetterRecordingPath(strTyped));
 }
 
 void SoundQueue::PlayQueuedSound()
 {
     tmrSound_.stop();
-    // The player blocks the event loop, so an update() scheduled by the
-    // handler would only be painted after the recording; paint it now.
-    if (window_)
-        window_->repaint();
+    if (beforePlay_)
+        beforePlay_();
     const QString path = strSoundPath_;
     player_.play(path);
 }

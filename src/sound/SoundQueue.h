@@ -4,7 +4,8 @@
 #include <QString>
 #include <QTimer>
 
-class QWidget;
+#include <functional>
+
 class SoundPlayer;
 
 // The window's queue of one recording. A handler queues a path and returns;
@@ -16,8 +17,12 @@ class SoundQueue : public QObject
     Q_OBJECT
 
 public:
-    // window is painted before each recording; the player must outlive the queue.
-    SoundQueue(QWidget* window, SoundPlayer& player, QObject* parent = nullptr);
+    // beforePlay runs at the tick, just before the recording: the window paints
+    // there, because the player blocks the event loop and a change the handler
+    // made would otherwise show only after the recording. The player must
+    // outlive the queue.
+    explicit SoundQueue(SoundPlayer& player, std::function<void()> beforePlay = {},
+                        QObject* parent = nullptr);
 
     void QueueSound(const QString& path);
     // strWav is the current item's file name, such as "A.wav".
@@ -32,8 +37,8 @@ public:
 private:
     void PlayQueuedSound();
 
-    QWidget* window_;
     SoundPlayer& player_;
+    std::function<void()> beforePlay_;
     QString strSoundPath_;
     QTimer tmrSound_;
 };

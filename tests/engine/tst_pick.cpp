@@ -3,6 +3,7 @@
 #include "BoxFixture.h"
 #include "engine/BoxScheduler.h"
 #include "engine/RandomSource.h"
+#include "support/ScriptedRandom.h"
 
 #include <QTest>
 
@@ -107,7 +108,7 @@ void TestPick::pickItem()
     s.intLastItem = lastItem;
     const QString before = Layout(s);
 
-    engine::ScriptedRandom random({script.begin(), script.end()});
+    ScriptedRandom random({script.begin(), script.end()});
     s.PickItem(random);
 
     QCOMPARE(s.intCurBox, box);

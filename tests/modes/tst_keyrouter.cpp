@@ -1,16 +1,36 @@
-// Key routing: the number row, the answers that count, and the differences
-// between the four focus holders.
+// Key routing: the number row, the answers that count, the menu guard, and
+// what each of the four focus holders hands on. What the modes do with a key
+// is tested with each mode.
 
 #include "modes/KeyRouter.h"
-#include "modes/PracticeState.h"
-#include "shell/Layout.h"
-#include "shell/Widgets.h"
+#include "ui/Layout.h"
+#include "ui/Widgets.h"
 
 #include "KeyTyping.h"
 
 #include <QFrame>
 #include <QLineEdit>
 #include <QtTest>
+
+namespace
+{
+
+// Stands for the owner of the modes: notes every key it is handed.
+class KeyLog : public KeyReceiver
+{
+public:
+    void AnswerKey(QChar& typed, KeyHolder holder) override
+    {
+        static const char* const names[] = {"window", "repeat", "exit", "box"};
+        calls << QString(typed) + QStringLiteral(" from ") +
+                     QLatin1String(names[static_cast<int>(holder)]);
+    }
+    void AnswerBoxEnter() override { calls << QStringLiteral("group"); }
+
+    QStringList calls;
+};
+
+} // namespace
 
 class KeyRouterTest : public QObject
 {
@@ -32,9 +52,8 @@ private:
 
     std::unique_ptr<QWidget> window;
     Controls c;
-    PracticeState state;
-    KeyRouter* router = nullptr;
-    QStringList calls;
+    KeyLog keys;
+    QStringList& calls = keys.calls;
     int exitClicks = 0;
 };
 
@@ -43,14 +62,9 @@ void KeyRouterTest::init()
     window = std::make_unique<QWidget>();
     c = Controls{};
     buildMainWindowLayout(window.get(), c);
-    state = PracticeState{};
     calls.clear();
     exitClicks = 0;
-    router = new KeyRouter(c, state,
-                           {[this] { calls << "listen:" + state.strTyped; },
-                            [this] { calls << "learn:" + state.strTyped; },
-                            [this] { calls << "group"; }},
-                           window.get());
+    new KeyRouter(c, keys, window.get());
     QObject::connect(c.Command1, &QAbstractButton::clicked, [this] { ++exitClicks; });
     c.fmeSetting->hide(); // the practice screen
     window->show();
@@ -97,51 +111,44 @@ void KeyRouterTest::numberRowBecomesDigits()
 void KeyRouterTest::holdersRouteAsTheyShould_data()
 {
     QTest::addColumn<QString>("holder");
-    QTest::addColumn<int>("mode");
-    QTest::addColumn<bool>("awaiting");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("call"); // empty: nothing routed
 
-    QTest::newRow("Listening, Exit button upper-cases") << "exit" << 0 << true << "a"
-                                                        << "listen:A";
-    QTest::newRow("Listening, window keeps the case") << "window" << 0 << true << "a"
-                                                      << "listen:a";
-    QTest::newRow("Listening, Repeat keeps the case") << "repeat" << 0 << true << "b"
-                                                      << "listen:b";
-    QTest::newRow("Listening, number row") << "exit" << 0 << true << "ě"
-                                           << "listen:2";
-    QTest::newRow("Listening, plus is 1") << "window" << 0 << true << "+"
-                                          << "listen:1";
-    QTest::newRow("Listening, nothing awaited") << "exit" << 0 << false << "a"
-                                                << "";
-    QTest::newRow("Listening, punctuation") << "exit" << 0 << true << ","
-                                            << "";
-    QTest::newRow("Listening, accented letter") << "exit" << 0 << true << "ů"
-                                                << "";
-    QTest::newRow("Learn, window keeps lower case") << "window" << 1 << false << "a"
-                                                    << "learn:a";
-    QTest::newRow("Learn, Exit upper-cases") << "exit" << 1 << false << "a"
-                                             << "learn:A";
-    QTest::newRow("Learn, Repeat upper-cases") << "repeat" << 1 << false << "q"
-                                               << "learn:Q";
-    QTest::newRow("Learn, number row") << "window" << 1 << false << "ý"
-                                       << "learn:7";
-    QTest::newRow("Reading routes nothing") << "exit" << 2 << true << "a"
-                                            << "";
-    QTest::newRow("groups routes nothing here") << "exit" << 3 << true << "a"
-                                                << "";
+    QTest::newRow("Exit button, letter") << "exit"
+                                         << "a"
+                                         << "a from exit";
+    QTest::newRow("window, letter") << "window"
+                                    << "a"
+                                    << "a from window";
+    QTest::newRow("Repeat, upper-case letter") << "repeat"
+                                               << "B"
+                                               << "B from repeat";
+    QTest::newRow("number row") << "exit"
+                                << "ě"
+                                << "2 from exit";
+    QTest::newRow("plus is 1") << "window"
+                               << "+"
+                               << "1 from window";
+    QTest::newRow("digit") << "repeat"
+                           << "7"
+                           << "7 from repeat";
+    QTest::newRow("punctuation") << "exit"
+                                 << ","
+                                 << "";
+    QTest::newRow("accented letter") << "exit"
+                                     << "ů"
+                                     << "";
+    QTest::newRow("Space from the window") << "window"
+                                           << " "
+                                           << "";
 }
 
 void KeyRouterTest::holdersRouteAsTheyShould()
 {
     QFETCH(QString, holder);
-    QFETCH(int, mode);
-    QFETCH(bool, awaiting);
     QFETCH(QString, typed);
     QFETCH(QString, call);
 
-    state.intMode = mode;
-    state.blnAwaiting = awaiting;
     QWidget* target = holderNamed(holder);
     if (holder == "window") {
         // The window's own event serves when no control holds the focus.
@@ -154,19 +161,14 @@ void KeyRouterTest::holdersRouteAsTheyShould()
     typeChar(typed, target);
 
     QCOMPARE(calls, call.isEmpty() ? QStringList{} : QStringList{call});
-    // A Listening answer is taken once; the next key has nothing to answer.
-    if (mode == 0 && !call.isEmpty())
-        QVERIFY(!state.blnAwaiting);
 }
 
 void KeyRouterTest::spaceOnTheExitButtonIsDropped()
 {
-    state.blnAwaiting = true;
     c.Command1->setFocus();
     QTest::keyClick(c.Command1, Qt::Key_Space);
     QCOMPARE(exitClicks, 0);
     QVERIFY(calls.isEmpty());
-    QVERIFY(state.blnAwaiting);
 
     // On the menu the Space is not dropped, because the menu comes first.
     c.fmeSetting->show();
@@ -178,19 +180,19 @@ void KeyRouterTest::spaceOnTheExitButtonIsDropped()
 void KeyRouterTest::nothingIsRoutedWhileTheMenuIsShown()
 {
     c.fmeSetting->show();
-    state.blnAwaiting = true; // an item of a left series is still awaited
     c.Command1->setFocus();
     typeChar("a", c.Command1);
     typeChar("ě", c.Command1);
+    c.Command1->clearFocus();
+    window->setFocus();
+    typeChar("b", window.get());
     QVERIFY(calls.isEmpty());
-    QVERIFY(state.blnAwaiting);
 }
 
 void KeyRouterTest::answerBoxGetsDigitsAndEnterJudgesTheGroup()
 {
     c.txtAnswer->show();
     c.txtAnswer->setFocus();
-    state.intMode = 3;
     for (const QString& ch : {QStringLiteral("a"), QStringLiteral("ě"), QStringLiteral(" "),
                               QStringLiteral("B"), QStringLiteral("é")})
         typeChar(ch, c.txtAnswer);

@@ -2,14 +2,12 @@
 // verdict, the check screen with its grade and playable slots, NEXT, replay,
 // and leaving through Exit.
 
-#include "engine/RandomSource.h"
-#include "shell/Holder.h"
-#include "shell/MainWindow.h"
-#include "shell/Widgets.h"
-#include "sound/SoundQueue.h"
+#include "modes/ListeningMode.h"
+#include "modes/Modes.h"
+#include "ui/Widgets.h"
 
 #include "KeyTyping.h"
-#include "support/RecorderPlayer.h"
+#include "support/WindowFixture.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -40,6 +38,8 @@ private slots:
     void confusedLetterMovesOnlyWhenPractised_data();
     void confusedLetterMovesOnlyWhenPractised();
     void setOfOneLetterAsksItElevenTimes();
+    void eachHolderHandsOnItsCase_data();
+    void eachHolderHandsOnItsCase();
     void replayOnlyQueuesTheSoundAgain();
     void slotsPlayOnTheCheckScreenOnly();
     void exitMidSeriesThenKeysThenStartAgain();
@@ -47,53 +47,38 @@ private slots:
     void emptySetLeavesTheMenu();
 
 private:
-    const Controls& c() const { return window->controls(); }
-    const PracticeState& s() const { return window->state(); }
+    const Controls& c() const { return f->c(); }
+    const PracticeState& s() const { return f->s(); }
+    const ListeningMode& listening() const
+    {
+        return f->window->modes().get<ListeningMode>(PracticeMode::Listening);
+    }
     // Lets the sound timer tick so the queued recording reaches the player.
     void settle()
     {
-        if (!QTest::qWaitFor([this] { return !window->sound().tmrSound().isActive(); }, 2000))
+        if (!f->settle())
             QFAIL("the queued recording was never played");
     }
-    QString lastPlayed() const { return player.paths.isEmpty() ? QString() : player.paths.last(); }
-    int boxOf(const QString& letter) const;
+    QString lastPlayed() const { return f->lastPlayed(); }
+    int boxOf(const QString& letter) const { return f->boxOf(letter); }
     void start();
     void answerRight();
 
-    std::unique_ptr<Holder> holder;
-    std::unique_ptr<MainWindow> window;
-    RecorderPlayer player;
-    std::unique_ptr<engine::ScriptedRandom> random;
+    std::unique_ptr<WindowFixture> f;
 };
 
 void ListeningTest::init()
 {
-    holder = std::make_unique<Holder>();
-    holder->select(Language::English);
-    player.paths.clear();
     // A fixed walk through the draws, so a series mixes new and judged letters.
-    random = std::make_unique<engine::ScriptedRandom>(
+    f = std::make_unique<WindowFixture>(
+        Language::English,
         std::vector<double>{0.11, 0.52, 0.93, 0.27, 0.64, 0.05, 0.78, 0.39, 0.86, 0.17, 0.71});
-    window = std::make_unique<MainWindow>(*holder, player, *random);
-    window->setProgramEnd([] {});
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(f->show());
 }
 
 void ListeningTest::cleanup()
 {
-    window.reset();
-    holder.reset();
-}
-
-int ListeningTest::boxOf(const QString& letter) const
-{
-    const engine::BoxScheduler& boxes = s().boxes;
-    for (int b = 0; b <= 5; ++b)
-        for (int p = 1; p <= boxes.intBoxCount[b]; ++p)
-            if (QString::fromStdString(boxes.strLetter[boxes.intBoxItem[b][p]]) == letter)
-                return b;
-    return -1;
+    f.reset();
 }
 
 void ListeningTest::start()
@@ -104,7 +89,7 @@ void ListeningTest::start()
 
 void ListeningTest::answerRight()
 {
-    typeChar(s().strCorrect);
+    typeChar(listening().strCorrect());
     settle();
 }
 
@@ -128,8 +113,8 @@ void ListeningTest::wholeSeriesOfEleven()
     const QString rowDigits = QStringLiteral("023456789");
     for (int k = 0; k < 11; ++k) {
         QCOMPARE(s().intSlot, k);
-        QVERIFY(s().blnAwaiting);
-        const QString asked = s().strCorrect;
+        QVERIFY(listening().blnAwaiting());
+        const QString asked = listening().strCorrect();
         QCOMPARE(lastPlayed(), "Files\\" + asked + ".wav");
         const int before = boxOf(asked);
 
@@ -169,7 +154,7 @@ void ListeningTest::wholeSeriesOfEleven()
     }
 
     // The check screen.
-    QVERIFY(!s().blnAwaiting);
+    QVERIFY(!listening().blnAwaiting());
     QVERIFY(c().Label10->isVisible());
     QCOMPARE(c().Label10->text(), QStringLiteral("Check your answers and press NEXT>>"));
     QVERIFY(!c().Label9->isVisible());
@@ -182,11 +167,11 @@ void ListeningTest::wholeSeriesOfEleven()
     QVERIFY(c().lblGrade->text() != QStringLiteral("-"));
 
     // No key counts after the eleventh answer.
-    const int plays = player.paths.size();
+    const int plays = f->player.paths.size();
     typeChar("A");
     typeChar("A", c().Command1);
     settle();
-    QCOMPARE(player.paths.size(), plays);
+    QCOMPARE(f->player.paths.size(), plays);
     QCOMPARE(s().intSlot, 10);
 
     // NEXT starts the next series with the boxes as they stand.
@@ -194,7 +179,7 @@ void ListeningTest::wholeSeriesOfEleven()
     QTest::mouseClick(c().lblNext, Qt::LeftButton);
     settle();
     QCOMPARE(s().intSlot, 0);
-    QVERIFY(s().blnAwaiting);
+    QVERIFY(listening().blnAwaiting());
     QVERIFY(!c().lblNext->isVisible());
     QVERIFY(c().Label9->isVisible());
     for (ClickLabel* slot : c().Label5) {
@@ -223,7 +208,7 @@ void ListeningTest::confusedLetterMovesOnlyWhenPractised()
 
     c().chkNum->setChecked(numbers);
     start();
-    const QString asked = s().strCorrect;
+    const QString asked = listening().strCorrect();
     if (asked == typed)
         QSKIP("the draw asked the letter this row types");
     const engine::BoxScheduler& boxes = s().boxes;
@@ -246,12 +231,66 @@ void ListeningTest::setOfOneLetterAsksItElevenTimes()
     QVERIFY(!c().chkLet->isChecked());
     start();
     for (int k = 0; k < 11; ++k) {
-        QCOMPARE(s().strCorrect, QStringLiteral("Q"));
+        QCOMPARE(listening().strCorrect(), QStringLiteral("Q"));
         QCOMPARE(lastPlayed(), QStringLiteral("Files\\Q.wav"));
         answerRight();
     }
     QVERIFY(c().lblNext->isVisible());
     QCOMPARE(c().lblGrade->text(), QStringLiteral("1*")); // Q climbed to box 5
+}
+
+void ListeningTest::eachHolderHandsOnItsCase_data()
+{
+    QTest::addColumn<QString>("holder");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("strTyped"); // after the answer is judged
+    QTest::addColumn<bool>("right");
+
+    QTest::newRow("Exit button upper-cases") << "exit"
+                                             << "q"
+                                             << "Q" << true;
+    QTest::newRow("window keeps the case") << "window"
+                                           << "q"
+                                           << "q" << true;
+    QTest::newRow("Repeat keeps the case") << "repeat"
+                                           << "q"
+                                           << "q" << true;
+    QTest::newRow("wrong letter shown in upper case") << "window"
+                                                      << "b"
+                                                      << "B" << false;
+    QTest::newRow("number row answers its digit") << "exit"
+                                                  << "ě"
+                                                  << "2" << false;
+}
+
+void ListeningTest::eachHolderHandsOnItsCase()
+{
+    QFETCH(QString, holder);
+    QFETCH(QString, typed);
+    QFETCH(QString, strTyped);
+    QFETCH(bool, right);
+
+    c().Check1->setChecked(true);
+    c().Text1->setText(QStringLiteral("q"));
+    start();
+    QWidget* target = c().Command1;
+    if (holder == "window") {
+        c().Command1->clearFocus();
+        f->window->setFocus();
+        target = f->window.get();
+    } else if (holder == "repeat") {
+        c().Command5->show(); // never shown by the program, but it routes keys
+        c().Command5->setFocus();
+        target = c().Command5;
+    }
+    typeChar(typed, target);
+
+    // One answer, judged once; the next item is awaited at once.
+    QCOMPARE(s().strTyped, strTyped);
+    QCOMPARE(s().intSlot, 1);
+    QVERIFY(listening().blnAwaiting());
+    QCOMPARE(c().Label5[0]->text(), right ? QStringLiteral("Q") : strTyped);
+    QCOMPARE(c().Label5[kAnswerSlots]->isHidden(), right);
 }
 
 void ListeningTest::replayOnlyQueuesTheSoundAgain()
@@ -260,13 +299,13 @@ void ListeningTest::replayOnlyQueuesTheSoundAgain()
     answerRight(); // so the boxes and the slot row hold something
     const engine::BoxScheduler before = s().boxes;
     const int slot = s().intSlot;
-    const int plays = player.paths.size();
+    const int plays = f->player.paths.size();
 
     QTest::mouseClick(c().Image10, Qt::LeftButton);
     settle();
-    QCOMPARE(player.paths.size(), plays + 1);
-    QCOMPARE(lastPlayed(), "Files\\" + s().strCorrect + ".wav");
-    QVERIFY(s().blnAwaiting);
+    QCOMPARE(f->player.paths.size(), plays + 1);
+    QCOMPARE(lastPlayed(), "Files\\" + listening().strCorrect() + ".wav");
+    QVERIFY(listening().blnAwaiting());
     QCOMPARE(s().intSlot, slot);
     QCOMPARE(s().boxes.intBoxCount, before.intBoxCount);
     QCOMPARE(s().boxes.intVerdict, 0);
@@ -277,16 +316,16 @@ void ListeningTest::slotsPlayOnTheCheckScreenOnly()
 {
     start();
     // Answer the first item wrong so a correction slot shows too.
-    const QString first = s().strCorrect;
+    const QString first = listening().strCorrect();
     const QString wrong = first == "Q" ? "W" : "Q";
     typeChar(wrong);
     settle();
 
     // Before the check screen a shown slot is not playable.
-    int plays = player.paths.size();
+    int plays = f->player.paths.size();
     QTest::mouseClick(c().Label5[0], Qt::LeftButton);
     settle();
-    QCOMPARE(player.paths.size(), plays);
+    QCOMPARE(f->player.paths.size(), plays);
 
     for (int k = 1; k < 11; ++k)
         answerRight();
@@ -302,11 +341,11 @@ void ListeningTest::slotsPlayOnTheCheckScreenOnly()
 
     QTest::mouseClick(c().lblNext, Qt::LeftButton);
     settle();
-    plays = player.paths.size();
+    plays = f->player.paths.size();
     c().Label5[0]->show(); // even a slot on screen does nothing once unplayable
     QTest::mouseClick(c().Label5[0], Qt::LeftButton);
     settle();
-    QCOMPARE(player.paths.size(), plays);
+    QCOMPARE(f->player.paths.size(), plays);
 }
 
 void ListeningTest::exitMidSeriesThenKeysThenStartAgain()
@@ -316,17 +355,17 @@ void ListeningTest::exitMidSeriesThenKeysThenStartAgain()
     answerRight();
     QTest::mouseClick(c().Command1, Qt::LeftButton);
     QVERIFY(c().fmeSetting->isVisible());
-    QVERIFY(s().blnAwaiting); // nothing was stopped
+    QVERIFY(listening().blnAwaiting()); // nothing was stopped
 
     const int slot = s().intSlot;
-    const int plays = player.paths.size();
-    typeChar(s().strCorrect);
-    typeChar(s().strCorrect, c().Command1);
+    const int plays = f->player.paths.size();
+    typeChar(listening().strCorrect());
+    typeChar(listening().strCorrect(), c().Command1);
     settle();
     QCOMPARE(s().intSlot, slot);
-    QVERIFY(s().blnAwaiting);
+    QVERIFY(listening().blnAwaiting());
     QVERIFY(!c().Label5[slot]->isVisible());
-    QCOMPARE(player.paths.size(), plays);
+    QCOMPARE(f->player.paths.size(), plays);
 
     start();
     QCOMPARE(s().intSlot, 0);
@@ -343,7 +382,7 @@ void ListeningTest::spaceIsDroppedAndEscReturnsToTheMenu()
     QCOMPARE(QApplication::focusWidget(), c().Command1);
     QTest::keyClick(c().Command1, Qt::Key_Space);
     QVERIFY(!c().fmeSetting->isVisible());
-    QVERIFY(s().blnAwaiting);
+    QVERIFY(listening().blnAwaiting());
     QCOMPARE(s().intSlot, 0);
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -357,8 +396,8 @@ void ListeningTest::emptySetLeavesTheMenu()
     start();
     QVERIFY(c().fmeSetting->isVisible());
     QVERIFY(!c().lblGrade->isVisible());
-    QVERIFY(player.paths.isEmpty());
-    QVERIFY(!s().blnAwaiting);
+    QVERIFY(f->player.paths.isEmpty());
+    QVERIFY(!listening().blnAwaiting());
 }
 
 QTEST_MAIN(ListeningTest)

@@ -1,14 +1,24 @@
+#include "ToneFixtures.h"
+
+#include "sound/AlsaPlayer.h"
 #include "sound/SoundQueue.h"
 #include "support/RecorderPlayer.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
+#include <sndfile.h>
+
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <thread>
 
 namespace
 {
@@ -59,6 +69,27 @@ private:
     QStringList& log_;
 };
 
+// The real player, logged: it blocks the thread for as long as the recording
+// lasts, as the window relies on.
+class LoggedPlayer : public SoundPlayer
+{
+public:
+    LoggedPlayer(SoundPlayer& real, QStringList& log) : real_(real), log_(log) {}
+    void play(const QString& path) override
+    {
+        log_ << QStringLiteral("play ") + path;
+        playing = true;
+        real_.play(path);
+        playing = false;
+        log_ << QStringLiteral("played ") + path;
+    }
+    std::atomic<bool> playing{false};
+
+private:
+    SoundPlayer& real_;
+    QStringList& log_;
+};
+
 } // namespace
 
 class SoundQueueTest : public QObject
@@ -68,9 +99,8 @@ class SoundQueueTest : public QObject
 private slots:
     void playsOnlyTheLastPathQueued()
     {
-        QWidget window;
         RecorderPlayer player;
-        SoundQueue queue(&window, player);
+        SoundQueue queue(player);
         bool armedDuringPlay = true;
         player.duringPlay = [&](const QString&) { armedDuringPlay = queue.tmrSound().isActive(); };
 
@@ -118,7 +148,7 @@ private slots:
         QFETCH(QString, argument);
         QFETCH(QString, expected);
         RecorderPlayer player;
-        SoundQueue queue(nullptr, player);
+        SoundQueue queue(player);
         if (caller == QLatin1String("item"))
             queue.PlayCurrentItem(argument);
         else if (caller == QLatin1String("typed"))
@@ -130,7 +160,9 @@ private slots:
     }
 
     // Keys and clicks that arrive while the recording plays wait for its end
-    // and are then handled in the order in which they came.
+    // and are then handled in the order in which they came. The player is the
+    // real one on ALSA's file device with a 300 ms tone, and the events come
+    // from another thread while it plays, as a desktop's would.
     void eventsDuringPlayAreHandledAfterInOrder()
     {
         QStringList log;
@@ -139,9 +171,20 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-        RecorderPlayer player;
-        SoundQueue queue(&window, player);
-        player.duringPlay = [&](const QString& path) {
+        QTemporaryDir work;
+        QVERIFY(QDir(work.path()).mkpath(QStringLiteral("Files")));
+        QVERIFY(WriteTone(work.filePath(QStringLiteral("Files/Q.wav")),
+                          SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 16000, 4800));
+        AlsaPlayer alsa(QStringLiteral("file:'%1',raw").arg(work.filePath(QStringLiteral("cap"))),
+                        QDir(work.path()));
+        LoggedPlayer player(alsa, log);
+        SoundQueue queue(player);
+
+        std::thread desktop([&] {
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            while (!player.playing && std::chrono::steady_clock::now() < giveUp)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
             const QPointF at(10, 10);
             QCoreApplication::postEvent(
                 &window,
@@ -152,13 +195,15 @@ private slots:
             QCoreApplication::postEvent(
                 &window,
                 new QKeyEvent(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, QStringLiteral("b")));
-            log << QStringLiteral("played ") + path;
-        };
-
+        });
         queue.PlayTypedLetter(QStringLiteral("q"));
-        const QStringList expected{QStringLiteral("played Files\\q.wav"), QStringLiteral("key a"),
+        const QStringList expected{QStringLiteral("play Files\\q.wav"),
+                                   QStringLiteral("played Files\\q.wav"), QStringLiteral("key a"),
                                    QStringLiteral("click"), QStringLiteral("key b")};
-        QTRY_COMPARE(log, expected);
+        const bool handled = QTest::qWaitFor([&] { return log.size() >= expected.size(); }, 5000);
+        desktop.join();
+        QVERIFY(handled);
+        QCOMPARE(log, expected);
     }
 
     // What the queuing handler changed, on the window and on its controls, is
@@ -175,7 +220,7 @@ private slots:
         QTRY_VERIFY(window.painted.isEmpty() && slot.painted.isEmpty());
 
         RecorderPlayer player;
-        SoundQueue queue(&window, player);
+        SoundQueue queue(player, [&window] { window.repaint(); });
         QString windowAtPlay = QStringLiteral("(not played)");
         QString slotAtPlay = QStringLiteral("(not played)");
         player.duringPlay = [&](const QString&) {

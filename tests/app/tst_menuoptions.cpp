@@ -1,17 +1,14 @@
 // The reactions of the menu's practice options to one another. Setting a box
 // from the program must react exactly as a click does.
 
-#include "engine/RandomSource.h"
-#include "shell/Colors.h"
-#include "shell/Holder.h"
-#include "shell/MainWindow.h"
-#include "shell/Widgets.h"
+#include "ui/Colors.h"
+#include "ui/Widgets.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QtTest>
 
-#include "support/RecorderPlayer.h"
+#include "support/WindowFixture.h"
 
 class MenuOptionsTest : public QObject
 {
@@ -27,26 +24,20 @@ private slots:
     void ownSelectionIsFilteredWhenAModeStarts();
 
 private:
-    const Controls& c() const { return window->controls(); }
+    const Controls& c() const { return f->c(); }
 
-    std::unique_ptr<Holder> holder;
-    std::unique_ptr<MainWindow> window;
-    RecorderPlayer player;
-    engine::ScriptedRandom random{{0.5}};
+    std::unique_ptr<WindowFixture> f;
 };
 
 void MenuOptionsTest::init()
 {
-    holder = std::make_unique<Holder>();
-    window = std::make_unique<MainWindow>(*holder, player, random);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    f = std::make_unique<WindowFixture>();
+    QVERIFY(f->show());
 }
 
 void MenuOptionsTest::cleanup()
 {
-    window.reset();
-    holder.reset();
+    f.reset();
 }
 
 void MenuOptionsTest::numbersTurnTheOwnSelectionOff()
@@ -79,11 +70,11 @@ void MenuOptionsTest::focusOnTheSelectionBoxTurnsItOn()
 
 void MenuOptionsTest::problemLettersShowTheirGroupsAndForgetTheSet()
 {
-    QCOMPARE(window->state().strSet, std::string(engine::kAlphabet));
+    QCOMPARE(f->s().strSet, std::string(engine::kAlphabet));
     c().chkProb->setChecked(true);
     for (QCheckBox* group : {c().chkAEI, c().chkGHJ, c().chkCS, c().chkYVWUQ})
         QVERIFY(!group->isHidden());
-    QVERIFY(window->state().strSet.empty());
+    QVERIFY(f->s().strSet.empty());
     c().chkProb->setChecked(false);
     for (QCheckBox* group : {c().chkAEI, c().chkGHJ, c().chkCS, c().chkYVWUQ})
         QVERIFY(group->isHidden());
@@ -95,8 +86,8 @@ void MenuOptionsTest::ownSelectionIsFilteredWhenAModeStarts()
     c().Text1->setText(QStringLiteral("Hello, 42!"));
     QTest::mouseClick(c().cmdStart, Qt::LeftButton);
     QCOMPARE(c().Text1->text(), QStringLiteral("hello42"));
-    QCOMPARE(window->state().strSet, std::string("hello42"));
-    QCOMPARE(window->state().boxes.N, 6); // E, H, L, O, 2, 4
+    QCOMPARE(f->s().strSet, std::string("hello42"));
+    QCOMPARE(f->s().boxes.N, 6); // E, H, L, O, 2, 4
 }
 
 QTEST_MAIN(MenuOptionsTest)

@@ -1,4 +1,4 @@
-#include "shell/Colors.h"
+#include "ui/Colors.h"
 
 #include <QGuiApplication>
 #include <QPalette>

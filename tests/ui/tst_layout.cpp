@@ -1,32 +1,21 @@
 // The built main window against the layout table: place, parent, visibility at
 // start and font of each control, and the two frames lying exactly over each other.
 
-#include "engine/RandomSource.h"
-#include "shell/Holder.h"
-#include "shell/MainWindow.h"
-#include "shell/Twips.h"
-#include "shell/Widgets.h"
+#include "ui/Twips.h"
+#include "ui/Widgets.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QtTest>
 
-#include "support/RecorderPlayer.h"
+#include "support/WindowFixture.h"
 
 class LayoutTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        holder = std::make_unique<Holder>();
-        window = std::make_unique<MainWindow>(*holder, player, random);
-    }
-    void cleanup()
-    {
-        window.reset();
-        holder.reset();
-    }
+    void init() { f = std::make_unique<WindowFixture>(); }
+    void cleanup() { f.reset(); }
 
     void controlsStandWhereTheLayoutPutsThem_data();
     void controlsStandWhereTheLayoutPutsThem();
@@ -35,10 +24,7 @@ private slots:
     void windowIsFixedInSize();
 
 private:
-    RecorderPlayer player;
-    engine::ScriptedRandom random{{0.5}};
-    std::unique_ptr<Holder> holder;
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<WindowFixture> f;
 };
 
 void LayoutTest::controlsStandWhereTheLayoutPutsThem_data()
@@ -117,7 +103,7 @@ void LayoutTest::controlsStandWhereTheLayoutPutsThem()
     QFETCH(bool, bold);
 
     const QString name = QString::fromLatin1(QTest::currentDataTag());
-    auto* widget = window->findChild<QWidget*>(name);
+    auto* widget = f->window->findChild<QWidget*>(name);
     QVERIFY2(widget, qPrintable(name));
     QCOMPARE(widget->parentWidget()->objectName(), parent);
     if (!twips.isNull())
@@ -133,26 +119,26 @@ void LayoutTest::controlsStandWhereTheLayoutPutsThem()
 
 void LayoutTest::framesLieExactlyOverEachOther()
 {
-    auto* menu = window->findChild<QFrame*>(QStringLiteral("fmeSetting"));
-    auto* practice = window->findChild<QFrame*>(QStringLiteral("fmeSpelling"));
+    auto* menu = f->window->findChild<QFrame*>(QStringLiteral("fmeSetting"));
+    auto* practice = f->window->findChild<QFrame*>(QStringLiteral("fmeSpelling"));
     QCOMPARE(menu->geometry(), practice->geometry());
     // The menu lies above the practice screen, so showing it covers the practice.
-    const QList<QObject*> order = window->children();
+    const QList<QObject*> order = f->window->children();
     QVERIFY(order.indexOf(menu) > order.indexOf(practice));
 }
 
 void LayoutTest::exitButtonHoldsTheFocusWhenTheWindowOpens()
 {
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    QCOMPARE(QApplication::focusWidget(), window->controls().Command1);
+    f->window->show();
+    QVERIFY(QTest::qWaitForWindowActive(f->window.get()));
+    QCOMPARE(QApplication::focusWidget(), f->window->controls().Command1);
 }
 
 void LayoutTest::windowIsFixedInSize()
 {
-    QCOMPARE(window->size(), QSize(px(11820), px(8325)));
-    QCOMPARE(window->minimumSize(), window->maximumSize());
-    QCOMPARE(window->windowTitle(), QStringLiteral("Korvanta"));
+    QCOMPARE(f->window->size(), QSize(px(11820), px(8325)));
+    QCOMPARE(f->window->minimumSize(), f->window->maximumSize());
+    QCOMPARE(f->window->windowTitle(), QStringLiteral("Korvanta"));
 }
 
 QTEST_MAIN(LayoutTest)

@@ -1,10 +1,7 @@
 // Moving between the menu and the practice screen, the end of the program, and
 // the three language flags.
 
-#include "engine/RandomSource.h"
-#include "shell/Holder.h"
-#include "shell/MainWindow.h"
-#include "shell/Widgets.h"
+#include "ui/Widgets.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -12,7 +9,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include "support/RecorderPlayer.h"
+#include "support/WindowFixture.h"
 
 class NavigationTest : public QObject
 {
@@ -33,30 +30,20 @@ private slots:
     void englishBeforeTheLoadKeepsTheDesignTexts();
 
 private:
-    RecorderPlayer player;
-    engine::ScriptedRandom random{{0.5}};
-    void showPracticeScreen() { window->controls().fmeSetting->hide(); }
+    void showPracticeScreen() { f->c().fmeSetting->hide(); }
 
-    std::unique_ptr<Holder> holder;
-    std::unique_ptr<MainWindow> window;
-    int ends = 0;
+    std::unique_ptr<WindowFixture> f;
 };
 
 void NavigationTest::init()
 {
-    holder = std::make_unique<Holder>();
-    holder->select(Language::Czech);
-    window = std::make_unique<MainWindow>(*holder, player, random);
-    ends = 0;
-    window->setProgramEnd([this] { ++ends; });
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    f = std::make_unique<WindowFixture>(Language::Czech);
+    QVERIFY(f->show());
 }
 
 void NavigationTest::cleanup()
 {
-    window.reset();
-    holder.reset();
+    f.reset();
 }
 
 void NavigationTest::exitLeavesThePracticeScreenOrEndsTheProgram_data()
@@ -70,7 +57,7 @@ void NavigationTest::exitLeavesThePracticeScreenOrEndsTheProgram_data()
 void NavigationTest::exitLeavesThePracticeScreenOrEndsTheProgram()
 {
     QFETCH(QString, how);
-    const Controls& c = window->controls();
+    const Controls& c = f->window->controls();
     auto exit = [&] {
         if (how == "Command1")
             QTest::mouseClick(c.Command1, Qt::LeftButton);
@@ -87,21 +74,21 @@ void NavigationTest::exitLeavesThePracticeScreenOrEndsTheProgram()
     c.lblGrade->show();
     exit();
     QVERIFY(c.fmeSetting->isVisible());
-    QCOMPARE(ends, 0);
+    QCOMPARE(f->programEnds, 0);
     QVERIFY(c.lblGrade->isVisible());
     QCOMPARE(c.lblGrade->text(), QStringLiteral("2+"));
 
-    // From the menu it ends the program.
+    // From the menu it f->programEnds the program.
     exit();
-    QCOMPARE(ends, 1);
+    QCOMPARE(f->programEnds, 1);
 }
 
 void NavigationTest::hotSpotBesideItDoesNothing()
 {
-    const Controls& c = window->controls();
+    const Controls& c = f->window->controls();
     QVERIFY(hasHandPointer(c.Label7));
     QTest::mouseClick(c.Label7, Qt::LeftButton);
-    QCOMPARE(ends, 0);
+    QCOMPARE(f->programEnds, 0);
     QVERIFY(c.fmeSetting->isVisible());
 }
 
@@ -115,7 +102,7 @@ void NavigationTest::nextInTheExitStateReturnsToTheMenu_data()
 void NavigationTest::nextInTheExitStateReturnsToTheMenu()
 {
     QFETCH(QString, caption);
-    const Controls& c = window->controls();
+    const Controls& c = f->window->controls();
     showPracticeScreen();
     c.lblNext->setText(caption);
     c.lblNext->show();
@@ -123,14 +110,14 @@ void NavigationTest::nextInTheExitStateReturnsToTheMenu()
     QCOMPARE(c.lblNext->text(), QStringLiteral("NEXT >>"));
     QVERIFY(c.fmeSetting->isVisible());
     QVERIFY(c.Command1->isEnabled());
-    QCOMPARE(ends, 0);
+    QCOMPARE(f->programEnds, 0);
 }
 
 void NavigationTest::closeBoxEndsTheProgram()
 {
     showPracticeScreen(); // even in the middle of practice
-    window->close();
-    QCOMPARE(ends, 1);
+    f->window->close();
+    QCOMPARE(f->programEnds, 1);
 }
 
 void NavigationTest::flagsSwitchTheStandingTexts_data()
@@ -194,27 +181,25 @@ void NavigationTest::flagsSwitchTheStandingTexts()
 
     // Start from another language so that every row shows a real switch.
     const QString other = flag == "Image12" ? "Image13" : "Image12";
-    QTest::mouseClick(window->findChild<QWidget*>(other), Qt::LeftButton);
-    QTest::mouseClick(window->findChild<QWidget*>(flag), Qt::LeftButton);
+    QTest::mouseClick(f->window->findChild<QWidget*>(other), Qt::LeftButton);
+    QTest::mouseClick(f->window->findChild<QWidget*>(flag), Qt::LeftButton);
 
-    QWidget* widget = window->findChild<QWidget*>(control);
+    QWidget* widget = f->window->findChild<QWidget*>(control);
     QVERIFY2(widget, qPrintable(control));
     const QString shown = widget->property("text").toString();
     QCOMPARE(shown, text);
 
     // Exactly one language is selected in the holder.
-    const int selected = int(holder->optCze->isChecked()) + int(holder->optEng->isChecked()) +
-                         int(holder->optSk->isChecked());
+    const int selected = int(f->holder->optCze->isChecked()) + int(f->holder->optEng->isChecked()) +
+                         int(f->holder->optSk->isChecked());
     QCOMPARE(selected, 1);
 }
 
 void NavigationTest::englishBeforeTheLoadKeepsTheDesignTexts()
 {
     // With English selected the load sets no text, so the design captions stand.
-    window.reset();
-    holder->select(Language::English);
-    window = std::make_unique<MainWindow>(*holder, player, random);
-    const Controls& c = window->controls();
+    f = std::make_unique<WindowFixture>(Language::English);
+    const Controls& c = f->c();
     QCOMPARE(c.Command2->text(), QStringLiteral("Learn Spelling"));
     QCOMPARE(c.cmdGroups->text(), QStringLiteral("Listening: groups"));
     QCOMPARE(c.chkNum->text(), QStringLiteral("Numbers (0-9)"));

@@ -1,12 +1,13 @@
 // The run from the splash to the main window: order of the steps, Czech at
 // every start, and the activation steps running once.
 
+#include "app/Holder.h"
+#include "app/MainWindow.h"
+#include "app/SplashWindow.h"
+#include "app/Startup.h"
 #include "engine/RandomSource.h"
-#include "shell/Holder.h"
-#include "shell/MainWindow.h"
-#include "shell/SplashWindow.h"
-#include "shell/Startup.h"
-#include "shell/Widgets.h"
+#include "support/ScriptedRandom.h"
+#include "ui/Widgets.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -24,7 +25,7 @@ private slots:
 
 private:
     RecorderPlayer player;
-    engine::ScriptedRandom random{{0.5}};
+    ScriptedRandom random{{0.5}};
 };
 
 void StartupTest::splashThenHolderInCzechThenMainWindow()

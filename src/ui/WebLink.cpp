@@ -1,4 +1,4 @@
-#include "shell/WebLink.h"
+#include "ui/WebLink.h"
 
 #include <QDesktopServices>
 #include <QUrl>

@@ -1,9 +1,9 @@
-#include "shell/SplashWindow.h"
+#include "app/SplashWindow.h"
 
-#include "shell/Colors.h"
-#include "shell/Credits.h"
-#include "shell/Twips.h"
-#include "shell/Widgets.h"
+#include "ui/Colors.h"
+#include "ui/Credits.h"
+#include "ui/Twips.h"
+#include "ui/Widgets.h"
 
 #include <QIcon>
 #include <QLineEdit>
@@ -72,6 +72,7 @@ SplashWindow::SplashWindow(std::function<void()> onTick, QWidget* parent)
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
     Timer1->setSingleShot(true);
+    Timer1->setTimerType(Qt::PreciseTimer); // a coarse timer may end the splash 5% early or late
     connect(Timer1, &QTimer::timeout, this, [this] {
         Timer1->stop();
         if (m_onTick)

@@ -6,6 +6,11 @@
 
 #include <array>
 
+// The answer-slot row: slots 0 to 10 hold answers, and slot k + 11 holds the
+// correction beneath slot k.
+inline constexpr int kAnswerSlots = 11;
+inline constexpr int kSlotCount = 2 * kAnswerSlots;
+
 class ClickLabel;
 class GraphicalButton;
 class QCheckBox;
@@ -13,7 +18,6 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
-class QTimer;
 class QWidget;
 class RectShape;
 
@@ -78,12 +82,8 @@ struct Controls {
     ClickLabel* lblLetter = nullptr;
     QLabel* Label10 = nullptr;
     QLabel* Label9 = nullptr;
-    ClickLabel* Image10 = nullptr;        // loudspeaker: replay
-    ClickLabel* Image3 = nullptr;         // small loudspeaker, never shown
-    std::array<ClickLabel*, 22> Label5{}; // answer slots 0..10, corrections 11..21
+    ClickLabel* Image10 = nullptr;                // loudspeaker: replay
+    ClickLabel* Image3 = nullptr;                 // small loudspeaker, never shown
+    std::array<ClickLabel*, kSlotCount> Label5{}; // answers, then the corrections beneath
     ClickLabel* Image1 = nullptr;
-
-    QTimer* tmrSpell = nullptr;
-    QTimer* Timer1 = nullptr;
-    QTimer* Timer2 = nullptr;
 };

@@ -1,15 +1,14 @@
-#include "shell/Layout.h"
+#include "ui/Layout.h"
 
-#include "shell/Colors.h"
-#include "shell/Credits.h"
-#include "shell/Twips.h"
-#include "shell/Widgets.h"
+#include "ui/Colors.h"
+#include "ui/Credits.h"
+#include "ui/Twips.h"
+#include "ui/Widgets.h"
 
 #include <QCheckBox>
 #include <QFrame>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTimer>
 #include <initializer_list>
 
 namespace
@@ -82,15 +81,6 @@ QCheckBox* checkBox(QWidget* parent, const char* name, const char* caption, QRec
     box->setChecked(checked);
     box->setCursor(handCursor());
     return box;
-}
-
-QTimer* timer(QObject* parent, const char* name, int interval)
-{
-    auto* t = new QTimer(parent);
-    t->setObjectName(QString::fromLatin1(name));
-    t->setInterval(interval);
-    t->setSingleShot(true);
-    return t;
 }
 
 // Within a container the first control lies on top; buttons and boxes always
@@ -199,7 +189,7 @@ void buildMenu(QFrame* menu, Controls& c)
     c.Text1 = place(new QLineEdit(menu), "Text1", twipsRect(9000, 3600, 1695, 330));
     c.Text1->setToolTip(QStringLiteral("Enter the letters and numbers to practise"));
     c.Check1->setToolTip(c.Text1->toolTip());
-    setColor(c.Text1, QPalette::Base, vbColor(0xE0E0E0));
+    setColor(c.Text1, QPalette::Base, selectionBoxBackground(false));
 
     const QFont voiceFont = makeFont("Georgia", 8.25, true);
     auto voice = [&](const char* name, const char* caption, int top, bool selected) {
@@ -297,10 +287,10 @@ void buildPractice(QFrame* practice, Controls& c)
     // The answer-slot row: 0..10 large answers, 11..21 the corrections beneath.
     const QFont answerFont = makeFont("Georgia", 36, true);
     const QFont correctionFont = makeFont("Georgia", 12, true);
-    for (int k = 0; k < 22; ++k) {
+    for (int k = 0; k < kSlotCount; ++k) {
         const QByteArray name = "Label5(" + QByteArray::number(k) + ")";
-        const bool answer = k <= 10;
-        const int column = answer ? k : k - 11;
+        const bool answer = k < kAnswerSlots;
+        const int column = answer ? k : k - kAnswerSlots;
         const QRect where = answer ? twipsRect(480 + 720 * column, 240, 735, 855)
                                    : twipsRect(480 + 720 * column, 960, 735, 375);
         ClickLabel* slot = label(practice, name.constData(), where,
@@ -312,21 +302,16 @@ void buildPractice(QFrame* practice, Controls& c)
     }
     c.Image1 = picture(practice, "Image1", twipsRect(0, 0, 12780, 6465));
 
-    c.tmrSpell = timer(practice, "tmrSpell", 800);
-    c.tmrSpell->setSingleShot(false);
-    c.Timer1 = timer(practice, "Timer1", 1000);
-    c.Timer2 = timer(practice, "Timer2", 200);
-
-    QWidget* slotsTopFirst[22];
-    for (int k = 0; k < 22; ++k)
-        slotsTopFirst[k] = c.Label5[21 - k];
+    QWidget* slotsTopFirst[kSlotCount];
+    for (int k = 0; k < kSlotCount; ++k)
+        slotsTopFirst[k] = c.Label5[kSlotCount - 1 - k];
     stackTopFirst({c.cmdOK, c.txtAnswer, c.Command6, c.Command7, c.Command5, c.lblNext,
                    c.lblSpelledPos, c.lblCorrectGroup, c.Label12, c.lblLetter, c.Label10, c.Label9,
                    c.Image10});
     for (QWidget* slot : slotsTopFirst)
         slot->stackUnder(c.Image10);
     // Each slot goes under the previous one so Label5(21) ends on top of the row.
-    for (int k = 1; k < 22; ++k)
+    for (int k = 1; k < kSlotCount; ++k)
         slotsTopFirst[k]->stackUnder(slotsTopFirst[k - 1]);
     c.Image1->lower();
 
@@ -337,6 +322,11 @@ void buildPractice(QFrame* practice, Controls& c)
 }
 
 } // namespace
+
+QColor selectionBoxBackground(bool inUse)
+{
+    return inUse ? systemColor(SystemColor::WindowBackground) : vbColor(0xE0E0E0);
+}
 
 void buildMainWindowLayout(QWidget* window, Controls& c)
 {

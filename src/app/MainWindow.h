@@ -2,13 +2,12 @@
 
 // frmKorvanta: the window the learner works in. It builds the layout, owns the
 // practice state for the whole run, and handles navigation between the menu
-// and the practice screen, the language flags and the credits link. Each
-// practice mode lives in a class of its own under modes/.
+// and the practice screen, the language flags and the credits link. The
+// practice screen's clicks and keys go to the owner of the modes.
 
-#include "shell/Controls.h"
-#include "shell/Texts.h"
+#include "ui/Controls.h"
+#include "ui/Texts.h"
 
-#include "modes/ModeContext.h"
 #include "modes/PracticeState.h"
 
 #include <QWidget>
@@ -16,7 +15,7 @@
 #include <memory>
 
 class Holder;
-class ListeningMode;
+class Modes;
 class SoundPlayer;
 class SoundQueue;
 namespace engine
@@ -38,6 +37,7 @@ public:
     const Controls& controls() const { return c; }
     const PracticeState& state() const { return m_state; }
     const SoundQueue& sound() const { return *m_sound; }
+    Modes& modes() const { return *m_modes; }
 
     // What ends the program; tests replace it to observe the end.
     void setProgramEnd(std::function<void()> end) { m_endProgram = std::move(end); }
@@ -60,8 +60,6 @@ private:
     void connectNavigation();
     void connectMenuOptions();
     void connectPractice();
-    void applyVerdict();
-    void afterVerdict();
     void selectLanguage(Language language);
     void onNextClicked();
     void onActivated();
@@ -70,8 +68,7 @@ private:
     Controls c;
     PracticeState m_state;
     std::unique_ptr<SoundQueue> m_sound;
-    ModeContext m_ctx;
-    std::unique_ptr<ListeningMode> m_listening;
+    std::unique_ptr<Modes> m_modes;
     std::function<void()> m_endProgram;
     std::function<void()> m_firstActivation;
     bool m_activated = false;

@@ -1,17 +1,16 @@
-#include "shell/MainWindow.h"
+#include "app/MainWindow.h"
 
+#include "app/Holder.h"
 #include "engine/RandomSource.h"
 #include "modes/KeyRouter.h"
-#include "modes/ListeningMode.h"
-#include "modes/Practice.h"
-#include "shell/Colors.h"
-#include "shell/Credits.h"
-#include "shell/Holder.h"
-#include "shell/Layout.h"
-#include "shell/Twips.h"
-#include "shell/WebLink.h"
-#include "shell/Widgets.h"
+#include "modes/Modes.h"
 #include "sound/SoundQueue.h"
+#include "ui/Colors.h"
+#include "ui/Credits.h"
+#include "ui/Layout.h"
+#include "ui/Twips.h"
+#include "ui/WebLink.h"
+#include "ui/Widgets.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -26,8 +25,7 @@ MainWindow::MainWindow(Holder& holder, SoundPlayer& player, engine::RandomSource
                        QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_holder(holder), m_sound(std::make_unique<SoundQueue>(this, player)),
-      m_ctx{c, m_state, holder, *m_sound, random, [this] { applyVerdict(); }},
+      m_holder(holder), m_sound(std::make_unique<SoundQueue>(player, [this] { repaint(); })),
       m_endProgram([] { QCoreApplication::quit(); })
 {
     setObjectName(QStringLiteral("frmKorvanta"));
@@ -39,10 +37,10 @@ MainWindow::MainWindow(Holder& holder, SoundPlayer& player, engine::RandomSource
     setWindowIcon(QIcon(QStringLiteral(":/icons/korvanta.ico")));
 
     buildMainWindowLayout(this, c);
-    m_listening = std::make_unique<ListeningMode>(m_ctx);
+    m_modes = std::make_unique<Modes>(
+        c, m_state, [&holder] { return holder.language(); }, *m_sound, random);
     // The router is a child of the window, which owns it from here on.
-    new KeyRouter(c, m_state, {[this] { m_listening->CheckListeningAnswer(); }, nullptr, nullptr},
-                  this);
+    new KeyRouter(c, *m_modes, this);
     connectNavigation();
     connectMenuOptions();
     connectPractice();
@@ -147,40 +145,20 @@ void MainWindow::onNextClicked()
         c.Command1->setEnabled(true);
         return;
     }
-    if (c.Label12->isVisible())
-        return; // groups mode's NEXT
-    m_listening->Next();
+    m_modes->Next();
 }
 
-void MainWindow::applyVerdict()
-{
-    m_state.boxes.ApplyVerdict([this] { afterVerdict(); });
-}
-
-// What follows a judged answer: the check screen after the eleventh answer,
-// otherwise the running mode's next step.
-void MainWindow::afterVerdict()
-{
-    if (m_state.intSlot == 10)
-        m_listening->ShowCheckScreen();
-    else if (m_state.intMode == kListening)
-        m_listening->NextListeningItem();
-}
-
+// The mode buttons are connected by the owner of the modes, which knows them.
 void MainWindow::connectPractice()
 {
-    connect(c.cmdStart, &QAbstractButton::clicked, this, [this] { m_listening->Start(); });
+    connect(c.Image10, &ClickLabel::clicked, this,
+            [this] { m_modes->Replay(ReplayControl::Loudspeaker); });
+    connect(c.Command5, &QAbstractButton::clicked, this,
+            [this] { m_modes->Replay(ReplayControl::RepeatButton); });
+    connect(c.Image3, &ClickLabel::clicked, this, [this] { m_modes->PlayCurrentItem(); });
 
-    auto replay = [this] {
-        if (m_state.intMode != kGroups)
-            m_listening->Replay();
-    };
-    connect(c.Image10, &ClickLabel::clicked, this, replay);
-    connect(c.Command5, &QAbstractButton::clicked, this, replay);
-    connect(c.Image3, &ClickLabel::clicked, this, [this] { PlayCurrentItem(m_ctx); });
-
-    for (int k = 0; k < int(c.Label5.size()); ++k)
-        connect(c.Label5[k], &ClickLabel::clicked, this, [this, k] { PlaySlot(m_ctx, k); });
+    for (int k = 0; k < kSlotCount; ++k)
+        connect(c.Label5[k], &ClickLabel::clicked, this, [this, k] { m_modes->SlotClicked(k); });
 }
 
 void MainWindow::connectMenuOptions()
@@ -195,11 +173,11 @@ void MainWindow::connectMenuOptions()
         if (checked) {
             c.chkLet->setChecked(false);
             c.chkNum->setChecked(false);
-            palette.setColor(QPalette::Base, systemColor(SystemColor::WindowBackground));
+            palette.setColor(QPalette::Base, selectionBoxBackground(true));
             c.Text1->setPalette(palette);
             c.Text1->setFocus();
         } else {
-            palette.setColor(QPalette::Base, vbColor(0xE0E0E0));
+            palette.setColor(QPalette::Base, selectionBoxBackground(false));
             c.Text1->setPalette(palette);
         }
     });

@@ -1,8 +1,8 @@
-#include "shell/Startup.h"
+#include "app/Startup.h"
 
-#include "shell/Holder.h"
-#include "shell/MainWindow.h"
-#include "shell/SplashWindow.h"
+#include "app/Holder.h"
+#include "app/MainWindow.h"
+#include "app/SplashWindow.h"
 
 #include <QLineEdit>
 #include <QRadioButton>

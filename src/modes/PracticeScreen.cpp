@@ -1,11 +1,12 @@
-#include "modes/Practice.h"
+#include "modes/PracticeScreen.h"
 
 #include "engine/Grade.h"
 #include "modes/ModeContext.h"
 #include "modes/PracticeState.h"
-#include "shell/Colors.h"
-#include "shell/Widgets.h"
+#include "sound/RecordingPath.h"
 #include "sound/SoundQueue.h"
+#include "ui/Colors.h"
+#include "ui/Widgets.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -46,6 +47,14 @@ void ShowGrade(ModeContext& ctx)
     setTextColor(label, vbColor(grade.colour));
 }
 
+void ShowNoGrade(ModeContext& ctx)
+{
+    QLabel* label = ctx.c.lblGrade;
+    label->setText(QString::fromLatin1(texts::noGrade));
+    setTextColor(label, systemColor(SystemColor::WindowBackground));
+    label->show();
+}
+
 void PlayCurrentItem(ModeContext& ctx)
 {
     ctx.sound.PlayCurrentItem(QString::fromStdString(ctx.state.boxes.CurrentWav()));
@@ -56,7 +65,13 @@ void PlaySlot(ModeContext& ctx, int slot)
     ClickLabel* label = ctx.c.Label5[slot];
     if (!hasHandPointer(label))
         return;
-    ctx.sound.QueueSound(QStringLiteral("Files\\") + label->text() + QStringLiteral(".wav"));
+    ctx.sound.QueueSound(LetterRecordingPath(label->text()));
+}
+
+void SetSlot(ClickLabel* slot, const QString& caption, quint32 colour)
+{
+    slot->setText(caption);
+    setTextColor(slot, vbColor(colour));
 }
 
 void HideAllSlots(ModeContext& ctx)

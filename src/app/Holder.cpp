@@ -1,6 +1,6 @@
-#include "shell/Holder.h"
+#include "app/Holder.h"
 
-#include "shell/Twips.h"
+#include "ui/Twips.h"
 
 #include <QFrame>
 #include <QIcon>

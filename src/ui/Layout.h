@@ -1,8 +1,14 @@
 #pragma once
 
-#include "shell/Controls.h"
+#include "ui/Controls.h"
+
+#include <QColor>
 
 // Builds every control of the main window at its place, with its font, colours,
 // pointer, visibility at start, stacking order and tab order, and fills the
 // controls struct. Skin pictures are copied later, when the window loads.
 void buildMainWindowLayout(QWidget* window, Controls& c);
+
+// The background of the own-selection box Text1: light grey while the own
+// selection is off, the desktop's window background while it is in use.
+QColor selectionBoxBackground(bool inUse);

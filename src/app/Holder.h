@@ -4,7 +4,7 @@
 // interface-language setting, which every step that sets a text reads at that
 // moment, and the skin pictures that the main window copies when it loads.
 
-#include "shell/Texts.h"
+#include "ui/Texts.h"
 
 #include <QWidget>
 

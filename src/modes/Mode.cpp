@@ -1,0 +1,8 @@
+#include "modes/Mode.h"
+
+#include "modes/PracticeScreen.h"
+
+void Mode::Replay(ReplayControl)
+{
+    PlayCurrentItem(ctx);
+}

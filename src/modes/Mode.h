@@ -1,0 +1,52 @@
+#pragma once
+
+// One practice mode behind a small interface. The owner (Modes) starts it
+// from its menu button and hands it the verdict continuation, NEXT, the replay
+// and the keys of the practice screen while it is the mode in intMode. Every
+// hook but Start does nothing unless the mode needs it.
+
+#include <QChar>
+
+struct ModeContext;
+
+// The focus holders whose keys are routed; they differ in what they do with
+// the case of a letter.
+enum class KeyHolder { Window, RepeatButton, ExitButton, AnswerBox };
+
+// The case change of the key routing: "a" to "z" become "A" to "Z" (the
+// code minus 32); anything else, accented letters included, stays as it is.
+inline QChar UpperCaseKey(QChar ch)
+{
+    const char16_t u = ch.unicode();
+    return (u >= u'a' && u <= u'z') ? QChar(char16_t(u - 32)) : ch;
+}
+
+// Which control asked for a replay: the loudspeaker or the hidden Repeat button.
+enum class ReplayControl { Loudspeaker, RepeatButton };
+
+class Mode
+{
+public:
+    explicit Mode(ModeContext& context) : ctx(context) {}
+    virtual ~Mode() = default;
+    Mode(const Mode&) = delete;
+    Mode& operator=(const Mode&) = delete;
+
+    // The mode's button on the menu.
+    virtual void Start() = 0;
+    // What follows ApplyVerdict's moves while this mode runs.
+    virtual void ContinueAfterVerdict() {}
+    // NEXT on this mode's check screen.
+    virtual void Next() {}
+    // The loudspeaker or the Repeat button: the current item once more.
+    virtual void Replay(ReplayControl from);
+    // A letter or digit typed while the window, the Repeat button or the Exit
+    // button holds the focus, after the number row has become digits. The mode
+    // may change the case; the holder then receives the changed character.
+    virtual void AnswerKey(QChar& /*typed*/, KeyHolder /*holder*/) {}
+    // Enter in the answer box.
+    virtual void AnswerBoxEnter() {}
+
+protected:
+    ModeContext& ctx;
+};

@@ -1,0 +1,71 @@
+#pragma once
+
+// The main window as the window tests use it: a holder of its own in the
+// chosen language, a recording player, scripted draws, and an end of the
+// program that only counts. Create one in a suite's init() and drop it in
+// cleanup(), so every test starts from a freshly loaded window.
+
+#include "app/Holder.h"
+#include "app/MainWindow.h"
+#include "engine/BoxScheduler.h"
+#include "sound/SoundQueue.h"
+
+#include "support/RecorderPlayer.h"
+#include "support/ScriptedRandom.h"
+
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+class WindowFixture
+{
+public:
+    explicit WindowFixture(Language language = Language::English, std::vector<double> draws = {0.5})
+        : random(std::move(draws)), holder(std::make_unique<Holder>())
+    {
+        holder->select(language);
+        window = std::make_unique<MainWindow>(*holder, player, random);
+        window->setProgramEnd([this] { ++programEnds; });
+    }
+    ~WindowFixture()
+    {
+        window.reset(); // it refers to the holder while it closes
+        holder.reset();
+    }
+
+    // Shows the window and waits until it is active; false when it never is.
+    bool show()
+    {
+        window->show();
+        return QTest::qWaitForWindowActive(window.get());
+    }
+
+    const Controls& c() const { return window->controls(); }
+    const PracticeState& s() const { return window->state(); }
+
+    // Lets the sound timer tick, so that a queued recording reaches the
+    // player; false when it is still queued after two seconds.
+    bool settle() const
+    {
+        return QTest::qWaitFor([this] { return !window->sound().tmrSound().isActive(); }, 2000);
+    }
+    QString lastPlayed() const { return player.paths.isEmpty() ? QString() : player.paths.last(); }
+
+    // The box that holds the item of a letter, or -1 when no item carries it.
+    int boxOf(const QString& letter) const
+    {
+        const engine::BoxScheduler& boxes = s().boxes;
+        for (int b = engine::kFirstBox; b <= engine::kLastBox; ++b)
+            for (int p = 1; p <= boxes.intBoxCount[b]; ++p)
+                if (QString::fromStdString(boxes.strLetter[boxes.intBoxItem[b][p]]) == letter)
+                    return b;
+        return -1;
+    }
+
+    RecorderPlayer player;
+    ScriptedRandom random;
+    std::unique_ptr<Holder> holder;
+    std::unique_ptr<MainWindow> window;
+    int programEnds = 0;
+};
