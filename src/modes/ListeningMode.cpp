@@ -9,10 +9,10 @@
 #include <QFrame>
 #include <QLineEdit>
 
-void ListeningMode::Start()
+bool ListeningMode::Start()
 {
     if (!ComposeSet(ctx))
-        return; // nothing to practise: the menu stays
+        return false; // nothing to practise: the menu stays
     Controls& c = ctx.c;
     PracticeState& s = ctx.state;
     const Language language = ctx.language();
@@ -50,6 +50,7 @@ void ListeningMode::Start()
 
     BuildPool(ctx);
     NextListeningItem();
+    return true;
 }
 
 void ListeningMode::NextListeningItem()

@@ -15,7 +15,7 @@ public:
     using Mode::Mode;
 
     // The Listening button on the menu.
-    void Start() override;
+    bool Start() override;
     // The next item at once, or the check screen after the eleventh answer.
     void ContinueAfterVerdict() override;
     // NEXT on the check screen: a new series with the boxes as they stand.

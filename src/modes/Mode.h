@@ -32,8 +32,12 @@ public:
     Mode(const Mode&) = delete;
     Mode& operator=(const Mode&) = delete;
 
-    // The mode's button on the menu.
-    virtual void Start() = 0;
+    // The mode's button on the menu. False when the mode did not start because
+    // there is nothing to practise; the menu then stays as it was.
+    virtual bool Start() = 0;
+    // Another mode has just started. What this mode would still play must
+    // not take the place of the new mode's sounds in the queue of one.
+    virtual void Interrupt() {}
     // What follows ApplyVerdict's moves while this mode runs.
     virtual void ContinueAfterVerdict() {}
     // NEXT on this mode's check screen.

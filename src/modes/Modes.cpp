@@ -33,10 +33,29 @@ Modes::Modes(Controls& controls, PracticeState& state, std::function<Language()>
     : ctx_{controls, state, std::move(language), sound, random, [this] { ApplyVerdict(); }}
 {
     for (const Registration& row : kRegistry) {
-        Mode* mode = (modes_[static_cast<int>(row.id)] = row.make(ctx_)).get();
+        modes_[static_cast<int>(row.id)] = row.make(ctx_);
         GraphicalButton* button = controls.*row.startButton;
-        QObject::connect(button, &QAbstractButton::clicked, button, [mode] { mode->Start(); });
+        const PracticeMode id = row.id;
+        QObject::connect(button, &QAbstractButton::clicked, button, [this, id] { Start(id); });
     }
+}
+
+void Modes::Start(PracticeMode id)
+{
+    Mode* started = find(id);
+    if (!started->Start())
+        return;
+    for (const std::unique_ptr<Mode>& other : modes_)
+        if (other && other.get() != started)
+            other->Interrupt();
+
+    // A level-up or the end of the highest level left on NEXT would act in
+    // the new run: raise the level at its first NEXT, or leave a Listening
+    // check screen for the menu. Every other caption is left as it is.
+    GraphicalButton* next = ctx_.c.lblNext;
+    if (next->text().compare(QLatin1String(texts::levelUpCaption), Qt::CaseInsensitive) == 0 ||
+        next->text().compare(QLatin1String(texts::exitCaption), Qt::CaseInsensitive) == 0)
+        next->setText(QString::fromLatin1(texts::nextCaption));
 }
 
 Modes::~Modes() = default;

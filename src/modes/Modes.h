@@ -45,6 +45,7 @@ public:
 
 private:
     Mode* running() const { return find(ctx_.state.intMode); }
+    void Start(PracticeMode id);
     void ContinueAfterVerdict();
 
     ModeContext ctx_;
