@@ -1,7 +1,9 @@
 #include "modes/Modes.h"
 
+#include "modes/LearnSpellingMode.h"
 #include "modes/ListeningMode.h"
 #include "modes/PracticeScreen.h"
+#include "modes/ReadingMode.h"
 #include "ui/Widgets.h"
 
 #include <QLabel>
@@ -24,6 +26,8 @@ template <class M> std::unique_ptr<Mode> make(ModeContext& ctx)
 
 const Registration kRegistry[] = {
     {PracticeMode::Listening, &Controls::cmdStart, make<ListeningMode>},
+    {PracticeMode::LearnSpelling, &Controls::Command2, make<LearnSpellingMode>},
+    {PracticeMode::Reading, &Controls::Command4, make<ReadingMode>},
 };
 
 } // namespace

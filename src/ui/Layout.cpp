@@ -165,8 +165,11 @@ void buildMenu(QFrame* menu, Controls& c)
     c.chkNum = checkBox(menu, "chkNum", "Numbers (0-9)", twipsRect(4440, 2760, 2775, 450), false);
     c.chkLet = checkBox(menu, "chkLet", "Letters", twipsRect(1800, 2760, 2655, 450), true);
 
+    // Reading is offered on the menu. Its design place (top 2400) lies over the
+    // check boxes, and moving it up to clear them would put it over the groups
+    // button, so it sits just below the check boxes instead.
     c.Command4 =
-        button(menu, "Command4", "Reading", twipsRect(2760, 2400, 3975, 435), modeFont, modeBack);
+        button(menu, "Command4", "Reading", twipsRect(2760, 3210, 3975, 435), modeFont, modeBack);
     c.cmdGroups = button(menu, "cmdGroups", "Listening: groups", twipsRect(2520, 1920, 3975, 435),
                          modeFont, modeBack);
     c.Command2 = button(menu, "Command2", "Learn Spelling", twipsRect(2520, 720, 3975, 435),
@@ -232,8 +235,8 @@ void buildMenu(QFrame* menu, Controls& c)
                    c.Text1,   c.Option1, c.Option2,  c.Option3,   c.Image13,  c.Image12,
                    c.Image4,  c.Labelxx, c.Label17,  c.Labelxxx,  c.Label15,  c.Label14,
                    c.Shape2,  c.Image9,  c.Image8});
-    showAtStart({c.Command4, c.chkProb, c.chkAEI, c.chkGHJ, c.chkCS, c.chkYVWUQ, c.Check1, c.Text1,
-                 c.Option1, c.Option2, c.Option3, c.Label14});
+    showAtStart({c.chkProb, c.chkAEI, c.chkGHJ, c.chkCS, c.chkYVWUQ, c.Check1, c.Text1, c.Option1,
+                 c.Option2, c.Option3, c.Label14});
 }
 
 void buildPractice(QFrame* practice, Controls& c)

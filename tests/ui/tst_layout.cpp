@@ -22,6 +22,7 @@ private slots:
     void framesLieExactlyOverEachOther();
     void exitButtonHoldsTheFocusWhenTheWindowOpens();
     void windowIsFixedInSize();
+    void menuButtonsAndBoxesDoNotOverlap();
 
 private:
     std::unique_ptr<WindowFixture> f;
@@ -60,7 +61,7 @@ void LayoutTest::controlsStandWhereTheLayoutPutsThem_data()
     // The menu.
     row("chkNum", menu, QRect(4440, 2760, 2775, 450), true, "Georgia", 9.75, true);
     row("chkLet", menu, QRect(1800, 2760, 2655, 450), true, "Georgia", 9.75, true);
-    row("Command4", menu, QRect(2760, 2400, 3975, 435), false, "Georgia", 15.75, true);
+    row("Command4", menu, QRect(2760, 3210, 3975, 435), true, "Georgia", 15.75, true);
     row("cmdGroups", menu, QRect(2520, 1920, 3975, 435), true, "Georgia", 15.75, true);
     row("Command2", menu, QRect(2520, 720, 3975, 435), true, "Georgia", 15.75, true);
     row("cmdStart", menu, QRect(2520, 1320, 3975, 435), true, "Georgia", 15.75, true);
@@ -139,6 +140,26 @@ void LayoutTest::windowIsFixedInSize()
     QCOMPARE(f->window->size(), QSize(px(11820), px(8325)));
     QCOMPARE(f->window->minimumSize(), f->window->maximumSize());
     QCOMPARE(f->window->windowTitle(), QStringLiteral("Korvanta"));
+}
+
+// Every mode button the menu shows can be clicked whole: none lies over
+// another button or a check box (the Reading button's design place lay over
+// the check boxes, which themselves touch by a pixel, as designed).
+void LayoutTest::menuButtonsAndBoxesDoNotOverlap()
+{
+    QList<QAbstractButton*> shown;
+    for (QAbstractButton* control : f->c().fmeSetting->findChildren<QAbstractButton*>())
+        if (!control->isHidden())
+            shown << control;
+    const QList<GraphicalButton*> modeButtons = f->c().fmeSetting->findChildren<GraphicalButton*>();
+    QCOMPARE(modeButtons.size(), 4);
+    for (GraphicalButton* button : modeButtons) {
+        QVERIFY(!button->isHidden());
+        for (QAbstractButton* other : shown)
+            QVERIFY2(
+                other == button || !button->geometry().intersects(other->geometry()),
+                qPrintable(button->objectName() + QStringLiteral(" over ") + other->objectName()));
+    }
 }
 
 QTEST_MAIN(LayoutTest)

@@ -1,0 +1,36 @@
+#pragma once
+
+// Reading: the program shows a letter, the learner reads it aloud, hears the
+// recording a second later and judges the reading Correct or Wrong. Each
+// verdict moves the letter and updates the grade, and the next letter follows
+// 200 ms later, until the learner leaves with Exit.
+
+#include "modes/Mode.h"
+
+class QTimer;
+
+class ReadingMode : public Mode
+{
+public:
+    // Connects the verdict buttons and the large letter, and makes the two
+    // timers that pace the mode.
+    explicit ReadingMode(ModeContext& context);
+
+    bool Start() override;
+    // The grade after this verdict, then the next letter 200 ms later.
+    void ContinueAfterVerdict() override;
+
+    const QTimer& Timer1() const { return *timer1_; }
+    const QTimer& Timer2() const { return *timer2_; }
+
+private:
+    void NextReadingItem();
+    void PresentReadingItem();
+    void OfferVerdict();
+    void Judge(int verdict);
+
+    // Neither timer is stopped by Exit or by another mode's start: a letter
+    // under way is still shown, heard and offered beneath the menu.
+    QTimer* timer1_; // 1000 ms after the letter is shown: play it, offer the verdict
+    QTimer* timer2_; // 200 ms after a verdict or the start: the next letter
+};

@@ -1,0 +1,213 @@
+// Learn spelling from the learner's side: every letter and digit key shows the
+// character large and plays it, in the case its holder hands on; nothing is
+// judged, and the grade area keeps what the last mode left.
+
+#include "modes/Modes.h"
+#include "ui/Widgets.h"
+
+#include "KeyTyping.h"
+#include "support/WindowFixture.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QtTest>
+
+class LearnSpellingTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void startShowsThePromptAndTakesTheFocus();
+    void keysShowAndPlayTheirCharacter_data();
+    void keysShowAndPlayTheirCharacter();
+    void emptySetStillStarts();
+    void twoKeysDuringOneRecordingShowAndPlayTheLast();
+    void gradeAreaKeepsWhatTheLastModeLeft();
+
+private:
+    const Controls& c() const { return f->c(); }
+    void start()
+    {
+        QTest::mouseClick(c().Command2, Qt::LeftButton);
+        QVERIFY(!c().fmeSetting->isVisible());
+    }
+    QWidget* focusOn(const QString& holder);
+
+    std::unique_ptr<WindowFixture> f;
+};
+
+void LearnSpellingTest::init()
+{
+    f = std::make_unique<WindowFixture>(Language::English);
+    QVERIFY(f->show());
+}
+
+void LearnSpellingTest::cleanup()
+{
+    f.reset();
+}
+
+QWidget* LearnSpellingTest::focusOn(const QString& holder)
+{
+    QWidget* target = f->window.get();
+    if (holder == "exit")
+        target = c().Command1;
+    else if (holder == "repeat")
+        target = c().Command5;
+    target->show(); // the Repeat button is never shown by the program
+    target->setFocus();
+    return target;
+}
+
+void LearnSpellingTest::startShowsThePromptAndTakesTheFocus()
+{
+    start();
+    QCOMPARE(f->s().intMode, PracticeMode::LearnSpelling);
+    QCOMPARE(c().Label9->text(), QStringLiteral("Press a key and listen to the sound."));
+    QVERIFY(!c().Label9->isHidden());
+    for (QWidget* hidden : std::initializer_list<QWidget*>{
+             c().lblLetter, c().cmdOK, c().Label12, c().txtAnswer, c().Image10, c().Label10,
+             c().Command5, c().Command6, c().Command7, c().lblNext})
+        QVERIFY2(hidden->isHidden(), qPrintable(hidden->objectName()));
+    for (ClickLabel* slot : c().Label5)
+        QVERIFY(slot->isHidden());
+    QCOMPARE(f->s().intSlot, -1);
+    // The window keeps the focus itself, so a small letter stays small.
+    QCOMPARE(QApplication::focusWidget(), f->window.get());
+    QVERIFY(f->player.paths.isEmpty());
+}
+
+void LearnSpellingTest::keysShowAndPlayTheirCharacter_data()
+{
+    QTest::addColumn<QString>("holder");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown"); // empty: nothing shown or played
+
+    QTest::newRow("window keeps lower case") << "window"
+                                             << "a"
+                                             << "a";
+    QTest::newRow("window, upper case") << "window"
+                                        << "K"
+                                        << "K";
+    QTest::newRow("Exit upper-cases") << "exit"
+                                      << "a"
+                                      << "A";
+    QTest::newRow("Repeat upper-cases") << "repeat"
+                                        << "q"
+                                        << "Q";
+    QTest::newRow("digit") << "exit"
+                           << "7"
+                           << "7";
+    QTest::newRow("number row on the window") << "window"
+                                              << "ý"
+                                              << "7";
+    QTest::newRow("number row on Exit") << "exit"
+                                        << "ě"
+                                        << "2";
+    QTest::newRow("plus is 1") << "window"
+                               << "+"
+                               << "1";
+    QTest::newRow("Space") << "window"
+                           << " "
+                           << "";
+    QTest::newRow("Space on Exit") << "exit"
+                                   << " "
+                                   << "";
+    QTest::newRow("punctuation") << "exit"
+                                 << ","
+                                 << "";
+    QTest::newRow("accented letter") << "window"
+                                     << "ů"
+                                     << "";
+    QTest::newRow("upper-case Ě is no digit") << "exit"
+                                              << "Ě"
+                                              << "";
+}
+
+void LearnSpellingTest::keysShowAndPlayTheirCharacter()
+{
+    QFETCH(QString, holder);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+
+    start();
+    typeChar(typed, focusOn(holder));
+    QVERIFY(f->settle());
+    QVERIFY(!c().fmeSetting->isVisible()); // Space on Exit did not press it
+    if (shown.isEmpty()) {
+        QVERIFY(c().lblLetter->isHidden());
+        QVERIFY(f->player.paths.isEmpty());
+        return;
+    }
+    QVERIFY(!c().lblLetter->isHidden());
+    QCOMPARE(c().lblLetter->text(), shown);
+    QCOMPARE(f->s().strTyped, shown);
+    QCOMPARE(f->player.paths, QStringList{"Files\\" + shown + ".wav"});
+
+    // The same key again shows and plays it again.
+    typeChar(typed, focusOn(holder));
+    QVERIFY(f->settle());
+    QCOMPARE(f->player.paths.size(), 2);
+}
+
+void LearnSpellingTest::emptySetStillStarts()
+{
+    c().chkLet->setChecked(false);
+    c().chkNum->setChecked(false);
+    start();
+    QVERIFY(f->s().strSet.empty());
+    QCOMPARE(f->s().boxes.N, 0);
+    typeChar(QStringLiteral("b"));
+    QVERIFY(f->settle());
+    QCOMPARE(c().lblLetter->text(), QStringLiteral("b"));
+    QCOMPARE(f->lastPlayed(), QStringLiteral("Files\\b.wav"));
+}
+
+// Keys typed while a recording plays are handled after it, and the queue of
+// one keeps the last: its character is what is seen and heard.
+void LearnSpellingTest::twoKeysDuringOneRecordingShowAndPlayTheLast()
+{
+    start();
+    QString shownAtSecondPlay;
+    f->player.duringPlay = [&](const QString&) {
+        if (f->player.paths.size() == 1) {
+            for (const char* key : {"x", "y"})
+                QCoreApplication::postEvent(
+                    f->window.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_unknown,
+                                                   Qt::NoModifier, QString::fromLatin1(key)));
+        } else {
+            shownAtSecondPlay = c().lblLetter->text();
+        }
+    };
+    typeChar(QStringLiteral("w"));
+    QTRY_COMPARE(f->player.paths.size(), 2);
+    QVERIFY(f->settle());
+    QTest::qWait(20);
+    QCOMPARE(f->player.paths, (QStringList{"Files\\w.wav", "Files\\y.wav"}));
+    QCOMPARE(shownAtSecondPlay, QStringLiteral("y"));
+    QCOMPARE(c().lblLetter->text(), QStringLiteral("y"));
+}
+
+void LearnSpellingTest::gradeAreaKeepsWhatTheLastModeLeft()
+{
+    // No mode has run: the grade area stays hidden.
+    start();
+    QVERIFY(c().lblGrade->isHidden());
+    QVERIFY(c().Label3_12->isHidden());
+
+    // After a Listening start it keeps the caption and the grade shown.
+    QTest::mouseClick(c().Command1, Qt::LeftButton);
+    QTest::mouseClick(c().cmdStart, Qt::LeftButton);
+    QVERIFY(f->settle());
+    QTest::mouseClick(c().Command1, Qt::LeftButton);
+    start();
+    QVERIFY(!c().lblGrade->isHidden());
+    QCOMPARE(c().lblGrade->text(), QStringLiteral("-"));
+    QCOMPARE(c().Label3_12->text(), QStringLiteral("Your grade:"));
+}
+
+QTEST_MAIN(LearnSpellingTest)
+#include "tst_learnspelling.moc"
