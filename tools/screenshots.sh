@@ -1,7 +1,8 @@
 #!/bin/bash
 # Screenshots of the real program under a virtual X display, for a person to
 # look at: the splash, the menu in Czech, English and Slovak, and in each
-# language a Listening series half done and its check screen with the grade.
+# language a Listening series half done and its check screen with the grade;
+# then, in English, a key in Learn spelling and a Reading letter to judge.
 # The program hears short synthetic tones instead of the recordings, and its
 # sound goes to files, so no sound card is needed.
 #
@@ -25,6 +26,8 @@ source "$repo/tests/e2e/harness.sh"
 
 CMD_START=("$HARNESS_FRAME_ORIGIN" 2520 1320 3975 435)
 EXIT=("$HARNESS_WINDOW_ORIGIN" 9960 1095 510 300)
+LEARN=("$HARNESS_FRAME_ORIGIN" 2520 720 3975 435)
+READING=("$HARNESS_FRAME_ORIGIN" 2760 3210 3975 435)
 declare -A FLAG=(
     [en]="$HARNESS_FRAME_ORIGIN 6240 120 240 150" # Image13
     [cs]="$HARNESS_FRAME_ORIGIN 6600 120 225 150" # Image4
@@ -92,6 +95,18 @@ for language in cs en sk; do
     step=$((step + 1))
     harness_click "${EXIT[@]}"
 done
+
+click_flag en
+harness_click "${LEARN[@]}"
+harness_key k
+harness_wait_plays $((plays + 1))
+shoot "$(printf '%02d' $step)-learn-spelling-en"
+step=$((step + 1))
+harness_click "${EXIT[@]}"
+harness_click "${READING[@]}"
+harness_wait_plays $((plays + 2)) # the letter is heard when its buttons show
+shoot "$(printf '%02d' $step)-reading-en"
+harness_click "${EXIT[@]}"
 
 harness_click "${EXIT[@]}"
 harness_wait 5 harness_program_ended || harness_fail "the program did not end after Exit"

@@ -1,7 +1,8 @@
 #!/bin/bash
 # The real program, end to end: a whole Listening series answered through the
-# keyboard, the check screen's slots clicked, NEXT, and the two Exits that
-# bring back the menu and then end the program. What is checked is what the
+# keyboard, the check screen's slots clicked, NEXT, a key in Learn spelling, a
+# Reading verdict, and the Exits that bring back the menu and then end the
+# program. What is checked is what the
 # learner hears (the recordings played, in order) and that the program ends
 # cleanly; nothing is read from the screen.
 #
@@ -16,6 +17,9 @@ CMD_START=("$HARNESS_FRAME_ORIGIN" 2520 1320 3975 435) # Listening on the menu
 EXIT=("$HARNESS_WINDOW_ORIGIN" 9960 1095 510 300)      # Command1
 SPEAKER=("$HARNESS_FRAME_ORIGIN" 4080 2400 750 615)    # Image10
 NEXT=("$HARNESS_FRAME_ORIGIN" 6840 5040 1815 495)      # lblNext
+LEARN=("$HARNESS_FRAME_ORIGIN" 2520 720 3975 435)      # Command2 on the menu
+READING=("$HARNESS_FRAME_ORIGIN" 2760 3210 3975 435)   # Command4 on the menu
+CORRECT=("$HARNESS_FRAME_ORIGIN" 3360 4560 1095 315)   # Command6
 
 # Slot k of the answer row: 0..10 answers, 11..21 the corrections beneath.
 click_slot() {
@@ -56,6 +60,24 @@ other_letter() {
     local letters=ABCDEFGHIJKLMNOPQRSTUVWXYZ
     local i=${letters%%"$1"*}
     echo "${letters:$(((${#i} + 1) % 26)):1}"
+}
+
+# Learn spelling: the window itself holds the keys, so a small letter is
+# played as typed and found whatever its case. Reading: a letter, heard a
+# second later; Correct brings the next one, heard a second after it shows.
+run_learn_and_reading_section() {
+    harness_click "${LEARN[@]}"
+    harness_key k
+    expect_play K
+    harness_key 7
+    expect_play 7
+    harness_click "${EXIT[@]}"
+
+    harness_click "${READING[@]}"
+    expect_play letter
+    harness_click "${CORRECT[@]}"
+    expect_play letter
+    harness_click "${EXIT[@]}"
 }
 
 harness_init
@@ -116,6 +138,8 @@ harness_click "${EXIT[@]}"
 harness_key "$(lower "$awaited")"
 # A routed key would queue its recording at once; give it time to show.
 sleep 0.5
+
+run_learn_and_reading_section
 
 # Exit on the menu ends the program.
 harness_click "${EXIT[@]}"
