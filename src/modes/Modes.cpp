@@ -1,5 +1,6 @@
 #include "modes/Modes.h"
 
+#include "modes/GroupsMode.h"
 #include "modes/ListeningMode.h"
 #include "modes/PracticeScreen.h"
 #include "ui/Widgets.h"
@@ -24,6 +25,7 @@ template <class M> std::unique_ptr<Mode> make(ModeContext& ctx)
 
 const Registration kRegistry[] = {
     {PracticeMode::Listening, &Controls::cmdStart, make<ListeningMode>},
+    {PracticeMode::Groups, &Controls::cmdGroups, make<GroupsMode>},
 };
 
 } // namespace
