@@ -4,7 +4,7 @@
 // what another mode's start or Exit does to a spelling under way.
 //
 // Slots are judged by isHidden(), which is what the mode sets; isVisible()
-// also depends on the menu lying over the practice screen.
+// also depends on the window and the practice frame being shown.
 
 #include "modes/GroupsMode.h"
 #include "modes/Modes.h"
