@@ -125,7 +125,7 @@ sleep 0.5
 # group has been heard, so that nothing is still spelling at the end.
 run_groups_section() {
     local cmd_groups=("$HARNESS_FRAME_ORIGIN" 2520 1920 3975 435) # on the menu
-    local group=() letter i
+    local group=() i
 
     harness_click "${cmd_groups[@]}"
     for i in 0 1 2; do
