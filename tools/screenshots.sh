@@ -1,8 +1,9 @@
 #!/bin/bash
 # Screenshots of the real program under a virtual X display, for a person to
 # look at: the splash, the menu in Czech, English and Slovak, and in each
-# language a Listening series half done and its check screen with the grade;
-# then, in English, a key in Learn spelling and a Reading letter to judge.
+# language a Listening series half done and its check screen with the grade,
+# then a group of Listening: groups being typed and the group judged; then, in
+# English, a key in Learn spelling and a Reading letter to judge.
 # The program hears short synthetic tones instead of the recordings, and its
 # sound goes to files, so no sound card is needed.
 #
@@ -25,6 +26,7 @@ outdir=$(realpath "$outdir")
 source "$repo/tests/e2e/harness.sh"
 
 CMD_START=("$HARNESS_FRAME_ORIGIN" 2520 1320 3975 435)
+CMD_GROUPS=("$HARNESS_FRAME_ORIGIN" 2520 1920 3975 435)
 EXIT=("$HARNESS_WINDOW_ORIGIN" 9960 1095 510 300)
 LEARN=("$HARNESS_FRAME_ORIGIN" 2520 720 3975 435)
 READING=("$HARNESS_FRAME_ORIGIN" 2760 3210 3975 435)
@@ -56,6 +58,25 @@ answer() {
         [[ $letter == Q ]] && letter=x || letter=q
     fi
     harness_key "$(tr '[:upper:]' '[:lower:]' <<<"$letter")"
+}
+
+# group N: the group of three letters that starts with the N-th play, once
+# it has been spelled; typed two letters of it, shot, the last one typed
+# wrong, judged by Enter, shot again.
+group() {
+    local n=$1 language=$2 letters=() i
+    harness_wait_plays $((n + 2))
+    for i in 0 1 2; do
+        letters+=("$(harness_played $((n + i)))")
+    done
+    harness_key "$(tr '[:upper:]' '[:lower:]' <<<"${letters[0]}")"
+    harness_key "${letters[1]}"
+    shoot "$(printf '%02d' $step)-groups-typing-$language"
+    step=$((step + 1))
+    if [[ ${letters[2]} == Q ]]; then harness_key x; else harness_key q; fi
+    harness_key Return
+    shoot "$(printf '%02d' $step)-groups-judged-$language"
+    step=$((step + 1))
 }
 
 harness_init
@@ -93,6 +114,11 @@ for language in cs en sk; do
     plays=$((plays + 11))
     shoot "$(printf '%02d' $step)-check-$language"
     step=$((step + 1))
+    harness_click "${EXIT[@]}"
+
+    harness_click "${CMD_GROUPS[@]}"
+    group $((plays + 1)) "$language"
+    plays=$((plays + 3))
     harness_click "${EXIT[@]}"
 done
 

@@ -33,19 +33,13 @@ bool ListeningMode::Start()
     c.Label9->show();
     c.Command5->setText(texts::repeat.in(language));
 
-    c.Command6->hide();
-    c.Command7->hide();
-    c.Image10->show();
-    c.Label10->hide();
-    c.lblNext->hide();
+    ShowLoudspeakerOnly(ctx);
 
     // Slots keep their pointers: only NEXT makes them unplayable again.
     s.intSlot = -1;
     for (ClickLabel* slot : c.Label5) {
         slot->hide();
-        QFont font = slot->font();
-        font.setUnderline(false);
-        slot->setFont(font);
+        SetSlotUnderline(slot, false);
     }
 
     BuildPool(ctx);

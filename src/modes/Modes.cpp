@@ -1,5 +1,6 @@
 #include "modes/Modes.h"
 
+#include "modes/GroupsMode.h"
 #include "modes/LearnSpellingMode.h"
 #include "modes/ListeningMode.h"
 #include "modes/PracticeScreen.h"
@@ -28,6 +29,7 @@ const Registration kRegistry[] = {
     {PracticeMode::Listening, &Controls::cmdStart, make<ListeningMode>},
     {PracticeMode::LearnSpelling, &Controls::Command2, make<LearnSpellingMode>},
     {PracticeMode::Reading, &Controls::Command4, make<ReadingMode>},
+    {PracticeMode::Groups, &Controls::cmdGroups, make<GroupsMode>},
 };
 
 } // namespace

@@ -55,6 +55,16 @@ void ShowNoGrade(ModeContext& ctx)
     label->show();
 }
 
+void ShowLoudspeakerOnly(ModeContext& ctx)
+{
+    Controls& c = ctx.c;
+    c.Command6->hide();
+    c.Command7->hide();
+    c.Image10->show();
+    c.Label10->hide();
+    c.lblNext->hide();
+}
+
 void PlayCurrentItem(ModeContext& ctx)
 {
     ctx.sound.PlayCurrentItem(QString::fromStdString(ctx.state.boxes.CurrentWav()));
@@ -72,6 +82,13 @@ void SetSlot(ClickLabel* slot, const QString& caption, quint32 colour)
 {
     slot->setText(caption);
     setTextColor(slot, vbColor(colour));
+}
+
+void SetSlotUnderline(ClickLabel* slot, bool underline)
+{
+    QFont font = slot->font();
+    font.setUnderline(underline);
+    slot->setFont(font);
 }
 
 void HideAllSlots(ModeContext& ctx)

@@ -31,6 +31,10 @@ void ShowGrade(ModeContext& ctx);
 // colour, so that no grade is seen.
 void ShowNoGrade(ModeContext& ctx);
 
+// The start of a listening mode: the loudspeaker for a replay, and none of
+// Reading's buttons, the check prompt or NEXT.
+void ShowLoudspeakerOnly(ModeContext& ctx);
+
 // Queues the recording of the item drawn last.
 void PlayCurrentItem(ModeContext& ctx);
 
@@ -39,6 +43,9 @@ void PlaySlot(ModeContext& ctx, int slot);
 
 // A slot's caption and text colour (&HBBGGRR).
 void SetSlot(ClickLabel* slot, const QString& caption, quint32 colour);
+
+// Groups mode underlines the slots of a group until it is judged.
+void SetSlotUnderline(ClickLabel* slot, bool underline);
 
 // Every slot of the row: hidden, or given the hand or ordinary pointer.
 void HideAllSlots(ModeContext& ctx);

@@ -1,10 +1,10 @@
 #!/bin/bash
 # The real program, end to end: a whole Listening series answered through the
-# keyboard, the check screen's slots clicked, NEXT, a key in Learn spelling, a
-# Reading verdict, and the Exits that bring back the menu and then end the
-# program. What is checked is what the
-# learner hears (the recordings played, in order) and that the program ends
-# cleanly; nothing is read from the screen.
+# keyboard, the check screen's slots clicked, NEXT, one group of Listening:
+# groups typed and judged, a key in Learn spelling, a Reading verdict, and the
+# Exits that bring back the menu and then end the program. What is checked is
+# what the learner hears (the recordings played, in order) and that the
+# program ends cleanly; nothing is read from the screen.
 #
 # Usage: listening_e2e.sh PATH/TO/korvanta
 set -euo pipefail
@@ -139,6 +139,43 @@ harness_key "$(lower "$awaited")"
 # A routed key would queue its recording at once; give it time to show.
 sleep 0.5
 
+# --- Listening: groups -------------------------------------------------
+# From the menu: one group of three letters is spelled, typed into the answer
+# box (which has the focus) and judged by Enter; its slots then play what they
+# show, and NEXT spells the next group. Exit leaves for the menu once that
+# group has been heard, so that nothing is still spelling at the end.
+run_groups_section() {
+    local cmd_groups=("$HARNESS_FRAME_ORIGIN" 2520 1920 3975 435) # on the menu
+    local group=() i
+
+    harness_click "${cmd_groups[@]}"
+    for i in 0 1 2; do
+        expect_play letter
+        group+=("$PLAYED")
+    done
+    harness_log "group spelled: ${group[*]}"
+
+    # The first letter typed in lower case, the others as heard.
+    harness_key "$(lower "${group[0]}")"
+    harness_key "${group[1]}"
+    harness_key "${group[2]}"
+    harness_key Return
+
+    # Judged: the group's slots, 4 to 6, now play the letters they show.
+    for i in 0 1 2; do
+        click_slot $((4 + i))
+        expect_play "${group[$i]}"
+    done
+
+    harness_click "${NEXT[@]}"
+    for i in 0 1 2; do
+        expect_play letter
+    done
+    harness_click "${EXIT[@]}"
+}
+# --- end of Listening: groups -------------------------------------------
+
+run_groups_section
 run_learn_and_reading_section
 
 # Exit on the menu ends the program.

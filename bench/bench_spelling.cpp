@@ -1,0 +1,153 @@
+// Cadence of a spelled group: the onsets of its letters, as the first frames
+// handed to ALSA through the file PCM, against the length of the recordings.
+// A letter should follow the one before it max(700 ms, that recording's
+// length) after its onset, since a recording blocks the window while it plays.
+// The whole window runs, with groups of one practised letter whose recording
+// takes each length in turn.
+//   korvanta_bench_spelling [spellings per length]
+
+#include "app/Holder.h"
+#include "app/MainWindow.h"
+#include "engine/RandomSource.h"
+#include "modes/Modes.h"
+#include "sound/AlsaPlayer.h"
+#include "ui/Widgets.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QEventLoop>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <sndfile.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace
+{
+
+using Clock = AlsaPlayer::Clock;
+constexpr int kRate = 22050;
+constexpr int kGroupLength = 3; // nothing is answered, so the level stays at 3
+
+// Plays through the real player and notes when each recording's first frame
+// reached ALSA; leaves the event loop once a whole group has been heard.
+class OnsetPlayer : public SoundPlayer
+{
+public:
+    explicit OnsetPlayer(AlsaPlayer& alsa) : alsa_(alsa) {}
+    void play(const QString& path) override
+    {
+        alsa_.play(path);
+        if (const auto first = alsa_.lastFirstFrame())
+            onsets.push_back(*first);
+        if (loop && static_cast<int>(onsets.size()) >= expected)
+            loop->quit();
+    }
+    std::vector<Clock::time_point> onsets;
+    QEventLoop* loop = nullptr;
+    int expected = 0;
+
+private:
+    AlsaPlayer& alsa_;
+};
+
+// A tone of the given length, 16-bit mono.
+bool WriteRecording(const QString& file, int ms)
+{
+    SF_INFO info{};
+    info.samplerate = kRate;
+    info.channels = 1;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    SNDFILE* out = sf_open(QFile::encodeName(file).constData(), SFM_WRITE, &info);
+    if (!out)
+        return false;
+    std::vector<short> samples(static_cast<std::size_t>(kRate) * ms / 1000);
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<short>(8000 * std::sin(0.12 * static_cast<double>(i)));
+    sf_writef_short(out, samples.data(), static_cast<sf_count_t>(samples.size()));
+    sf_close(out);
+    return true;
+}
+
+double Ms(Clock::duration d)
+{
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+double At(std::vector<double> values, double q)
+{
+    std::sort(values.begin(), values.end());
+    return values[static_cast<std::size_t>(q * static_cast<double>(values.size() - 1))];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+
+    QTemporaryDir tmp;
+    if (!tmp.isValid() || !QDir(tmp.path()).mkpath(QStringLiteral("Files"))) {
+        std::fprintf(stderr, "cannot make a folder of recordings\n");
+        return 1;
+    }
+    const QString recording = tmp.filePath(QStringLiteral("Files/Q.wav"));
+    AlsaPlayer alsa(QStringLiteral("file:'%1',raw").arg(tmp.filePath(QStringLiteral("cap.raw"))),
+                    QDir(tmp.path()));
+    OnsetPlayer player(alsa);
+    engine::TimeOfDayRandom random;
+    Holder holder;
+    holder.select(Language::English);
+    MainWindow window(holder, player, random);
+    const Controls& c = window.controls();
+    c.Check1->setChecked(true); // practise Q alone: every group is QQQ
+    c.Text1->setText(QStringLiteral("q"));
+
+    std::printf("%9s %9s | %29s | %9s | %s\n", "recording", "expected",
+                "onset to onset: median, min, max", "late by", "click to first onset");
+    bool started = false;
+    for (const int length : {100, 400, 650, 700, 750, 1000, 1400}) {
+        if (!WriteRecording(recording, length)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(recording));
+            return 1;
+        }
+        std::vector<double> gaps;
+        std::vector<double> firsts;
+        for (int run = 0; run < runs; ++run) {
+            QEventLoop loop;
+            player.onsets.clear();
+            player.loop = &loop;
+            player.expected = kGroupLength;
+            const auto asked = Clock::now();
+            if (!started) {
+                c.cmdGroups->click();
+                started = true;
+            } else {
+                window.modes().Replay(ReplayControl::Loudspeaker); // the group once more
+            }
+            loop.exec();
+            if (player.onsets.size() < 2) {
+                std::fprintf(stderr, "no group reached ALSA\n");
+                return 1;
+            }
+            firsts.push_back(Ms(player.onsets.front() - asked));
+            for (std::size_t i = 1; i < player.onsets.size(); ++i)
+                gaps.push_back(Ms(player.onsets[i] - player.onsets[i - 1]));
+        }
+        const int expected = std::max(700, length);
+        std::printf("%6d ms %6d ms | %9.1f ms %7.1f %7.1f | %6.1f ms | %6.2f ms  (%zu gaps)\n",
+                    length, expected, At(gaps, 0.5), At(gaps, 0.0), At(gaps, 1.0),
+                    At(gaps, 0.5) - expected, At(firsts, 0.5), gaps.size());
+    }
+    return 0;
+}

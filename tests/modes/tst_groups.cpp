@@ -1,0 +1,718 @@
+// Listening: groups from the learner's side: a group spelled letter by
+// letter, the typed answer judged position by position with the boxes after
+// it, the level climbing from 3 to 10 and the congratulations, replays, and
+// what another mode's start or Exit does to a spelling under way.
+//
+// Slots are judged by isHidden(), which is what the mode sets; isVisible()
+// also depends on the window and the practice frame being shown.
+
+#include "modes/GroupsMode.h"
+#include "modes/Modes.h"
+#include "ui/Widgets.h"
+
+#include "KeyTyping.h"
+#include "support/WindowFixture.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QtTest>
+
+namespace
+{
+
+QColor textColour(const QWidget* w)
+{
+    return w->palette().color(QPalette::WindowText);
+}
+
+const QColor kGreen(0x00, 0xC0, 0x00); // &HC000
+const QColor kRed(0xFF, 0x00, 0x00);   // &HFF
+const QColor kBlack(0x00, 0x00, 0x00);
+
+// Draws that spell a group from a fresh pool of the 26 letters: each letter
+// takes a draw of the box (only box 0 is filled) and one of the position.
+std::vector<double> drawsFor(const QString& letters)
+{
+    std::vector<double> draws;
+    for (QChar letter : letters) {
+        draws.push_back(0.0);
+        draws.push_back((letter.unicode() - u'A' + 0.5) / 26.0);
+    }
+    return draws;
+}
+
+const QString kCheckPrompt = QStringLiteral("Check your answer and click on NEXT >");
+
+} // namespace
+
+class GroupsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup();
+
+    void startShowsLevelThreeAndSpellsTheFirstGroup();
+    void lettersAreSpelledInOrderAndTheTimerStopsAtTheLast();
+    void answersAreJudgedPositionByPosition_data();
+    void answersAreJudgedPositionByPosition();
+    void letterTwiceInAGroupMovesTwice();
+    void numberRowTypesDigitsAndOkJudgesLikeEnter();
+    void judgedSlotsPlayWhatTheyShowUntilNext();
+    void replayBeforeEnterMakesTheGroupImperfect_data();
+    void replayBeforeEnterMakesTheGroupImperfect();
+    void replayAfterTheCheckChangesNoCount();
+    void enterDuringSpellingStopsIt();
+    void imperfectGroupsDoNotResetTheCount();
+    void levelsClimbToTenThenCongratulationsAndExit();
+    void setOfOneLetterRepeatsIt();
+    void textsFollowTheLanguage_data();
+    void textsFollowTheLanguage();
+    void anotherModeStopsTheSpellingButExitDoesNot();
+    void staleCaptionsDoNotActInANewRun_data();
+    void staleCaptionsDoNotActInANewRun();
+
+private:
+    void make(Language language, std::vector<double> draws);
+    const Controls& c() const { return f->c(); }
+    const PracticeState& s() const { return f->s(); }
+    const GroupsMode& groups() const
+    {
+        return f->window->modes().get<GroupsMode>(PracticeMode::Groups);
+    }
+    QString group() const { return c().lblCorrectGroup->text(); }
+    void practise(const QString& set);
+    void start() { QTest::mouseClick(c().cmdGroups, Qt::LeftButton); }
+    void type(const QString& text);
+    void enter() { QTest::keyClick(c().txtAnswer, Qt::Key_Return); }
+    void next() { QTest::mouseClick(c().lblNext, Qt::LeftButton); }
+    // Types the group as it should be and has it judged.
+    void answerRight()
+    {
+        type(group().toLower());
+        enter();
+    }
+    void answerWrong()
+    {
+        type(group().startsWith(QLatin1Char('Q')) ? QStringLiteral("W") : QStringLiteral("Q"));
+        enter();
+    }
+    bool waitForPlays(int count, int ms = 3000)
+    {
+        return QTest::qWaitFor([&] { return f->player.paths.size() >= count; }, ms);
+    }
+    int boxOf(const QString& letter) const { return f->boxOf(letter); }
+
+    std::unique_ptr<WindowFixture> f;
+};
+
+void GroupsTest::make(Language language, std::vector<double> draws)
+{
+    f = std::make_unique<WindowFixture>(language, std::move(draws));
+    QVERIFY(f->show());
+}
+
+void GroupsTest::cleanup()
+{
+    f.reset();
+}
+
+void GroupsTest::practise(const QString& set)
+{
+    c().Check1->setChecked(true); // unchecks letters and numbers
+    c().Text1->setText(set);
+}
+
+void GroupsTest::type(const QString& text)
+{
+    for (QChar ch : text)
+        typeChar(QString(ch), c().txtAnswer);
+}
+
+void GroupsTest::startShowsLevelThreeAndSpellsTheFirstGroup()
+{
+    make(Language::English, drawsFor(QStringLiteral("CAT")));
+    start();
+
+    QCOMPARE(s().intMode, PracticeMode::Groups);
+    QVERIFY(c().fmeSetting->isHidden());
+    QVERIFY(c().lblLetter->isHidden());
+    for (int b = 0; b <= 5; ++b)
+        QCOMPARE(s().boxes.dblBoxWeight[b], engine::kGroupsWeights[b]);
+    QCOMPARE(s().boxes.dblBoxWeight, (std::array<double, 7>{6, 9, 7, 3, 0.5, 0.05, 0}));
+
+    QCOMPARE(c().Label3_12->text(), QStringLiteral("Level:"));
+    QVERIFY(!c().Label3_12->isHidden());
+    QCOMPARE(c().lblGrade->text(), QStringLiteral("3"));
+    QCOMPARE(textColour(c().lblGrade), kRed);
+    QVERIFY(!c().lblGrade->isHidden());
+    QCOMPARE(groups().intPerfectGroups(), 0);
+
+    QVERIFY(!c().Label12->isHidden());
+    QCOMPARE(c().Label12->text(),
+             QStringLiteral("Listen to the group of letters and type them in the box below:"));
+    QVERIFY(c().Label9->isHidden());
+    QVERIFY(!c().txtAnswer->isHidden());
+    QVERIFY(c().txtAnswer->text().isEmpty());
+    QCOMPARE(QApplication::focusWidget(), c().txtAnswer);
+    QVERIFY(!c().cmdOK->isHidden());
+    QCOMPARE(c().Command5->text(), QStringLiteral("Repeat"));
+    QVERIFY(c().Command5->isHidden());
+    QVERIFY(c().Command6->isHidden());
+    QVERIFY(c().Command7->isHidden());
+    QVERIFY(!c().Image10->isHidden());
+    QVERIFY(c().Label10->isHidden());
+    QVERIFY(c().lblNext->isHidden());
+
+    // One reseed for the group, one draw for each of its letters.
+    QCOMPARE(group(), QStringLiteral("CAT"));
+    QCOMPARE(f->random.Reseeds(), 1);
+    QCOMPARE(f->random.DrawsUsed(), 6u);
+    QCOMPARE(s().boxes.strLetter[s().boxes.intLastItem], std::string("T"));
+
+    // Slots 4 to 6 wait for the group: "?" in black, underlined.
+    for (int k = 0; k < kSlotCount; ++k) {
+        ClickLabel* slot = c().Label5[k];
+        const bool used = k >= 4 && k <= 6;
+        QCOMPARE(slot->isHidden(), !used);
+        if (used) {
+            QCOMPARE(slot->text(), QStringLiteral("?"));
+            QCOMPARE(textColour(slot), kBlack);
+            QVERIFY(slot->font().underline());
+        }
+    }
+
+    // The first letter is due at once.
+    QCOMPARE(c().lblSpelledPos->text(), QStringLiteral("1"));
+    QVERIFY(groups().tmrSpell().isActive());
+    QCOMPARE(groups().tmrSpell().interval(), 1);
+    QCOMPARE(groups().tmrSpell().timerType(), Qt::PreciseTimer);
+    QCOMPARE(groups().tmrSpell().objectName(), QStringLiteral("tmrSpell"));
+    QCOMPARE(groups().tmrSpell().parent(), c().fmeSpelling);
+    QVERIFY(groups().blnPerfect());
+}
+
+void GroupsTest::lettersAreSpelledInOrderAndTheTimerStopsAtTheLast()
+{
+    make(Language::English, drawsFor(QStringLiteral("CAT")));
+    // At each play: the position label, and whether and how the timer runs.
+    QStringList atPlay;
+    f->player.duringPlay = [&](const QString& path) {
+        const QTimer& timer = groups().tmrSpell();
+        atPlay << QStringLiteral("%1 pos %2 %3")
+                      .arg(path, c().lblSpelledPos->text(),
+                           timer.isActive() ? QString::number(timer.interval())
+                                            : QStringLiteral("stopped"));
+    };
+    start();
+    QVERIFY(waitForPlays(3));
+    QTest::qWait(800); // no fourth letter follows
+    QCOMPARE(atPlay, QStringList({QStringLiteral("Files\\C.wav pos 2 700"),
+                                  QStringLiteral("Files\\A.wav pos 3 700"),
+                                  QStringLiteral("Files\\T.wav pos 4 stopped")}));
+    QCOMPARE(c().lblSpelledPos->text(), QStringLiteral("4"));
+    // Spelling judges nothing; the box waits for the answer.
+    QVERIFY(!c().txtAnswer->isHidden());
+    QVERIFY(c().lblNext->isHidden());
+    QCOMPARE(s().boxes.intBoxCount[0], 26);
+}
+
+void GroupsTest::answersAreJudgedPositionByPosition_data()
+{
+    QTest::addColumn<QString>("spelled");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("pasted");       // set as a whole, not typed key by key
+    QTest::addColumn<QStringList>("shown"); // slots 4 to 6
+    QTest::addColumn<QString>("corrected"); // beneath slots 4 to 6, "." for none
+    QTest::addColumn<QString>("boxes");     // every letter no longer in box 0
+    QTest::addColumn<bool>("perfect");
+
+    const QStringList cat{"C", "A", "T"};
+    QTest::newRow("right") << "CAT"
+                           << "CAT" << false << cat << "..."
+                           << "C3 A3 T3" << true;
+    QTest::newRow("lower case") << "CAT"
+                                << "cat" << false << cat << "..."
+                                << "C3 A3 T3" << true;
+    QTest::newRow("mixed case") << "CAT"
+                                << "cAt" << false << cat << "..."
+                                << "C3 A3 T3" << true;
+    QTest::newRow("wrong letter in the pool")
+        << "CAT"
+        << "CXT" << false << QStringList{"C", "X", "T"} << ".A."
+        << "C3 A2 T3 X2" << false;
+    QTest::newRow("wrong lower-case letter shown upper case")
+        << "CAT"
+        << "cxt" << false << QStringList{"C", "X", "T"} << ".A."
+        << "C3 A2 T3 X2" << false;
+    QTest::newRow("wrong digit outside the pool")
+        << "CAT"
+        << "C7T" << false << QStringList{"C", "7", "T"} << ".A."
+        << "C3 A2 T3" << false;
+    QTest::newRow("wrong sign outside the pool")
+        << "CAT"
+        << "C-T" << false << QStringList{"C", "-", "T"} << ".A."
+        << "C3 A2 T3" << false;
+    QTest::newRow("space") << "CAT"
+                           << " AT" << false << QStringList{" ", "A", "T"} << "C.."
+                           << "C2 A3 T3" << false;
+    QTest::newRow("empty") << "CAT"
+                           << "" << false << QStringList{"_", "_", "_"} << "CAT"
+                           << "C2 A2 T2" << false;
+    QTest::newRow("short") << "CAT"
+                           << "CA" << false << QStringList{"C", "A", "_"} << "..T"
+                           << "C3 A3 T2" << false;
+    QTest::newRow("long: the rest is neither shown nor judged") << "CAT"
+                                                                << "CATS" << false << cat << "..."
+                                                                << "C3 A3 T3" << true;
+    QTest::newRow("order mixed up: the letters drop by their verdicts")
+        << "CAT"
+        << "TAC" << false << QStringList{"T", "A", "C"} << "C.T"
+        << "C1 A3 T1" << false;
+    QTest::newRow("thousand characters pasted")
+        << "CAT" << QString(1000, QLatin1Char('x')) << true << QStringList{"X", "X", "X"} << "CAT"
+        << "C2 A2 T2 X1" << false;
+    QTest::newRow("control characters pasted")
+        << "CAT" << QStringLiteral("C\x01\t") << true << QStringList{"C", "\x01", "\t"} << ".AT"
+        << "C3 A2 T2" << false;
+    QTest::newRow("a character beyond UTF-16's first plane is one position")
+        << "CAT" << QStringLiteral("C\U0001F600T") << true << QStringList{"C", "\U0001F600", "T"}
+        << ".A."
+        << "C3 A2 T3" << false;
+    QTest::newRow("a sign that only folds to an English letter is wrong")
+        << "KIT" << QStringLiteral("\u212AIT") << true << QStringList{"\u212A", "I", "T"} << "K.."
+        << "K2 I3 T3" << false; // the Kelvin sign
+}
+
+void GroupsTest::answersAreJudgedPositionByPosition()
+{
+    QFETCH(QString, spelled);
+    QFETCH(QString, answer);
+    QFETCH(bool, pasted);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, corrected);
+    QFETCH(QString, boxes);
+    QFETCH(bool, perfect);
+
+    make(Language::English, drawsFor(spelled));
+    start();
+    QCOMPARE(group(), spelled);
+    if (pasted)
+        c().txtAnswer->setText(answer);
+    else
+        type(answer);
+    QCOMPARE(c().txtAnswer->text(), answer);
+    enter();
+
+    QVERIFY(!groups().tmrSpell().isActive());
+    for (int i = 0; i < 3; ++i) {
+        ClickLabel* slot = c().Label5[4 + i];
+        ClickLabel* correction = c().Label5[4 + i + kAnswerSlots];
+        const bool right = corrected[i] == QLatin1Char('.');
+        QVERIFY(!slot->isHidden());
+        QCOMPARE(slot->text(), shown[i]);
+        QCOMPARE(textColour(slot), right ? kGreen : kRed);
+        QVERIFY(!slot->font().underline());
+        QCOMPARE(correction->isHidden(), right);
+        if (!right)
+            QCOMPARE(correction->text(), QString(corrected[i]));
+    }
+    for (int k : {0, 1, 2, 3, 7, 8, 9, 10})
+        QVERIFY(c().Label5[k]->isHidden());
+
+    int moved = 0;
+    for (const QString& entry : boxes.split(QLatin1Char(' '))) {
+        QCOMPARE(boxOf(entry.left(1)), entry.mid(1).toInt());
+        ++moved;
+    }
+    QCOMPARE(s().boxes.intBoxCount[0], 26 - moved);
+
+    // The check screen.
+    QCOMPARE(groups().blnPerfect(), perfect);
+    QCOMPARE(groups().intPerfectGroups(), perfect ? 1 : 0);
+    for (ClickLabel* slot : c().Label5)
+        QVERIFY(hasHandPointer(slot));
+    QVERIFY(c().txtAnswer->isHidden());
+    QVERIFY(c().cmdOK->isHidden());
+    QCOMPARE(c().Label12->text(), kCheckPrompt);
+    QVERIFY(!c().lblNext->isHidden());
+    QCOMPARE(c().lblNext->text(), QStringLiteral("NEXT >>"));
+    QCOMPARE(QApplication::focusWidget(), c().lblNext);
+}
+
+void GroupsTest::letterTwiceInAGroupMovesTwice()
+{
+    // Of two letters, a group of three has one of them twice.
+    make(Language::English, {0.0, 0.0, 0.0, 0.9, 0.0, 0.0}); // A, B, A
+    practise(QStringLiteral("ab"));
+    start();
+    QCOMPARE(group(), QStringLiteral("ABA"));
+    type(QStringLiteral("AB"));
+    enter();
+    // A: right (new, to 3), then wrong (3 - 2 = 1); B right, to 3.
+    QCOMPARE(boxOf(QStringLiteral("A")), 1);
+    QCOMPARE(boxOf(QStringLiteral("B")), 3);
+    QCOMPARE(c().Label5[6]->text(), QStringLiteral("_"));
+    QCOMPARE(c().Label5[17]->text(), QStringLiteral("A"));
+
+    // Right twice: up two boxes.
+    next();
+    const QString second = group();
+    QCOMPARE(second.size(), 3);
+    const int before = boxOf(QStringLiteral("A"));
+    answerRight();
+    QCOMPARE(boxOf(QStringLiteral("A")), std::min(5, before + int(second.count(QLatin1Char('A')))));
+}
+
+void GroupsTest::numberRowTypesDigitsAndOkJudgesLikeEnter()
+{
+    make(Language::English, {0.5});
+    practise(QStringLiteral("2"));
+    start();
+    QCOMPARE(group(), QStringLiteral("222"));
+    type(QStringLiteral("ěěě")); // the Czech row's 2
+    QCOMPARE(c().txtAnswer->text(), QStringLiteral("222"));
+    QTest::mouseClick(c().cmdOK, Qt::LeftButton);
+    QCOMPARE(c().Label5[4]->text(), QStringLiteral("2"));
+    QCOMPARE(textColour(c().Label5[6]), kGreen);
+    QCOMPARE(boxOf(QStringLiteral("2")), 5); // new to 3, then up twice
+    QCOMPARE(groups().intPerfectGroups(), 1);
+    QVERIFY(c().txtAnswer->isHidden());
+}
+
+void GroupsTest::judgedSlotsPlayWhatTheyShowUntilNext()
+{
+    make(Language::English, drawsFor(QStringLiteral("CAT")));
+    start();
+    QVERIFY(waitForPlays(3));
+    // While the group waits, its slots play nothing.
+    QTest::mouseClick(c().Label5[4], Qt::LeftButton);
+    QVERIFY(f->settle());
+    QCOMPARE(f->player.paths.size(), 3);
+
+    type(QStringLiteral("Q"));
+    enter();
+    const QList<QPair<int, QString>> clicks = {
+        {4, QStringLiteral("Files\\Q.wav")},  // what was typed
+        {15, QStringLiteral("Files\\C.wav")}, // the right letter beneath
+        {5, QStringLiteral("Files\\_.wav")},  // a position left out
+        {16, QStringLiteral("Files\\A.wav")},
+    };
+    for (const auto& [slot, path] : clicks) {
+        QTest::mouseClick(c().Label5[slot], Qt::LeftButton);
+        QVERIFY(f->settle());
+        QCOMPARE(f->lastPlayed(), path);
+    }
+
+    next();
+    const int plays = f->player.paths.size();
+    for (ClickLabel* slot : c().Label5)
+        QVERIFY(!hasHandPointer(slot));
+    QTest::mouseClick(c().Label5[4], Qt::LeftButton);
+    QVERIFY(!f->window->sound().tmrSound().isActive()); // nothing was queued
+    QCOMPARE(f->player.paths.size(), plays);
+}
+
+void GroupsTest::replayBeforeEnterMakesTheGroupImperfect_data()
+{
+    QTest::addColumn<bool>("repeatButton");
+    QTest::newRow("loudspeaker") << false;
+    QTest::newRow("Repeat button") << true;
+}
+
+void GroupsTest::replayBeforeEnterMakesTheGroupImperfect()
+{
+    QFETCH(bool, repeatButton);
+    make(Language::English, drawsFor(QStringLiteral("CAT")));
+    start();
+    QVERIFY(waitForPlays(2));
+    if (repeatButton) {
+        c().Command5->show(); // never shown by the program, but it replays
+        QTest::mouseClick(c().Command5, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), c().txtAnswer);
+    } else {
+        QTest::mouseClick(c().Image10, Qt::LeftButton);
+    }
+    QVERIFY(!groups().blnPerfect());
+    QCOMPARE(c().lblSpelledPos->text(), QStringLiteral("1"));
+    QCOMPARE(groups().tmrSpell().interval(), 1);
+
+    // The spelling starts over from its first letter.
+    const int plays = f->player.paths.size();
+    QVERIFY(waitForPlays(plays + 3));
+    QCOMPARE(f->player.paths.mid(plays, 3),
+             QStringList({"Files\\C.wav", "Files\\A.wav", "Files\\T.wav"}));
+
+    answerRight();
+    for (int k = 4; k <= 6; ++k)
+        QCOMPARE(textColour(c().Label5[k]), kGreen);
+    for (const char* letter : {"C", "A", "T"})
+        QCOMPARE(boxOf(letter), 3);
+    QCOMPARE(groups().intPerfectGroups(), 0);
+}
+
+void GroupsTest::replayAfterTheCheckChangesNoCount()
+{
+    make(Language::English, drawsFor(QStringLiteral("CAT")));
+    start();
+    answerRight();
+    QCOMPARE(groups().intPerfectGroups(), 1);
+    const engine::BoxScheduler boxes = s().boxes;
+    const int plays = f->player.paths.size();
+
+    QTest::mouseClick(c().Image10, Qt::LeftButton);
+    QVERIFY(waitForPlays(plays + 3));
+    QCOMPARE(f->player.paths.mid(plays),
+             QStringList({"Files\\C.wav", "Files\\A.wav", "Files\\T.wav"}));
+    QCOMPARE(groups().intPerfectGroups(), 1);
+    QCOMPARE(s().boxes.intBoxCount, boxes.intBoxCount);
+    QVERIFY(c().txtAnswer->isHidden());
+    QVERIFY(!c().lblNext->isHidden());
+    QCOMPARE(c().Label12->text(), kCheckPrompt);
+}
+
+void GroupsTest::enterDuringSpellingStopsIt()
+{
+    make(Language::English, drawsFor(QStringLiteral("CAT")));
+    start();
+    QVERIFY(waitForPlays(1));
+    type(QStringLiteral("c"));
+    enter();
+    QVERIFY(!groups().tmrSpell().isActive());
+    QCOMPARE(c().lblSpelledPos->text(), QStringLiteral("2"));
+    QTest::qWait(900); // longer than a letter's interval
+    QCOMPARE(f->player.paths, QStringList({"Files\\C.wav"}));
+    QCOMPARE(c().Label5[4]->text(), QStringLiteral("C"));
+    QCOMPARE(c().Label5[5]->text(), QStringLiteral("_"));
+    QVERIFY(!c().lblNext->isHidden());
+}
+
+void GroupsTest::imperfectGroupsDoNotResetTheCount()
+{
+    make(Language::English, {0.13, 0.71, 0.42, 0.96, 0.27, 0.58});
+    start();
+    // Perfect, perfect, imperfect, perfect, perfect, perfect.
+    const QList<bool> perfect = {true, true, false, true, true, true};
+    const QList<int> counts = {1, 2, 2, 3, 4, 0};
+    for (int g = 0; g < perfect.size(); ++g) {
+        QCOMPARE(c().lblGrade->text(), QStringLiteral("3"));
+        if (perfect[g])
+            answerRight();
+        else
+            answerWrong();
+        QCOMPARE(groups().intPerfectGroups(), counts[g]);
+        const bool levelUp = g == perfect.size() - 1;
+        QCOMPARE(c().lblNext->text(),
+                 levelUp ? QStringLiteral("Level^Up") : QStringLiteral("NEXT >>"));
+        QCOMPARE(c().Label12->text(),
+                 levelUp ? QStringLiteral("Excellent, you go on to the next level!")
+                         : kCheckPrompt);
+        next();
+    }
+
+    // NEXT raised the level: a group of four at level 4, in &H80.
+    QCOMPARE(c().lblNext->text(), QStringLiteral("NEXT >>"));
+    QCOMPARE(c().lblGrade->text(), QStringLiteral("4"));
+    QCOMPARE(textColour(c().lblGrade), QColor(0x80, 0x00, 0x00));
+    QCOMPARE(group().size(), 4);
+    for (int k = 0; k < kAnswerSlots; ++k)
+        QCOMPARE(c().Label5[k]->isHidden(), k < 4 || k > 7);
+    QCOMPARE(c().Label12->text(),
+             QStringLiteral("Listen to the sounds and type them in the box below:"));
+    QVERIFY(!c().txtAnswer->isHidden());
+    QVERIFY(c().txtAnswer->text().isEmpty());
+    QVERIFY(!c().cmdOK->isHidden());
+    QVERIFY(c().lblNext->isHidden());
+    QCOMPARE(QApplication::focusWidget(), c().txtAnswer);
+}
+
+void GroupsTest::levelsClimbToTenThenCongratulationsAndExit()
+{
+    make(Language::English, {0.13, 0.71, 0.42, 0.96, 0.27, 0.58, 0.84});
+    start();
+    struct Level {
+        int firstSlot;
+        QColor colour;
+    };
+    const QMap<int, Level> levels = {
+        {3, {4, QColor(0xFF, 0x00, 0x00)}}, {4, {4, QColor(0x80, 0x00, 0x00)}},
+        {5, {3, QColor(0x80, 0x00, 0x00)}}, {6, {3, QColor(0x80, 0x40, 0x00)}},
+        {7, {2, QColor(0x80, 0x40, 0x00)}}, {8, {2, QColor(0x00, 0x40, 0x00)}},
+        {9, {1, QColor(0x00, 0x40, 0x00)}}, {10, {1, QColor(0x00, 0xFF, 0x00)}},
+    };
+    for (auto level = levels.cbegin(); level != levels.cend(); ++level) {
+        const int n = level.key();
+        for (int g = 1; g <= 5; ++g) {
+            QCOMPARE(c().lblGrade->text(), QString::number(n));
+            QCOMPARE(textColour(c().lblGrade), level->colour);
+            QCOMPARE(group().size(), n);
+            const int first = level->firstSlot;
+            for (int k = 0; k < kAnswerSlots; ++k)
+                QCOMPARE(c().Label5[k]->isHidden(), k < first || k >= first + n);
+            answerRight();
+            for (int k = first; k < first + n; ++k)
+                QCOMPARE(c().Label5[k]->text(), QString(group()[k - first]));
+            if (g < 5) {
+                QCOMPARE(c().lblNext->text(), QStringLiteral("NEXT >>"));
+                next();
+            }
+        }
+        if (n < 10) {
+            QCOMPARE(c().lblNext->text(), QStringLiteral("Level^Up"));
+            next();
+        }
+    }
+
+    // The fifth perfect group of ten.
+    QCOMPARE(c().lblGrade->text(), QStringLiteral("10"));
+    QCOMPARE(c().lblNext->text(), QStringLiteral("EXIT"));
+    QCOMPARE(c().Label12->text(), QStringLiteral("C O N G R A T U L A T I O N S !"));
+    QCOMPARE(groups().intPerfectGroups(), 0);
+    QVERIFY(!c().lblNext->isHidden());
+
+    next();
+    QVERIFY(!c().fmeSetting->isHidden());
+    QCOMPARE(c().lblNext->text(), QStringLiteral("NEXT >>"));
+    QCOMPARE(f->programEnds, 0);
+}
+
+void GroupsTest::setOfOneLetterRepeatsIt()
+{
+    make(Language::English, {0.37, 0.81});
+    practise(QStringLiteral("q"));
+    start();
+    QCOMPARE(group(), QStringLiteral("QQQ"));
+    QVERIFY(waitForPlays(3));
+    QCOMPARE(f->player.paths, QStringList(3, QStringLiteral("Files\\Q.wav")));
+    answerRight();
+    QCOMPARE(boxOf(QStringLiteral("Q")), 5); // new to 3, then up one box at a time
+    next();
+    QCOMPARE(group(), QStringLiteral("QQQ"));
+}
+
+void GroupsTest::textsFollowTheLanguage_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("startPrompt");
+    QTest::addColumn<QString>("checkPrompt");
+    QTest::addColumn<QString>("nextPrompt");
+    QTest::addColumn<QString>("levelUp");
+    QTest::addColumn<QString>("repeat");
+
+    QTest::newRow("Czech") << Language::Czech
+                           << "Poslechněte si skupinu písmen a napište ji do rámečku:"
+                           << "Zkontrolujte si svoji odpověď a stiskněte tlačítko DALŠÍ >>"
+                           << "Poslechněte si skupinu písmen a napište ji do rámečku:"
+                           << "Výborně, postupujete do vyšší úrovně!"
+                           << "Opakovat";
+    QTest::newRow("English") << Language::English
+                             << "Listen to the group of letters and type them in the box below:"
+                             << "Check your answer and click on NEXT >"
+                             << "Listen to the sounds and type them in the box below:"
+                             << "Excellent, you go on to the next level!"
+                             << "Repeat";
+    QTest::newRow("Slovak") << Language::Slovak
+                            << "Vypočujte si skupinu písmen a napíšte ju do rámčeka:"
+                            << "Skontrolujte si svoju odpoveď a stisnite tlačítko ĎALŠÍ >>"
+                            << "Vypočujte si skupinu písmen a napíšte ju do rámčeka:"
+                            << "Výborne, postupujete do vyššej úrovne!"
+                            << "Opakovať";
+}
+
+void GroupsTest::textsFollowTheLanguage()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, startPrompt);
+    QFETCH(QString, checkPrompt);
+    QFETCH(QString, nextPrompt);
+    QFETCH(QString, levelUp);
+    QFETCH(QString, repeat);
+
+    make(language, {0.13, 0.71, 0.42, 0.96});
+    start();
+    QCOMPARE(c().Label12->text(), startPrompt);
+    QCOMPARE(c().Command5->text(), repeat);
+    QCOMPARE(c().Label3_12->text(), QStringLiteral("Level:"));
+    for (int g = 1; g <= 5; ++g) {
+        answerRight();
+        QCOMPARE(c().Label12->text(), g < 5 ? checkPrompt : levelUp);
+        next();
+        QCOMPARE(c().Label12->text(), nextPrompt);
+    }
+}
+
+void GroupsTest::anotherModeStopsTheSpellingButExitDoesNot()
+{
+    make(Language::English, drawsFor(QStringLiteral("CAT")));
+    start();
+    QVERIFY(waitForPlays(1));
+
+    // Exit leaves the spelling running beneath the menu.
+    QTest::mouseClick(c().Command1, Qt::LeftButton);
+    QVERIFY(!c().fmeSetting->isHidden());
+    QVERIFY(groups().tmrSpell().isActive());
+    QVERIFY(waitForPlays(2));
+
+    // Listening starts: the rest of the group is not heard, only its item.
+    QTest::mouseClick(c().cmdStart, Qt::LeftButton);
+    QVERIFY(!groups().tmrSpell().isActive());
+    QVERIFY(f->settle());
+    QTest::qWait(900);
+    QCOMPARE(f->player.paths.size(), 3);
+    QCOMPARE(f->player.paths.mid(0, 2), QStringList({"Files\\C.wav", "Files\\A.wav"}));
+    QCOMPARE(f->lastPlayed(), "Files\\" + QString::fromStdString(s().boxes.CurrentWav()));
+    QVERIFY(c().Label12->isHidden());
+    QVERIFY(c().txtAnswer->isHidden());
+    QVERIFY(c().cmdOK->isHidden());
+    QCOMPARE(c().Label3_12->text(), QStringLiteral("Your grade:"));
+    for (ClickLabel* slot : c().Label5)
+        QVERIFY(!slot->font().underline());
+}
+
+void GroupsTest::staleCaptionsDoNotActInANewRun_data()
+{
+    QTest::addColumn<int>("perfectGroups"); // before leaving through Exit
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("thenListening");
+    QTest::newRow("Level^Up, then groups again") << 5 << "Level^Up" << false;
+    QTest::newRow("EXIT, then Listening") << 40 << "EXIT" << true;
+}
+
+void GroupsTest::staleCaptionsDoNotActInANewRun()
+{
+    QFETCH(int, perfectGroups);
+    QFETCH(QString, caption);
+    QFETCH(bool, thenListening);
+
+    make(Language::English, {0.13, 0.71, 0.42, 0.96, 0.27});
+    start();
+    for (int g = 1; g <= perfectGroups; ++g) {
+        answerRight();
+        if (g < perfectGroups)
+            next();
+    }
+    QCOMPARE(c().lblNext->text(), caption);
+    QTest::mouseClick(c().Command1, Qt::LeftButton);
+
+    if (!thenListening) {
+        start();
+        QCOMPARE(c().lblNext->text(), QStringLiteral("NEXT >>"));
+        answerRight();
+        next();
+        QCOMPARE(c().lblGrade->text(), QStringLiteral("3"));
+        QCOMPARE(group().size(), 3);
+        return;
+    }
+    // A whole Listening series, then NEXT on its check screen.
+    QTest::mouseClick(c().cmdStart, Qt::LeftButton);
+    QCOMPARE(c().lblNext->text(), QStringLiteral("NEXT >>"));
+    for (int k = 0; k < kAnswerSlots; ++k)
+        typeChar(QString::fromStdString(s().boxes.CurrentLetter()), c().Command1);
+    QVERIFY(!c().lblNext->isHidden());
+    next();
+    QVERIFY(c().fmeSetting->isHidden());
+    QCOMPARE(s().intSlot, 0);
+}
+
+QTEST_MAIN(GroupsTest)
+#include "tst_groups.moc"
