@@ -4,6 +4,20 @@ function(korvanta_defaults target)
     target_compile_features(${target} PUBLIC cxx_std_20)
     set_target_properties(${target} PROPERTIES CXX_EXTENSIONS OFF)
     target_compile_options(${target} PRIVATE -Wall -Wextra)
+    korvanta_sanitize(${target})
+endfunction()
+
+# A checking build: -DKORVANTA_SANITIZE=address,undefined instruments each of
+# our targets (Qt and the other libraries stay as Debian built them). Every
+# finding stops the program, so that it fails its test.
+set(KORVANTA_SANITIZE "" CACHE STRING "Sanitizers for our targets, such as address,undefined")
+function(korvanta_sanitize target)
+    if(NOT KORVANTA_SANITIZE)
+        return()
+    endif()
+    target_compile_options(${target} PRIVATE
+        -fsanitize=${KORVANTA_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    target_link_options(${target} PRIVATE -fsanitize=${KORVANTA_SANITIZE})
 endfunction()
 
 # A Qt Test suite run by ctest. Widgets run on the offscreen platform, since no
