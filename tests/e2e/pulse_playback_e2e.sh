@@ -53,13 +53,11 @@ files=$work/run/Files
 sox -D -n -r 16000 -c 1 -b 16 "$files/S.wav" synth 0.4 sine 660 vol 0.5
 sox -D -n -r 16000 -c 1 -b 16 "$files/L.wav" synth 3 sine 440 vol 0.5
 # A header claiming 400 MHz, more than the server takes: the default sound.
-python3 - "$files/R.wav" <<'PY'
-import struct, sys
-data = b"\x00\x10" * 4000
-fmt = struct.pack("<HHIIHH", 1, 1, 400_000_000, 800_000_000, 2, 16)
-body = b"WAVEfmt " + struct.pack("<I", 16) + fmt + b"data" + struct.pack("<I", len(data)) + data
-open(sys.argv[1], "wb").write(b"RIFF" + struct.pack("<I", len(body)) + body)
-PY
+# Its own tone is too quiet to count as heard, so what the sink plays is the
+# bell. The rate and the byte rate stand at offsets 24 and 28 of the header.
+sox -D -n -r 16000 -c 1 -b 16 "$files/R.wav" synth 0.25 sine 550 vol 0.02
+printf '\x00\x84\xd7\x17\x00\x08\xaf\x2f' |
+    dd of="$files/R.wav" bs=1 seek=24 conv=notrunc status=none
 
 # Everything the sink plays, as 16 kHz mono samples.
 monitor=$work/monitor.raw
