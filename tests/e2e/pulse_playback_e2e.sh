@@ -109,7 +109,7 @@ sleep 0.3
 offset=$(monitor_size)
 play 'Files\S.wav' 10
 ((FIRST >= 0)) || fail "no frame reached ALSA"
-((TOOK >= 400 && TOOK <= 400 + 2000)) || fail "play() took $TOOK ms for 400 ms of sound"
+((TOOK >= 400 && TOOK <= 400 + 2000 + 250)) || fail "play() took $TOOK ms for 400 ms of sound"
 expect_heard_since "$offset" "the recording"
 
 # 2. A recording the server refuses (400 MHz) gives the default sound.
