@@ -2,7 +2,7 @@
 # CMake; this file only chains the steps.
 BUILD_DIR ?= build
 
-.PHONY: run test build deps
+.PHONY: run test build deps sanitize fuzz
 
 deps:
 	@tools/install-deps.sh
@@ -18,3 +18,36 @@ run: build
 
 test: build
 	@ctest --test-dir $(BUILD_DIR) --output-on-failure
+
+# The whole suite once more, built with AddressSanitizer and UBSan in a folder
+# of its own. A finding fails the test it happens in; known leaks inside
+# Debian's libraries are listed, with their reasons, in tools/lsan.supp.
+SANITIZE_DIR ?= build-asan
+SANITIZERS ?= address,undefined
+
+sanitize: deps
+	@test -f $(SANITIZE_DIR)/build.ninja || cmake -S . -B $(SANITIZE_DIR) -G Ninja \
+		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANTA_SANITIZE=$(SANITIZERS)
+	@cmake --build $(SANITIZE_DIR)
+	@ASAN_OPTIONS=detect_leaks=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0 \
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+		ctest --test-dir $(SANITIZE_DIR) --output-on-failure
+
+# libFuzzer on the player for SECONDS seconds (not part of `make test`), built
+# with clang, ASan and UBSan in a folder of its own. New inputs gather in
+# $(FUZZ_DIR)/corpus; crashing ones land in fuzz/crashes/ for the replay test.
+FUZZ_DIR ?= build-fuzz
+SECONDS ?= 60
+
+fuzz: deps
+	@test -f $(FUZZ_DIR)/build.ninja || CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja \
+		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANTA_FUZZER=ON \
+		-DKORVANTA_SANITIZE=fuzzer-no-link,address,undefined
+	@cmake --build $(FUZZ_DIR) --target korvanta_fuzz_player
+	@mkdir -p $(FUZZ_DIR)/corpus fuzz/crashes
+	@LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0 \
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+		$(FUZZ_DIR)/fuzz/korvanta_fuzz_player -max_total_time=$(SECONDS) -timeout=20 \
+		-print_final_stats=1 -artifact_prefix=fuzz/crashes/ \
+		$(FUZZ_DIR)/corpus $(FUZZ_DIR)/fuzz/seeds

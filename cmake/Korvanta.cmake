@@ -4,6 +4,7 @@ function(korvanta_defaults target)
     target_compile_features(${target} PUBLIC cxx_std_20)
     set_target_properties(${target} PROPERTIES CXX_EXTENSIONS OFF)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow)
+    korvanta_sanitize(${target})
 endfunction()
 
 # The program's own sources also keep every conversion between 8-bit text and
@@ -13,6 +14,19 @@ function(korvanta_source_defaults target)
     korvanta_defaults(${target})
     target_compile_definitions(${target} PRIVATE
         QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_URL_CAST_FROM_STRING)
+endfunction()
+
+# A checking build: -DKORVANTA_SANITIZE=address,undefined instruments each of
+# our targets (Qt and the other libraries stay as Debian built them). Every
+# finding stops the program, so that it fails its test.
+set(KORVANTA_SANITIZE "" CACHE STRING "Sanitizers for our targets, such as address,undefined")
+function(korvanta_sanitize target)
+    if(NOT KORVANTA_SANITIZE)
+        return()
+    endif()
+    target_compile_options(${target} PRIVATE
+        -fsanitize=${KORVANTA_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    target_link_options(${target} PRIVATE -fsanitize=${KORVANTA_SANITIZE})
 endfunction()
 
 # A Qt Test suite run by ctest. Widgets run on the offscreen platform, since no

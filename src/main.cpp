@@ -4,6 +4,7 @@
 #include "sound/AlsaPlayer.h"
 
 #include <QApplication>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -39,6 +40,9 @@ void startupMessages(QtMsgType type, const QMessageLogContext& context, const QS
 
 int main(int argc, char** argv)
 {
+    // A pipe whose reader has gone (a sound plugin's, a browser's) fails the
+    // write instead of ending the program.
+    std::signal(SIGPIPE, SIG_IGN);
     if (!haveDisplay()) {
         std::fputs(kNoDisplay, stderr);
         return 1;

@@ -12,6 +12,11 @@ packages=(
   xvfb xauth xdotool imagemagick
   # writing the icon and cursor files (tools/make_assets.sh)
   icoutils
+  # the desktop sound path: a private PulseAudio server, ALSA's pulse plugin,
+  # and the sink latency benchmark
+  pulseaudio pulseaudio-utils libasound2-plugins libpulse-dev
+  # the fuzz target (make fuzz): clang with libFuzzer and the sanitizer runtimes
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -1,58 +1,63 @@
 #include "sound/AlsaPlayer.h"
 
 #include "sound/DefaultSound.h"
+#include "sound/RecordingFile.h"
 #include "sound/RecordingPath.h"
 
 #include <QFile>
 
 #include <alsa/asoundlib.h>
-#include <sndfile.h>
+#include <pthread.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <memory>
+#include <condition_variable>
+#include <csignal>
 #include <mutex>
+#include <string>
+#include <system_error>
 #include <thread>
 #include <utility>
-#include <vector>
+
+using Clock = AlsaPlayer::Clock;
+
+// What the player and its device thread share. The thread holds its own
+// reference, so a thread that is stuck in the device may outlive the player.
+struct AlsaPlayer::DeviceLine {
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool busy = false; // a device thread is at work
+    bool refused = false;
+    std::optional<Clock::time_point> firstFrame;
+};
 
 namespace
 {
 
-using Clock = AlsaPlayer::Clock;
 using namespace std::chrono_literals;
 
-constexpr sf_count_t kChunkFrames = 1024;
 constexpr unsigned kLatencyMicroseconds = 100'000;
-// Room for opening the device and for its buffer on top of the recording's
-// own length before play() gives up on a device that has stopped taking data.
-constexpr auto kGrace = 2s;
 constexpr auto kDrainPoll = 5ms;
 
-struct SndFileCloser {
-    void operator()(SNDFILE* file) const { sf_close(file); }
-};
 struct PcmCloser {
     void operator()(snd_pcm_t* pcm) const { snd_pcm_close(pcm); }
 };
-using SoundFile = std::unique_ptr<SNDFILE, SndFileCloser>;
 using Pcm = std::unique_ptr<snd_pcm_t, PcmCloser>;
 
 // The learner is never shown an error and nothing is logged, so ALSA's own
 // messages (a missing card, an unknown device name) must not reach stderr.
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
-Clock::duration FramesToDuration(sf_count_t frames, int rate)
-{
-    // A lying header may claim any length; a day is more than any recording.
-    const double seconds = std::min(static_cast<double>(frames) / rate, 86'400.0);
-    return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
-}
-
 int MillisecondsUntil(Clock::time_point deadline)
 {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
     return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
+}
+
+Clock::duration FramesToDuration(long long frames, int rate)
+{
+    return std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(static_cast<double>(frames) / rate));
 }
 
 // Waits until the device takes more frames. False when it fails for good or
@@ -70,111 +75,216 @@ bool WaitForRoom(snd_pcm_t* pcm, Clock::time_point deadline)
     return snd_pcm_recover(pcm, ready, 1) == 0;
 }
 
-bool WriteFrames(snd_pcm_t* pcm, const short* samples, sf_count_t frames, int channels,
-                 Clock::time_point deadline, std::optional<Clock::time_point>& firstFrame)
+// One play's work on the device, all of it on the device thread.
+class DeviceJob
 {
-    while (frames > 0) {
-        const snd_pcm_sframes_t written = snd_pcm_writei(pcm, samples, frames);
-        if (written == -EAGAIN) {
-            if (!WaitForRoom(pcm, deadline))
-                return false;
-            continue;
-        }
-        if (written < 0) {
-            // An underrun or a suspend: start again where we were.
-            if (snd_pcm_recover(pcm, static_cast<int>(written), 1) < 0)
-                return false;
-            continue;
-        }
-        if (!firstFrame && written > 0)
-            firstFrame = Clock::now();
-        samples += written * channels;
-        frames -= written;
+public:
+    DeviceJob(std::unique_ptr<RecordingFile> recording, std::string device,
+              Clock::time_point deadline, AlsaPlayer::Pace pace,
+              std::shared_ptr<AlsaPlayer::DeviceLine> line)
+        : recording_(std::move(recording)), device_(std::move(device)), deadline_(deadline),
+          pace_(pace), line_(std::move(line))
+    {
     }
-    return true;
-}
 
-// The device was opened non-blocking, so the drain goes on in the background;
-// avail_update moves the state of user-space plugins forward while we watch.
-void Drain(snd_pcm_t* pcm, Clock::time_point deadline)
-{
-    if (snd_pcm_drain(pcm) != -EAGAIN && snd_pcm_state(pcm) != SND_PCM_STATE_DRAINING)
-        return;
-    while (Clock::now() < deadline) {
-        snd_pcm_avail_update(pcm);
-        if (snd_pcm_state(pcm) != SND_PCM_STATE_DRAINING)
-            return;
-        std::this_thread::sleep_for(std::min<Clock::duration>(kDrainPoll, deadline - Clock::now()));
+    void run()
+    {
+        // A pipe whose reader has gone (ALSA's file plugin) must fail the
+        // write, not end the program: SIGPIPE stays pending on this thread
+        // and is dropped when it ends.
+        sigset_t pipe;
+        sigemptyset(&pipe);
+        sigaddset(&pipe, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+
+        bool refused = false;
+        {
+            // Closing the device may wait too (a pipe's reader, a sound
+            // server): the line stays busy until it is done.
+            Pcm pcm = openDevice(refused);
+            if (pcm)
+                playTo(pcm.get());
+        }
+        recording_.reset();
+
+        const std::lock_guard lock(line_->mutex);
+        line_->busy = false;
+        line_->refused = refused;
+        line_->ended.notify_all();
     }
-    snd_pcm_drop(pcm);
-}
+
+private:
+    Pcm openDevice(bool& refused)
+    {
+        snd_pcm_t* opened = nullptr;
+        if (snd_pcm_open(&opened, device_.c_str(), SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0)
+            return nullptr; // no device: silence
+        Pcm pcm(opened);
+        // Every recording is decoded to 16-bit samples, which every ALSA
+        // device takes; a rate or channel count it cannot take makes the
+        // recording unplayable here.
+        if (snd_pcm_set_params(pcm.get(), SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED,
+                               static_cast<unsigned>(recording_->channels()),
+                               static_cast<unsigned>(recording_->rate()), 1,
+                               kLatencyMicroseconds) < 0) {
+            refused = true;
+            return nullptr;
+        }
+        return pcm;
+    }
+
+    void playTo(snd_pcm_t* pcm)
+    {
+        long long total = 0;
+        do {
+            if (!write(pcm, recording_->chunk(), recording_->chunkFrames())) {
+                snd_pcm_drop(pcm);
+                return; // a failed write is a failed play
+            }
+            total += recording_->chunkFrames();
+        } while (recording_->next());
+        drain(pcm);
+
+        // Some devices (ALSA's file and null plugins) take the frames at once;
+        // wait out the recording so that play() lasts as long as the learner
+        // would hear it anywhere.
+        const auto first = firstFrame();
+        if (pace_ == AlsaPlayer::Pace::Heard && first)
+            std::this_thread::sleep_until(
+                std::min(*first + FramesToDuration(total, recording_->rate()), deadline_));
+    }
+
+    bool write(snd_pcm_t* pcm, std::span<const short> samples, long long frames)
+    {
+        const short* next = samples.data();
+        while (frames > 0) {
+            const snd_pcm_sframes_t written =
+                snd_pcm_writei(pcm, next, static_cast<snd_pcm_uframes_t>(frames));
+            if (written == -EAGAIN) {
+                if (!WaitForRoom(pcm, deadline_))
+                    return false;
+                continue;
+            }
+            if (written < 0) {
+                // An underrun or a suspend: start again where we were.
+                if (Clock::now() >= deadline_ ||
+                    snd_pcm_recover(pcm, static_cast<int>(written), 1) < 0)
+                    return false;
+                continue;
+            }
+            if (written > 0 && !firstFrame())
+                setFirstFrame(Clock::now());
+            next += written * recording_->channels();
+            frames -= written;
+        }
+        return true;
+    }
+
+    // The device was opened non-blocking, so the drain goes on in the
+    // background; avail_update moves the state of user-space plugins forward
+    // while we watch.
+    void drain(snd_pcm_t* pcm)
+    {
+        if (snd_pcm_drain(pcm) != -EAGAIN && snd_pcm_state(pcm) != SND_PCM_STATE_DRAINING)
+            return;
+        while (Clock::now() < deadline_) {
+            snd_pcm_avail_update(pcm);
+            if (snd_pcm_state(pcm) != SND_PCM_STATE_DRAINING)
+                return;
+            std::this_thread::sleep_for(
+                std::min<Clock::duration>(kDrainPoll, deadline_ - Clock::now()));
+        }
+        snd_pcm_drop(pcm);
+    }
+
+    std::optional<Clock::time_point> firstFrame() const
+    {
+        const std::lock_guard lock(line_->mutex);
+        return line_->firstFrame;
+    }
+    void setFirstFrame(Clock::time_point when)
+    {
+        const std::lock_guard lock(line_->mutex);
+        line_->firstFrame = when;
+    }
+
+    std::unique_ptr<RecordingFile> recording_;
+    std::string device_;
+    Clock::time_point deadline_;
+    AlsaPlayer::Pace pace_;
+    std::shared_ptr<AlsaPlayer::DeviceLine> line_;
+};
 
 } // namespace
 
-AlsaPlayer::AlsaPlayer(const QString& device, QDir workDir)
-    : device_(device.toLocal8Bit()), workDir_(std::move(workDir))
+AlsaPlayer::AlsaPlayer(const QString& device, QDir workDir, Pace pace)
+    : device_(device.toLocal8Bit()), workDir_(std::move(workDir)), pace_(pace),
+      line_(std::make_shared<DeviceLine>())
 {
     static std::once_flag silenced;
     std::call_once(silenced, [] { snd_lib_error_set_handler(IgnoreAlsaError); });
 }
 
+// A device thread still at work keeps the line alive and ends on its own; the
+// player never joins it.
+AlsaPlayer::~AlsaPlayer() = default;
+
 void AlsaPlayer::play(const QString& path)
 {
+    const auto start = Clock::now();
     firstFrame_.reset();
+
     const QString file = ResolveRecording(path, workDir_);
-    if (!file.isEmpty() && playFile(file) == Outcome::Played)
-        return;
+    if (!file.isEmpty()) {
+        auto recording = RecordingFile::open(QFile::encodeName(file).constData(),
+                                             RecordingFile::Formats::WavOnly);
+        if (recording) {
+            const auto deadline = start + recording->length() + kGrace;
+            if (playOnDevice(std::move(recording), deadline) != Outcome::Refused)
+                return;
+        }
+    }
+
     // Nothing is cached: the default sound is looked up each time it is needed.
+    // It is the desktop's own file, so any format that libsndfile reads will do.
     const QString bell = FindDefaultSound();
-    if (!bell.isEmpty())
-        playFile(bell);
+    if (bell.isEmpty())
+        return;
+    auto recording =
+        RecordingFile::open(QFile::encodeName(bell).constData(), RecordingFile::Formats::Any);
+    if (!recording)
+        return;
+    // A refusal may have come late; the whole play still ends within the
+    // longest sound plus the grace.
+    const auto deadline = std::min(Clock::now() + recording->length() + kGrace,
+                                   start + RecordingFile::kLongestSound + kGrace);
+    playOnDevice(std::move(recording), deadline);
 }
 
-AlsaPlayer::Outcome AlsaPlayer::playFile(const QString& file)
+AlsaPlayer::Outcome AlsaPlayer::playOnDevice(std::unique_ptr<RecordingFile> recording,
+                                             Clock::time_point deadline)
 {
-    const auto start = Clock::now();
+    std::unique_lock lock(line_->mutex);
+    // Still stuck in an earlier play: silence now rather than a wait behind it.
+    if (line_->busy)
+        return Outcome::Silent;
+    line_->busy = true;
+    line_->refused = false;
+    line_->firstFrame.reset();
 
-    SF_INFO info{};
-    const SoundFile sound(sf_open(QFile::encodeName(file).constData(), SFM_READ, &info));
-    if (!sound || info.samplerate <= 0 || info.channels <= 0)
-        return Outcome::NotDecodable;
-    // Float recordings may peak beyond full scale; clip rather than wrap round.
-    sf_command(sound.get(), SFC_SET_CLIPPING, nullptr, SF_TRUE);
-
-    // Every kind of recording is decoded to 16-bit samples, which every ALSA
-    // device takes. A file that yields no frame at all is not a recording.
-    std::vector<short> chunk(static_cast<std::size_t>(kChunkFrames * info.channels));
-    sf_count_t frames = sf_readf_short(sound.get(), chunk.data(), kChunkFrames);
-    if (frames <= 0)
-        return Outcome::NotDecodable;
-
-    const auto deadline = start + FramesToDuration(info.frames, info.samplerate) + kGrace;
-
-    snd_pcm_t* opened = nullptr;
-    if (snd_pcm_open(&opened, device_.constData(), SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0)
-        return Outcome::Played; // no device: silence
-    const Pcm pcm(opened);
-    if (snd_pcm_set_params(pcm.get(), SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED,
-                           static_cast<unsigned>(info.channels),
-                           static_cast<unsigned>(info.samplerate), 1, kLatencyMicroseconds) < 0)
-        return Outcome::Played;
-
-    sf_count_t total = 0;
-    while (frames > 0) {
-        if (!WriteFrames(pcm.get(), chunk.data(), frames, info.channels, deadline, firstFrame_)) {
-            snd_pcm_drop(pcm.get());
-            return Outcome::Played;
-        }
-        total += frames;
-        frames = sf_readf_short(sound.get(), chunk.data(), kChunkFrames);
+    try {
+        std::thread(&DeviceJob::run,
+                    std::make_unique<DeviceJob>(std::move(recording), device_.toStdString(),
+                                                deadline, pace_, line_))
+            .detach();
+    } catch (const std::system_error&) {
+        line_->busy = false; // no thread to be had: silence
+        return Outcome::Silent;
     }
-    Drain(pcm.get(), deadline);
 
-    // Some devices (ALSA's file and null plugins) take the frames at once;
-    // wait out the recording so that play() lasts as long as the learner
-    // would hear it anywhere.
-    if (firstFrame_)
-        std::this_thread::sleep_until(
-            std::min(*firstFrame_ + FramesToDuration(total, info.samplerate), deadline));
-    return Outcome::Played;
+    const bool ended = line_->ended.wait_until(lock, deadline, [this] { return !line_->busy; });
+    firstFrame_ = line_->firstFrame;
+    if (!ended)
+        return Outcome::Silent;
+    return line_->refused ? Outcome::Refused : Outcome::Heard;
 }

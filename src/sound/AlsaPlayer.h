@@ -7,35 +7,64 @@
 #include <QString>
 
 #include <chrono>
+#include <memory>
 #include <optional>
 
+class RecordingFile;
+
 // The real player: libsndfile decodes the recording, ALSA plays it, and play()
-// returns when it has been heard. A recording that cannot be found or decoded
-// is replaced by the desktop's default sound; with no sound device, play()
-// returns at once in silence. No call waits longer than the recording's length
-// plus two seconds, whatever the device does.
+// returns when it has been heard. A recording that cannot be found, decoded or
+// taken by the device is replaced by the desktop's default sound; with no
+// sound device, play() returns at once in silence.
+//
+// The device work runs on a thread of its own, which the caller waits for: no
+// call waits longer than the recording's length (cut at ten seconds) plus two
+// seconds, whatever the device does. A device that is still stuck in an
+// earlier play makes later plays return at once in silence, and neither the
+// destructor nor the end of the program waits for it.
 class AlsaPlayer : public SoundPlayer
 {
 public:
     using Clock = std::chrono::steady_clock;
 
+    // Room for opening the device and for its buffer, on top of the
+    // recording's own length.
+    static constexpr std::chrono::seconds kGrace{2};
+
+    enum class Pace {
+        // play() lasts as long as the recording sounds, even on devices that
+        // take every frame at once (ALSA's file and null plugins).
+        Heard,
+        // play() returns as soon as the device has taken the frames: for
+        // feeding many recordings through a null device.
+        Device,
+    };
+
     // device is an ALSA PCM name; tests and the benchmark give a file PCM.
     // workDir holds the folder Files; the default is the working directory at
     // the moment of each play.
-    explicit AlsaPlayer(const QString& device = QStringLiteral("default"), QDir workDir = QDir());
+    explicit AlsaPlayer(const QString& device = QStringLiteral("default"), QDir workDir = QDir(),
+                        Pace pace = Pace::Heard);
+    ~AlsaPlayer() override;
+    AlsaPlayer(const AlsaPlayer&) = delete;
+    AlsaPlayer& operator=(const AlsaPlayer&) = delete;
 
     void play(const QString& path) override;
 
     // When the last play() handed its first frame to ALSA; empty when it
-    // handed none (no device, nothing playable).
+    // handed none (no device, nothing playable, device stuck).
     std::optional<Clock::time_point> lastFirstFrame() const { return firstFrame_; }
 
-private:
-    enum class Outcome { Played, NotDecodable };
+    struct DeviceLine; // shared with the device thread, which may outlive the player
 
-    Outcome playFile(const QString& file);
+private:
+    enum class Outcome { Heard, Refused, Silent };
+
+    Outcome playOnDevice(std::unique_ptr<RecordingFile> recording, Clock::time_point deadline);
 
     QByteArray device_;
     QDir workDir_;
+    Pace pace_;
+    std::shared_ptr<DeviceLine> line_;
     std::optional<Clock::time_point> firstFrame_;
 };

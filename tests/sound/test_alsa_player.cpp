@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -12,7 +13,9 @@
 
 #include <sndfile.h>
 
+#include <csignal>
 #include <cstdio>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -64,6 +67,40 @@ void SetOrUnset(const char* name, const QByteArray& value)
 
 const int kWav16 = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
 
+// A WAV file written by hand, for headers that libsndfile would not write:
+// 8-bit unsigned mono at any rate, with the given number of frames.
+QByteArray Wav8(quint32 rate, quint32 frames)
+{
+    QByteArray bytes;
+    const auto put = [&](quint32 value, int size) {
+        for (int i = 0; i < size; ++i)
+            bytes.append(static_cast<char>((value >> (8 * i)) & 0xff));
+    };
+    bytes.append("RIFF");
+    put(36 + frames, 4);
+    bytes.append("WAVEfmt ");
+    put(16, 4);
+    put(1, 2); // PCM
+    put(1, 2); // mono
+    put(rate, 4);
+    put(rate, 4); // bytes a second
+    put(1, 2);    // bytes a frame
+    put(8, 2);    // bits a sample
+    bytes.append("data");
+    put(frames, 4);
+    for (quint32 i = 0; i < frames; ++i)
+        bytes.append(static_cast<char>(i % 2 ? 0x20 : 0xe0));
+    return bytes;
+}
+
+qint64 Milliseconds(AlsaPlayer::Clock::duration d)
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(d).count();
+}
+
+// The longest any play may make its caller wait.
+constexpr qint64 kLongestWaitMs = 12'000;
+
 } // namespace
 
 class AlsaPlayerTest : public QObject
@@ -74,6 +111,7 @@ private:
     QTemporaryDir tmp_;
     QByteArray systemDataHome_;
     QByteArray systemDataDirs_;
+    QByteArray systemAlsaConfig_;
 
     QString work() const { return tmp_.filePath(QStringLiteral("work")); }
     QString recording(const QString& name) const
@@ -98,10 +136,25 @@ private:
     }
     // The default sound comes from our own theme folder, so that the tests do
     // not depend on what the machine has installed.
-    void useThemeBell()
+    void useThemeBell(const QString& theme = QStringLiteral("theme"))
     {
-        qputenv("XDG_DATA_HOME", QFile::encodeName(tmp_.filePath(QStringLiteral("theme"))));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(tmp_.filePath(theme)));
         qputenv("XDG_DATA_DIRS", QFile::encodeName(tmp_.filePath(QStringLiteral("empty"))));
+    }
+    // A pipe device whose reader takes nothing, and so lets nothing end,
+    // until the file `release` exists.
+    QString stalledDevice(const QString& release) const
+    {
+        return QStringLiteral("file:'|sh %1 %2',raw")
+            .arg(tmp_.filePath(QStringLiteral("stall.sh")), tmp_.filePath(release));
+    }
+    // Plays path and says how long play() took.
+    static qint64 timedPlay(AlsaPlayer& alsa, const QString& path)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        alsa.play(path);
+        return clock.elapsed();
     }
 
 private slots:
@@ -112,6 +165,8 @@ private slots:
             systemDataHome_ = qgetenv("XDG_DATA_HOME");
         if (qEnvironmentVariableIsSet("XDG_DATA_DIRS"))
             systemDataDirs_ = qgetenv("XDG_DATA_DIRS");
+        if (qEnvironmentVariableIsSet("ALSA_CONFIG_PATH"))
+            systemAlsaConfig_ = qgetenv("ALSA_CONFIG_PATH");
 
         QVERIFY(tmp_.isValid());
         QDir root(tmp_.path());
@@ -121,6 +176,31 @@ private slots:
         QVERIFY(WriteTone(themeBell(), kWav16, 2, 16000, 700));
         QVERIFY(WriteTone(recording(QStringLiteral("A.wav")), kWav16, 1, 16000, 1600));
         QVERIFY(WriteTone(work() + QStringLiteral("/outside.wav"), kWav16, 1, 8000, 400));
+
+        // Devices that refuse some recordings, read after the system's own
+        // configuration. plug converts, and takes no rate under 4000 Hz; the
+        // multi device has one channel only.
+        const QString devices = tmp_.filePath(QStringLiteral("devices.conf"));
+        QVERIFY(WriteBytes(devices, QStringLiteral(R"(
+pcm.korvanta_cap { type file slave.pcm "null" file "%1" format "raw" }
+pcm.korvanta_converting { type plug slave.pcm "korvanta_cap" }
+pcm.korvanta_mono {
+    type multi
+    slaves.a { pcm "korvanta_cap" channels 1 }
+    bindings.0 { slave a channel 0 }
+}
+)")
+                                        .arg(capture())
+                                        .toUtf8()));
+        qputenv("ALSA_CONFIG_PATH", "/usr/share/alsa/alsa.conf:" + QFile::encodeName(devices));
+        // The reader also gives up when the test's folder is gone.
+        QVERIFY(WriteBytes(tmp_.filePath(QStringLiteral("stall.sh")),
+                           "while [ ! -e \"$1\" ] && [ -d \"${1%/*}\" ]; do sleep 0.05; done\n"
+                           "exec cat >/dev/null\n"));
+
+        // SIGPIPE as a program starts with it, whatever the runner left: the
+        // player has to stand a broken pipe on its own.
+        std::signal(SIGPIPE, SIG_DFL);
     }
 
     void init() { useThemeBell(); }
@@ -141,6 +221,13 @@ private slots:
         QTest::newRow("A-law") << (SF_FORMAT_WAV | SF_FORMAT_ALAW) << 1 << 8000;
         QTest::newRow("IMA ADPCM") << (SF_FORMAT_WAV | SF_FORMAT_IMA_ADPCM) << 1 << 16000;
         QTest::newRow("MS ADPCM stereo") << (SF_FORMAT_WAV | SF_FORMAT_MS_ADPCM) << 2 << 22050;
+        QTest::newRow("GSM 6.10") << (SF_FORMAT_WAV | SF_FORMAT_GSM610) << 1 << 8000;
+        // The rest of the WAV family.
+        QTest::newRow("RIFX, big-endian") << (kWav16 | SF_ENDIAN_BIG) << 1 << 8000;
+        QTest::newRow("RF64") << (SF_FORMAT_RF64 | SF_FORMAT_PCM_16) << 2 << 16000;
+        QTest::newRow("Wave64") << (SF_FORMAT_W64 | SF_FORMAT_PCM_16) << 1 << 22050;
+        QTest::newRow("extensible, 44.1 kHz stereo")
+            << (SF_FORMAT_WAVEX | SF_FORMAT_PCM_16) << 2 << 44100;
     }
     void capturesDecodedSamples()
     {
@@ -160,16 +247,14 @@ private slots:
     }
 
     // The file PCM takes everything at once; play() must still last as long
-    // as the recording.
+    // as the recording, and no longer than the player's own bound.
     void blocksForTheRecordingsLength()
     {
         QVERIFY(WriteTone(recording(QStringLiteral("L.wav")), kWav16, 1, 16000, 8000));
         AlsaPlayer alsa = player();
-        QElapsedTimer clock;
-        clock.start();
-        alsa.play(QStringLiteral("Files\\L.wav"));
-        const qint64 elapsed = clock.elapsed();
-        QVERIFY2(qAbs(elapsed - 500) <= 60, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+        const qint64 elapsed = timedPlay(alsa, QStringLiteral("Files\\L.wav"));
+        QVERIFY2(elapsed >= 500 - 60 && elapsed <= 500 + Milliseconds(AlsaPlayer::kGrace),
+                 qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
     }
 
     void rereadsTheFileEachTime()
@@ -209,6 +294,25 @@ private slots:
         QTest::newRow("zero length") << "Z.wav" << QByteArray("");
         QTest::newRow("data size beyond the file") << "S.wav" << claimsTooMuch;
         QTest::newRow("text named .wav") << "X.wav" << QByteArray("This is not a recording.\n");
+
+        // Recordings that libsndfile would play, but not of the WAV family:
+        // they are refused before it sees them.
+        struct Container {
+            const char* tag;
+            const char* name;
+            int format;
+        };
+        for (const auto& [tag, name, format] :
+             {Container{"Ogg Vorbis named .wav", "V.wav", SF_FORMAT_OGG | SF_FORMAT_VORBIS},
+              Container{"FLAC named .wav", "C.wav", SF_FORMAT_FLAC | SF_FORMAT_PCM_16},
+              Container{"AIFF named .wav", "I.wav", SF_FORMAT_AIFF | SF_FORMAT_PCM_16},
+              Container{"AU named .wav", "U.wav", SF_FORMAT_AU | SF_FORMAT_PCM_16},
+              Container{"CAF named .wav", "J.wav", SF_FORMAT_CAF | SF_FORMAT_PCM_16}}) {
+            const QString scratch = tmp_.filePath(QStringLiteral("scratch.snd"));
+            QVERIFY(WriteTone(scratch, format, 1, 8000, 800));
+            QTest::newRow(tag) << QString::fromLatin1(name) << ReadBytes(scratch);
+        }
+        QTest::newRow("RIFF of another kind") << "K.wav" << wav.left(8) + "AVI " + wav.mid(12);
     }
     void unplayableGivesTheDefaultSound()
     {
@@ -217,6 +321,171 @@ private slots:
         if (!content.isNull())
             QVERIFY(WriteBytes(recording(name), content));
         QCOMPARE(playAndCapture(QStringLiteral("Files\\") + name), DecodedSamples(themeBell()));
+    }
+
+    // An entry of Files/ that is not a regular file must not be opened in a
+    // way that waits: a FIFO with no writer would hold play() for ever.
+    void nonRegularFileGivesTheDefaultSound_data()
+    {
+        QTest::addColumn<QString>("path");
+
+        QVERIFY(mkfifo(QFile::encodeName(work() + QStringLiteral("/pipe")).constData(), 0600) == 0);
+        QVERIFY(mkfifo(QFile::encodeName(recording(QStringLiteral("M.wav"))).constData(), 0600) ==
+                0);
+        QVERIFY(QFile::link(QStringLiteral("../pipe"), recording(QStringLiteral("P.wav"))));
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), recording(QStringLiteral("Y.wav"))));
+
+        QTest::newRow("symlink to a FIFO") << "Files\\P.wav";
+        QTest::newRow("symlink to a FIFO, other case") << "Files\\p.wav";
+        QTest::newRow("FIFO") << "Files\\M.wav";
+        QTest::newRow("FIFO, other case") << "Files\\m.wav";
+        QTest::newRow("symlink to a device") << "Files\\y.wav";
+    }
+    void nonRegularFileGivesTheDefaultSound()
+    {
+        QFETCH(QString, path);
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(playAndCapture(path), DecodedSamples(themeBell()));
+        // The bell lasts 44 ms.
+        QVERIFY(clock.elapsed() <= 44 + Milliseconds(AlsaPlayer::kGrace));
+    }
+
+    // A recording the device cannot take is unplayable like a broken one:
+    // the default sound, not silence.
+    void refusedByTheDeviceGivesTheDefaultSound_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<int>("rate");
+
+        QTest::newRow("2 Hz, converting device") << "korvanta_converting" << 1 << 2;
+        QTest::newRow("stereo, mono device") << "korvanta_mono" << 2 << 16000;
+        QTest::newRow("1000 channels, mono device") << "korvanta_mono" << 1000 << 16000;
+    }
+    void refusedByTheDeviceGivesTheDefaultSound()
+    {
+        QFETCH(QString, device);
+        QFETCH(int, channels);
+        QFETCH(int, rate);
+
+        // A mono bell, which every one of these devices takes; what it gives
+        // there is what the learner must hear.
+        const QString bell =
+            tmp_.filePath(QStringLiteral("mono/sounds/freedesktop/stereo/bell.wav"));
+        QVERIFY(QDir(tmp_.path()).mkpath(QFileInfo(bell).path()));
+        QVERIFY(WriteTone(bell, kWav16, 1, 16000, 1200));
+        QVERIFY(QFile::copy(bell, recording(QStringLiteral("Bell.wav"))) ||
+                QFile::exists(recording(QStringLiteral("Bell.wav"))));
+        useThemeBell(QStringLiteral("mono"));
+
+        AlsaPlayer alsa(device, QDir(work()));
+        QFile::remove(capture());
+        alsa.play(QStringLiteral("Files\\Bell.wav"));
+        const QByteArray expected = ReadBytes(capture());
+        QVERIFY(!expected.isEmpty());
+
+        QVERIFY(WriteTone(recording(QStringLiteral("T.wav")), kWav16, channels, rate, 4));
+        QFile::remove(capture());
+        alsa.play(QStringLiteral("Files\\T.wav"));
+        QCOMPARE(ReadBytes(capture()), expected);
+    }
+
+    // A header may claim any length; no play gives more than ten seconds of
+    // sound, nor holds its caller longer than twelve.
+    void soundIsCutAtTenSeconds()
+    {
+        // 215 frames at 2 Hz claim 107 s.
+        const QString slow = recording(QStringLiteral("2.wav"));
+        QVERIFY(WriteBytes(slow, Wav8(2, 215)));
+        AlsaPlayer alsa = player();
+        QFile::remove(capture());
+        const qint64 elapsed = timedPlay(alsa, QStringLiteral("Files\\2.wav"));
+        QVERIFY2(elapsed >= 10'000 - 60 && elapsed <= kLongestWaitMs,
+                 qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+        QCOMPARE(ReadBytes(capture()), DecodedSamples(slow).left(20 * 2));
+
+        // A 2 GB sparse file whose header is right: the samples are all there.
+        const QString scratch = tmp_.filePath(QStringLiteral("scratch.wav"));
+        QVERIFY(WriteTone(scratch, kWav16, 1, 8000, 100));
+        QByteArray header = ReadBytes(scratch).left(44);
+        header.replace(4, 4, QByteArray("\x2c\x00\x00\x80", 4));
+        header.replace(40, 4, QByteArray("\x00\x00\x00\x80", 4));
+        QFile huge(recording(QStringLiteral("H2.wav")));
+        QVERIFY(huge.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QVERIFY(huge.write(header) == 44 && huge.resize(44 + 0x80000000LL));
+        huge.close();
+        AlsaPlayer fast(QStringLiteral("file:'%1',raw").arg(capture()), QDir(work()),
+                        AlsaPlayer::Pace::Device);
+        QFile::remove(capture());
+        QVERIFY(timedPlay(fast, QStringLiteral("Files\\H2.wav")) <= kLongestWaitMs);
+        QCOMPARE(QFileInfo(capture()).size(), 10 * 8000 * 2);
+        QFile::remove(huge.fileName());
+    }
+
+    // A device that stops taking data: play() gives up at the recording's
+    // length plus the grace, later plays are silent at once while it is
+    // stuck, and once it recovers plays work again.
+    void deviceThatStopsReadingBoundsTheWait()
+    {
+        QVERIFY(WriteTone(recording(QStringLiteral("W.wav")), kWav16, 2, 16000, 8000));
+        AlsaPlayer alsa(stalledDevice(QStringLiteral("released")), QDir(work()));
+        // The deadline, and a moment for the caller to wake.
+        const qint64 bound = 500 + Milliseconds(AlsaPlayer::kGrace) + 300;
+
+        qint64 elapsed = timedPlay(alsa, QStringLiteral("Files\\W.wav"));
+        QVERIFY2(elapsed <= bound, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+        QVERIFY(alsa.lastFirstFrame().has_value());
+
+        for (const QString& path :
+             {QStringLiteral("Files\\A.wav"), QStringLiteral("Files\\Q.wav")}) {
+            elapsed = timedPlay(alsa, path);
+            QVERIFY2(elapsed < 300, qPrintable(QStringLiteral("%1: %2 ms").arg(path).arg(elapsed)));
+            QVERIFY(!alsa.lastFirstFrame().has_value());
+        }
+
+        QVERIFY(WriteBytes(tmp_.filePath(QStringLiteral("released")), ""));
+        bool heard = false;
+        QElapsedTimer clock;
+        clock.start();
+        while (!heard && clock.elapsed() < 10'000) {
+            alsa.play(QStringLiteral("Files\\A.wav"));
+            heard = alsa.lastFirstFrame().has_value();
+        }
+        QVERIFY(heard);
+    }
+
+    // The end of the program does not wait for a stuck device: the driver
+    // returns from main while its device thread is blocked in a pipe.
+    void endingTheProgramDoesNotWaitForAStuckDevice()
+    {
+        QVERIFY(WriteTone(recording(QStringLiteral("W.wav")), kWav16, 2, 16000, 8000));
+        QProcess driver;
+        QElapsedTimer clock;
+        clock.start();
+        driver.start(QStringLiteral(KORVANTA_PLAY_DRIVER),
+                     {stalledDevice(QStringLiteral("driver-released")), work()});
+        QVERIFY(driver.waitForStarted());
+        driver.write("Files\\W.wav\n");
+        driver.closeWriteChannel();
+        QVERIFY(driver.waitForFinished(kLongestWaitMs + 5'000));
+        QVERIFY(clock.elapsed() <= 500 + Milliseconds(AlsaPlayer::kGrace) + 1'500);
+        QCOMPARE(driver.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(driver.exitCode(), 0);
+        QVERIFY(driver.readAllStandardOutput().endsWith('\n'));
+    }
+
+    // A pipe whose reader exits early fails the play; the process lives on.
+    void brokenPipeFailsThePlayNotTheProgram()
+    {
+        // 192 KB: more than the pipe holds, so writes go on after the reader has gone.
+        QVERIFY(WriteTone(recording(QStringLiteral("G.wav")), kWav16, 2, 16000, 48000));
+        AlsaPlayer alsa(QStringLiteral("file:'|head -c 1000 >/dev/null',raw"), QDir(work()));
+        const qint64 elapsed = timedPlay(alsa, QStringLiteral("Files\\G.wav"));
+        QVERIFY(elapsed <= 3000 + Milliseconds(AlsaPlayer::kGrace));
+        QVERIFY(alsa.lastFirstFrame().has_value());
+        QCOMPARE(playAndCapture(QStringLiteral("Files\\A.wav")),
+                 DecodedSamples(recording(QStringLiteral("A.wav"))));
     }
 
     // A header that overstates the data is not a broken recording: libsndfile
@@ -251,21 +520,29 @@ private slots:
         QTest::addColumn<QStringList>("dataDirs"); // XDG_DATA_DIRS, relative to it
         QTest::addColumn<QString>("expected");
 
-        const QString stereo = QStringLiteral("/sounds/freedesktop/stereo/");
-        QTest::newRow("data home first")
-            << QStringList{"h" + stereo + "bell.wav", "d1" + stereo + "bell.oga"} << "h"
-            << QStringList{"d1"} << "h" + stereo + "bell.wav";
+        // A sound of the theme under a folder of the temporary one.
+        const auto at = [](const char* dir, const char* file) {
+            return QLatin1String(dir) + QLatin1String("/sounds/freedesktop/stereo/") +
+                   QLatin1String(file);
+        };
+        const auto dirs = [](std::initializer_list<const char*> names) {
+            QStringList list;
+            for (const char* name : names)
+                list << QLatin1String(name);
+            return list;
+        };
+        QTest::newRow("data home first") << QStringList{at("h", "bell.wav"), at("d1", "bell.oga")}
+                                         << "h" << dirs({"d1"}) << at("h", "bell.wav");
         QTest::newRow("data dirs in order")
-            << QStringList{"d1" + stereo + "bell.wav", "d2" + stereo + "bell.oga"} << "h"
-            << QStringList{"d1", "d2"} << "d1" + stereo + "bell.wav";
+            << QStringList{at("d1", "bell.wav"), at("d2", "bell.oga")} << "h" << dirs({"d1", "d2"})
+            << at("d1", "bell.wav");
         QTest::newRow("later data dir when earlier has none")
-            << QStringList{"d2" + stereo + "bell.oga"} << "h" << QStringList{"d1", "d2"}
-            << "d2" + stereo + "bell.oga";
-        QTest::newRow("oga before wav")
-            << QStringList{"d1" + stereo + "bell.wav", "d1" + stereo + "bell.oga"} << "h"
-            << QStringList{"d1"} << "d1" + stereo + "bell.oga";
+            << QStringList{at("d2", "bell.oga")} << "h" << dirs({"d1", "d2"})
+            << at("d2", "bell.oga");
+        QTest::newRow("oga before wav") << QStringList{at("d1", "bell.wav"), at("d1", "bell.oga")}
+                                        << "h" << dirs({"d1"}) << at("d1", "bell.oga");
         QTest::newRow("another sound is no bell")
-            << QStringList{"d1" + stereo + "message.oga"} << "h" << QStringList{"d1"} << "";
+            << QStringList{at("d1", "message.oga")} << "h" << dirs({"d1"}) << "";
     }
     void defaultSoundLookupOrder()
     {
@@ -321,8 +598,12 @@ private slots:
 
     void cleanupTestCase()
     {
+        // Let the readers of stalled devices go.
+        for (const char* release : {"released", "driver-released"})
+            WriteBytes(tmp_.filePath(QLatin1String(release)), "");
         SetOrUnset("XDG_DATA_HOME", systemDataHome_);
         SetOrUnset("XDG_DATA_DIRS", systemDataDirs_);
+        SetOrUnset("ALSA_CONFIG_PATH", systemAlsaConfig_);
     }
 };
 

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <sndfile.h>
+
+#include <chrono>
+#include <memory>
+#include <span>
+#include <vector>
+
+// One recording opened for playing, decoded chunk by chunk to 16-bit samples.
+// Opening never blocks: the file is opened non-blocking and must be a regular
+// file, so a FIFO or a device planted in Files/ is refused before anything
+// reads from it. Plain C++, so that the device thread may own it.
+class RecordingFile
+{
+public:
+    enum class Formats {
+        // Recordings: only the WAV family (RIFF, RIFX and RF64 "WAVE", Sony
+        // Wave64), told by the first bytes before the decoder sees the file.
+        WavOnly,
+        // The desktop's own default sound, which may be Ogg Vorbis.
+        Any,
+    };
+
+    // A letter's name lasts under two seconds; no play gives more sound than
+    // this, whatever length a header claims.
+    static constexpr std::chrono::seconds kLongestSound{10};
+
+    // Empty when the file is missing, is not a regular file, is not of an
+    // accepted format, or yields no sound at all.
+    static std::unique_ptr<RecordingFile> open(const char* file, Formats formats);
+
+    ~RecordingFile();
+    RecordingFile(const RecordingFile&) = delete;
+    RecordingFile& operator=(const RecordingFile&) = delete;
+
+    int channels() const { return info_.channels; }
+    int rate() const { return info_.samplerate; }
+    // How long the recording sounds by its header, cut at kLongestSound.
+    std::chrono::steady_clock::duration length() const;
+
+    // The current chunk of interleaved samples: never empty after open().
+    std::span<const short> chunk() const { return {samples_.data(), samples_.size()}; }
+    long long chunkFrames() const { return static_cast<long long>(samples_.size()) / channels(); }
+    // Decodes the next chunk; false at the end of the sound or at the cut.
+    bool next();
+
+private:
+    RecordingFile(int fd, SNDFILE* sound, const SF_INFO& info);
+
+    int fd_;
+    SNDFILE* sound_;
+    SF_INFO info_;
+    sf_count_t frames_; // what is played of it: the header's count, cut at kLongestSound
+    sf_count_t framesLeft_;
+    std::vector<short> samples_;
+};
+
+// Whether the first bytes of a file start a recording of the WAV family.
+bool IsWavFamilyHeader(std::span<const unsigned char> head);
