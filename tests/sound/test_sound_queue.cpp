@@ -180,21 +180,21 @@ private slots:
         LoggedPlayer player(alsa, log);
         SoundQueue queue(player);
 
+        // The events are made here, since making an input event looks up the
+        // keyboard, a QObject of this thread; the other thread only posts them.
+        const QPointF at(10, 10);
+        QEvent* arriving[] = {
+            new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")),
+            new QMouseEvent(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton,
+                            Qt::NoModifier),
+            new QKeyEvent(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"))};
         std::thread desktop([&] {
             const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
             while (!player.playing && std::chrono::steady_clock::now() < giveUp)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            const QPointF at(10, 10);
-            QCoreApplication::postEvent(
-                &window,
-                new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
-            QCoreApplication::postEvent(&window, new QMouseEvent(QEvent::MouseButtonPress, at, at,
-                                                                 Qt::LeftButton, Qt::LeftButton,
-                                                                 Qt::NoModifier));
-            QCoreApplication::postEvent(
-                &window,
-                new QKeyEvent(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, QStringLiteral("b")));
+            for (QEvent* event : arriving)
+                QCoreApplication::postEvent(&window, event);
         });
         queue.PlayTypedLetter(QStringLiteral("q"));
         const QStringList expected{QStringLiteral("play Files\\q.wav"),
