@@ -69,6 +69,7 @@ private slots:
     void textsFollowTheLanguage_data();
     void textsFollowTheLanguage();
     void anotherModeStopsTheSpellingButExitDoesNot();
+    void keysOutsideTheAnswerBoxAnswerNothing();
     void staleCaptionsDoNotActInANewRun_data();
     void staleCaptionsDoNotActInANewRun();
 
@@ -667,6 +668,26 @@ void GroupsTest::anotherModeStopsTheSpellingButExitDoesNot()
     QCOMPARE(c().Label3_12->text(), QStringLiteral("Your grade:"));
     for (ClickLabel* slot : c().Label5)
         QVERIFY(!slot->font().underline());
+}
+
+// Only the answer box takes the group: a key while the Exit button or the
+// window holds the focus is no answer and plays nothing.
+void GroupsTest::keysOutsideTheAnswerBoxAnswerNothing()
+{
+    make(Language::English, drawsFor(QStringLiteral("CAT")));
+    start();
+    QVERIFY(waitForPlays(3));
+    QVERIFY(f->settle());
+    c().Command1->setFocus();
+    typeChar(QStringLiteral("c"), c().Command1);
+    c().Command1->clearFocus();
+    f->window->setFocus();
+    typeChar(QStringLiteral("a"), f->window.get());
+    QVERIFY(f->settle());
+    QCOMPARE(f->player.paths.size(), 3);
+    QVERIFY(c().txtAnswer->text().isEmpty());
+    QVERIFY(c().lblNext->isHidden());
+    QCOMPARE(boxOf(QStringLiteral("C")), 0);
 }
 
 void GroupsTest::staleCaptionsDoNotActInANewRun_data()

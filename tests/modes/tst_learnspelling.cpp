@@ -207,6 +207,14 @@ void LearnSpellingTest::gradeAreaKeepsWhatTheLastModeLeft()
     QVERIFY(!c().lblGrade->isHidden());
     QCOMPARE(c().lblGrade->text(), QStringLiteral("-"));
     QCOMPARE(c().Label3_12->text(), QStringLiteral("Your grade:"));
+
+    // After groups it keeps the level and its caption.
+    QTest::mouseClick(c().Command1, Qt::LeftButton);
+    QTest::mouseClick(c().cmdGroups, Qt::LeftButton);
+    QTest::mouseClick(c().Command1, Qt::LeftButton);
+    start();
+    QCOMPARE(c().Label3_12->text(), QStringLiteral("Level:"));
+    QCOMPARE(c().lblGrade->text(), QStringLiteral("3"));
 }
 
 QTEST_MAIN(LearnSpellingTest)

@@ -35,6 +35,7 @@ private slots:
     void lateTimer1AfterAnotherModeStartKeepsTheBoxesWhole_data();
     void lateTimer1AfterAnotherModeStartKeepsTheBoxesWhole();
     void confusedLetterOfListeningDoesNotMoveHere();
+    void afterGroupsTheGradeCaptionIsBack();
 
 private:
     const Controls& c() const { return f->c(); }
@@ -290,6 +291,19 @@ void ReadingTest::confusedLetterOfListeningDoesNotMoveHere()
     QTest::mouseClick(c().Command7, Qt::LeftButton);
     QCOMPARE(f->s().boxes.intBoxCount[2], 1);
     QCOMPARE(f->s().boxes.intBoxCount[0], 25);
+}
+
+void ReadingTest::afterGroupsTheGradeCaptionIsBack()
+{
+    QTest::mouseClick(c().cmdGroups, Qt::LeftButton);
+    QCOMPARE(c().Label3_12->text(), QStringLiteral("Level:"));
+    QTest::mouseClick(c().Command1, Qt::LeftButton);
+    start();
+    QCOMPARE(c().Label3_12->text(), QStringLiteral("Your grade:"));
+    QCOMPARE(c().lblGrade->text(), QStringLiteral("-"));
+    QVERIFY(c().Label12->isHidden());
+    QVERIFY(c().txtAnswer->isHidden());
+    QVERIFY(c().cmdOK->isHidden());
 }
 
 QTEST_MAIN(ReadingTest)
