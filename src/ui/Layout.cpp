@@ -91,7 +91,8 @@ void stackTopFirst(std::initializer_list<QWidget*> topFirst)
         (*it)->raise();
 }
 
-void showAtStart(std::initializer_list<QWidget*> hidden)
+// The controls that the window does not show when it opens.
+void hideAtStart(std::initializer_list<QWidget*> hidden)
 {
     for (QWidget* widget : hidden)
         widget->hide();
@@ -235,7 +236,7 @@ void buildMenu(QFrame* menu, Controls& c)
                    c.Text1,   c.Option1, c.Option2,  c.Option3,   c.Image13,  c.Image12,
                    c.Image4,  c.Labelxx, c.Label17,  c.Labelxxx,  c.Label15,  c.Label14,
                    c.Shape2,  c.Image9,  c.Image8});
-    showAtStart({c.chkProb, c.chkAEI, c.chkGHJ, c.chkCS, c.chkYVWUQ, c.Check1, c.Text1, c.Option1,
+    hideAtStart({c.chkProb, c.chkAEI, c.chkGHJ, c.chkCS, c.chkYVWUQ, c.Check1, c.Text1, c.Option1,
                  c.Option2, c.Option3, c.Label14});
 }
 
@@ -318,7 +319,7 @@ void buildPractice(QFrame* practice, Controls& c)
         slotsTopFirst[k]->stackUnder(slotsTopFirst[k - 1]);
     c.Image1->lower();
 
-    showAtStart({c.txtAnswer, c.Command6, c.Command7, c.Command5, c.lblNext, c.lblSpelledPos,
+    hideAtStart({c.txtAnswer, c.Command6, c.Command7, c.Command5, c.lblNext, c.lblSpelledPos,
                  c.lblCorrectGroup, c.Label12, c.lblLetter, c.Label10, c.Image10});
     for (ClickLabel* slot : c.Label5)
         slot->hide();
