@@ -6,6 +6,8 @@
 // bench/pulse_bench.sh, which starts a private server and routes ALSA to it.
 //   korvanta_bench_pulse SINK [runs]
 
+#include "BenchSupport.h"
+
 #include "sound/AlsaPlayer.h"
 
 #include <QCoreApplication>
@@ -14,12 +16,10 @@
 
 #include <pulse/error.h>
 #include <pulse/simple.h>
-#include <sndfile.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <cmath>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -139,42 +139,6 @@ private:
     AlsaPlayer& player_;
 };
 
-// 200 ms of a 660 Hz tone, loud from its first samples.
-bool WriteRecording(const QString& file)
-{
-    SF_INFO info{};
-    info.samplerate = 16000;
-    info.channels = 1;
-    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-    SNDFILE* out = sf_open(file.toLocal8Bit().constData(), SFM_WRITE, &info);
-    if (!out)
-        return false;
-    std::vector<short> samples(3200);
-    for (std::size_t i = 0; i < samples.size(); ++i)
-        samples[i] = static_cast<short>(16000 * std::cos(2 * 3.14159265 * 660 * double(i) / 16000));
-    sf_writef_short(out, samples.data(), static_cast<sf_count_t>(samples.size()));
-    sf_close(out);
-    return true;
-}
-
-double Ms(Clock::duration d)
-{
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
-void Report(const char* what, std::vector<double> ms)
-{
-    if (ms.empty()) {
-        std::printf("%-32s no runs\n", what);
-        return;
-    }
-    std::sort(ms.begin(), ms.end());
-    const auto at = [&](double q) { return ms[static_cast<std::size_t>(q * (ms.size() - 1))]; };
-    std::printf(
-        "%-32s median %7.2f ms   min %7.2f   p10 %7.2f   p90 %7.2f   max %7.2f   (%zu runs)\n",
-        what, at(0.5), ms.front(), at(0.1), at(0.9), ms.back(), ms.size());
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -188,7 +152,7 @@ int main(int argc, char** argv)
 
     QTemporaryDir tmp;
     if (!tmp.isValid() || !QDir(tmp.path()).mkpath(QStringLiteral("Files")) ||
-        !WriteRecording(tmp.filePath(QStringLiteral("Files/A.wav")))) {
+        !WriteToneRecording(tmp.filePath(QStringLiteral("Files/A.wav")), 16000, 200)) {
         std::fputs("cannot write the recording\n", stderr);
         return 1;
     }
@@ -209,16 +173,16 @@ int main(int argc, char** argv)
         if (i == 0) {
             // The first play also loads the plugin and connects to the server.
             std::printf("first play: key -> sink %.2f ms, play() held %.2f ms\n",
-                        sound ? Ms(*sound - key) : -1.0, Ms(returned - key));
+                        sound ? Milliseconds(*sound - key) : -1.0, Milliseconds(returned - key));
             continue;
         }
         if (!sound || !first) {
             ++missed;
             continue;
         }
-        toFirstFrame.push_back(Ms(*first - key));
-        toSink.push_back(Ms(*sound - key));
-        held.push_back(Ms(returned - key));
+        toFirstFrame.push_back(Milliseconds(*first - key));
+        toSink.push_back(Milliseconds(*sound - key));
+        held.push_back(Milliseconds(returned - key));
     }
     Report("key -> first frame to ALSA", toFirstFrame);
     Report("key -> sound at the sink", toSink);

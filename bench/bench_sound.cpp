@@ -2,21 +2,19 @@
 // first frame handed to ALSA, through the file PCM. Prints median and spread.
 //   korvanta_bench_sound [runs]
 
+#include "BenchSupport.h"
+
 #include "sound/AlsaPlayer.h"
 #include "sound/SoundQueue.h"
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QFile>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QWidget>
 
-#include <sndfile.h>
-
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -56,33 +54,6 @@ private:
     SoundQueue*& queue_;
 };
 
-// 20 ms of 16-bit mono speech-rate audio: a short letter keeps 200 runs quick.
-bool WriteRecording(const QString& file)
-{
-    SF_INFO info{};
-    info.samplerate = 22050;
-    info.channels = 1;
-    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-    SNDFILE* out = sf_open(QFile::encodeName(file).constData(), SFM_WRITE, &info);
-    if (!out)
-        return false;
-    std::vector<short> samples(441);
-    for (std::size_t i = 0; i < samples.size(); ++i)
-        samples[i] = static_cast<short>(8000 * std::sin(0.12 * static_cast<double>(i)));
-    sf_writef_short(out, samples.data(), static_cast<sf_count_t>(samples.size()));
-    sf_close(out);
-    return true;
-}
-
-void Report(const char* what, std::vector<double> ms)
-{
-    std::sort(ms.begin(), ms.end());
-    const auto at = [&](double q) { return ms[static_cast<std::size_t>(q * (ms.size() - 1))]; };
-    std::printf(
-        "%-34s median %6.3f ms   min %6.3f   p10 %6.3f   p90 %6.3f   max %6.3f   (%zu runs)\n",
-        what, at(0.5), ms.front(), at(0.1), at(0.9), ms.back(), ms.size());
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -94,7 +65,7 @@ int main(int argc, char** argv)
 
     QTemporaryDir tmp;
     if (!tmp.isValid() || !QDir(tmp.path()).mkpath(QStringLiteral("Files")) ||
-        !WriteRecording(tmp.filePath(QStringLiteral("Files/A.wav")))) {
+        !WriteToneRecording(tmp.filePath(QStringLiteral("Files/A.wav")), 22050, 20)) {
         std::fprintf(stderr, "cannot write the recording under %s\n", qPrintable(tmp.path()));
         return 1;
     }
@@ -122,7 +93,7 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "no frame reached ALSA\n");
                 std::exit(1);
             }
-            ms.push_back(std::chrono::duration<double, std::milli>(*first - asked).count());
+            ms.push_back(Milliseconds(*first - asked));
         }
         return ms;
     };

@@ -6,6 +6,8 @@
 // takes each length in turn.
 //   korvanta_bench_spelling [spellings per length]
 
+#include "BenchSupport.h"
+
 #include "app/Holder.h"
 #include "app/MainWindow.h"
 #include "engine/RandomSource.h"
@@ -16,16 +18,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QEventLoop>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
-#include <sndfile.h>
-
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -58,35 +56,6 @@ private:
     AlsaPlayer& alsa_;
 };
 
-// A tone of the given length, 16-bit mono.
-bool WriteRecording(const QString& file, int ms)
-{
-    SF_INFO info{};
-    info.samplerate = kRate;
-    info.channels = 1;
-    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-    SNDFILE* out = sf_open(QFile::encodeName(file).constData(), SFM_WRITE, &info);
-    if (!out)
-        return false;
-    std::vector<short> samples(static_cast<std::size_t>(kRate) * ms / 1000);
-    for (std::size_t i = 0; i < samples.size(); ++i)
-        samples[i] = static_cast<short>(8000 * std::sin(0.12 * static_cast<double>(i)));
-    sf_writef_short(out, samples.data(), static_cast<sf_count_t>(samples.size()));
-    sf_close(out);
-    return true;
-}
-
-double Ms(Clock::duration d)
-{
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
-double At(std::vector<double> values, double q)
-{
-    std::sort(values.begin(), values.end());
-    return values[static_cast<std::size_t>(q * static_cast<double>(values.size() - 1))];
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -117,7 +86,7 @@ int main(int argc, char** argv)
                 "onset to onset: median, min, max", "late by", "click to first onset");
     bool started = false;
     for (const int length : {100, 400, 650, 700, 750, 1000, 1400}) {
-        if (!WriteRecording(recording, length)) {
+        if (!WriteToneRecording(recording, kRate, length)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(recording));
             return 1;
         }
@@ -140,14 +109,14 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "no group reached ALSA\n");
                 return 1;
             }
-            firsts.push_back(Ms(player.onsets.front() - asked));
+            firsts.push_back(Milliseconds(player.onsets.front() - asked));
             for (std::size_t i = 1; i < player.onsets.size(); ++i)
-                gaps.push_back(Ms(player.onsets[i] - player.onsets[i - 1]));
+                gaps.push_back(Milliseconds(player.onsets[i] - player.onsets[i - 1]));
         }
         const int expected = std::max(700, length);
         std::printf("%6d ms %6d ms | %9.1f ms %7.1f %7.1f | %6.1f ms | %6.2f ms  (%zu gaps)\n",
-                    length, expected, At(gaps, 0.5), At(gaps, 0.0), At(gaps, 1.0),
-                    At(gaps, 0.5) - expected, At(firsts, 0.5), gaps.size());
+                    length, expected, Quantile(gaps, 0.5), Quantile(gaps, 0.0), Quantile(gaps, 1.0),
+                    Quantile(gaps, 0.5) - expected, Quantile(firsts, 0.5), gaps.size());
     }
     return 0;
 }

@@ -139,7 +139,7 @@ void MainWindow::Exit()
 
 void MainWindow::onNextClicked()
 {
-    if (c.lblNext->text().compare(QLatin1String(texts::exitCaption), Qt::CaseInsensitive) == 0) {
+    if (hasCaption(c.lblNext, texts::exitCaption)) {
         c.lblNext->setText(QString::fromLatin1(texts::nextCaption));
         c.fmeSetting->show();
         c.Command1->setEnabled(true);

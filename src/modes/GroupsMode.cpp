@@ -66,11 +66,6 @@ QStringList Characters(const QString& text)
     return characters;
 }
 
-bool HasCaption(const QAbstractButton* button, const char* caption)
-{
-    return button->text().compare(QLatin1String(caption), Qt::CaseInsensitive) == 0;
-}
-
 void ShowAsUntyped(ClickLabel* slot)
 {
     SetSlot(slot, QStringLiteral("?"), 0x000000);
@@ -80,20 +75,12 @@ void ShowAsUntyped(ClickLabel* slot)
 
 } // namespace
 
-GroupsMode::GroupsMode(ModeContext& context) : Mode(context)
+GroupsMode::GroupsMode(ModeContext& context)
+    : Mode(context), tmrSpell_(MakeModeTimer(context, "tmrSpell"))
 {
-    tmrSpell_ = new QTimer(ctx.c.fmeSpelling);
-    tmrSpell_->setObjectName(QStringLiteral("tmrSpell"));
-    tmrSpell_->setTimerType(Qt::PreciseTimer);
     QObject::connect(tmrSpell_, &QTimer::timeout, tmrSpell_, [this] { SpellNextLetter(); });
-    // OK judges the group; the timer is the connection's context, so it ends with the mode.
-    QObject::connect(ctx.c.cmdOK, &QAbstractButton::clicked, tmrSpell_,
+    QObject::connect(ctx.c.cmdOK, &QAbstractButton::clicked, ctx.c.cmdOK,
                      [this] { CheckGroupAnswer(); });
-}
-
-GroupsMode::~GroupsMode()
-{
-    delete tmrSpell_.data();
 }
 
 bool GroupsMode::Start()
@@ -285,7 +272,7 @@ void GroupsMode::CheckGroupAnswer()
 void GroupsMode::Next()
 {
     Controls& c = ctx.c;
-    if (HasCaption(c.lblNext, texts::levelUpCaption)) {
+    if (hasCaption(c.lblNext, texts::levelUpCaption)) {
         c.lblNext->setText(QString::fromLatin1(texts::nextCaption));
         const int level = c.lblGrade->text().toInt() + 1;
         c.lblGrade->setText(QString::number(level));

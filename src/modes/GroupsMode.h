@@ -13,15 +13,13 @@
 
 #include "modes/Mode.h"
 
-#include <QPointer>
-#include <QTimer>
+class QTimer;
 
 class GroupsMode : public Mode
 {
 public:
     // Makes tmrSpell and connects the OK button to the check.
     explicit GroupsMode(ModeContext& context);
-    ~GroupsMode() override;
 
     // The groups button on the menu: level 3 on a fresh pool.
     bool Start() override;
@@ -47,9 +45,7 @@ private:
     void CheckGroupAnswer();
     void FocusAnswerBox();
 
-    // A child of the practice frame, as the window's other timers are; the
-    // mode deletes it first, so no tick can reach a mode that is gone.
-    QPointer<QTimer> tmrSpell_;
+    QTimer* tmrSpell_; // a child of the practice frame, like the window's other timers
     int intPerfectGroups_ = 0; // perfect groups towards the next level, 0 to 4 between groups
     bool blnPerfect_ = false;  // no wrong position and no replay of the group so far
 };

@@ -59,8 +59,7 @@ void Modes::Start(PracticeMode id)
     // the new run: raise the level at its first NEXT, or leave a Listening
     // check screen for the menu. Every other caption is left as it is.
     GraphicalButton* next = ctx_.c.lblNext;
-    if (next->text().compare(QLatin1String(texts::levelUpCaption), Qt::CaseInsensitive) == 0 ||
-        next->text().compare(QLatin1String(texts::exitCaption), Qt::CaseInsensitive) == 0)
+    if (hasCaption(next, texts::levelUpCaption) || hasCaption(next, texts::exitCaption))
         next->setText(QString::fromLatin1(texts::nextCaption));
 }
 

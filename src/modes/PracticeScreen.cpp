@@ -9,7 +9,17 @@
 #include "ui/Widgets.h"
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QLineEdit>
+#include <QTimer>
+
+QTimer* MakeModeTimer(ModeContext& ctx, const char* name)
+{
+    auto* timer = new QTimer(ctx.c.fmeSpelling);
+    timer->setObjectName(QString::fromLatin1(name));
+    timer->setTimerType(Qt::PreciseTimer);
+    return timer;
+}
 
 bool ComposeSet(ModeContext& ctx)
 {

@@ -9,6 +9,7 @@
 
 struct ModeContext;
 class ClickLabel;
+class QTimer;
 
 // A Listening series has one answer slot for each item.
 inline constexpr int kSeriesLength = kAnswerSlots;
@@ -17,6 +18,10 @@ inline constexpr int kLastSeriesSlot = kSeriesLength - 1;
 // Colours of a judged answer, &HBBGGRR.
 inline constexpr quint32 kRightColour = 0xC000;
 inline constexpr quint32 kWrongColour = 0xFF;
+
+// A timer of a mode: a child of the practice frame, where it is found by its
+// name, and precise, since a coarse timer fires up to 5% early or late.
+QTimer* MakeModeTimer(ModeContext& ctx, const char* name);
 
 // Reads the menu's options into strSet (rewriting the own selection box) and
 // tells whether there is anything to practise.

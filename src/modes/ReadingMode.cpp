@@ -16,22 +16,16 @@ namespace
 constexpr int kHearAfterMs = 1000;
 constexpr int kNextAfterMs = 200;
 
-QTimer* oneShot(QObject* parent, const char* name, int interval)
-{
-    auto* timer = new QTimer(parent);
-    timer->setObjectName(QString::fromLatin1(name));
-    timer->setInterval(interval);
-    timer->setSingleShot(true);
-    timer->setTimerType(Qt::PreciseTimer);
-    return timer;
-}
-
 } // namespace
 
 ReadingMode::ReadingMode(ModeContext& context)
-    : Mode(context), timer1_(oneShot(context.c.fmeSpelling, "Timer1", kHearAfterMs)),
-      timer2_(oneShot(context.c.fmeSpelling, "Timer2", kNextAfterMs))
+    : Mode(context), timer1_(MakeModeTimer(context, "Timer1")),
+      timer2_(MakeModeTimer(context, "Timer2"))
 {
+    for (QTimer* timer : {timer1_, timer2_})
+        timer->setSingleShot(true);
+    timer1_->setInterval(kHearAfterMs);
+    timer2_->setInterval(kNextAfterMs);
     Controls& c = ctx.c;
     QObject::connect(timer1_, &QTimer::timeout, timer1_, [this] { OfferVerdict(); });
     QObject::connect(timer2_, &QTimer::timeout, timer2_, [this] {
