@@ -217,8 +217,8 @@ private:
 
 } // namespace
 
-AlsaPlayer::AlsaPlayer(const QString& device, QDir workDir, Pace pace)
-    : device_(device.toLocal8Bit()), workDir_(std::move(workDir)), pace_(pace),
+AlsaPlayer::AlsaPlayer(const QString& device, RecordingFolders folders, Pace pace)
+    : device_(device.toLocal8Bit()), folders_(std::move(folders)), pace_(pace),
       line_(std::make_shared<DeviceLine>())
 {
     static std::once_flag silenced;
@@ -234,7 +234,7 @@ void AlsaPlayer::play(const QString& path)
     const auto start = Clock::now();
     firstFrame_.reset();
 
-    const QString file = ResolveRecording(path, workDir_);
+    const QString file = ResolveRecording(path, folders_);
     if (!file.isEmpty()) {
         auto recording = RecordingFile::open(QFile::encodeName(file).constData(),
                                              RecordingFile::Formats::WavOnly);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "sound/RecordingPath.h"
 #include "sound/SoundPlayer.h"
 
 #include <QByteArray>
-#include <QDir>
 #include <QString>
 
 #include <chrono>
@@ -41,10 +41,10 @@ public:
     };
 
     // device is an ALSA PCM name; tests and the benchmark give a file PCM.
-    // workDir holds the folder Files; the default is the working directory at
-    // the moment of each play.
-    explicit AlsaPlayer(const QString& device = QStringLiteral("default"), QDir workDir = QDir(),
-                        Pace pace = Pace::Heard);
+    // folders say where the recordings are; by default the folder Files under
+    // the working directory at the moment of each play, and nothing else.
+    explicit AlsaPlayer(const QString& device = QStringLiteral("default"),
+                        RecordingFolders folders = {}, Pace pace = Pace::Heard);
     ~AlsaPlayer() override;
     AlsaPlayer(const AlsaPlayer&) = delete;
     AlsaPlayer& operator=(const AlsaPlayer&) = delete;
@@ -63,7 +63,7 @@ private:
     Outcome playOnDevice(std::unique_ptr<RecordingFile> recording, Clock::time_point deadline);
 
     QByteArray device_;
-    QDir workDir_;
+    RecordingFolders folders_;
     Pace pace_;
     std::shared_ptr<DeviceLine> line_;
     std::optional<Clock::time_point> firstFrame_;

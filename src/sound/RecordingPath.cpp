@@ -34,7 +34,15 @@ QString LetterRecordingPath(const QString& letter)
     return RecordingPath(letter + QStringLiteral(".wav"));
 }
 
-QString ResolveRecording(const QString& path, const QDir& workDir)
+QString RecordingFolder(const RecordingFolders& folders)
+{
+    const QString inWorkDir = folders.workDir.filePath(kFolder);
+    if (QFileInfo(inWorkDir).isDir())
+        return inWorkDir;
+    return folders.installed;
+}
+
+QString ResolveRecording(const QString& path, const RecordingFolders& folders)
 {
     const QString prefix = kFolder + u'\\';
     if (!path.startsWith(prefix, Qt::CaseInsensitive))
@@ -43,7 +51,10 @@ QString ResolveRecording(const QString& path, const QDir& workDir)
     if (!IsSafeName(name))
         return {};
 
-    const QDir folder(workDir.filePath(kFolder));
+    const QString folderPath = RecordingFolder(folders);
+    if (folderPath.isEmpty())
+        return {};
+    const QDir folder(folderPath);
     const QFileInfo exact(folder.filePath(name));
     if (exact.isFile())
         return exact.filePath();
