@@ -7,9 +7,11 @@ namespace credits
 
 inline constexpr char webAddress[] = "https://korvanta.example/";
 inline constexpr char webHost[] = "korvanta.example";
-inline constexpr char version[] = "1.1";
+// The version comes from the build (the project's VERSION), the one place
+// that the package and the desktop metadata read it from as well.
+inline constexpr char version[] = KORVANTA_VERSION;
 
-inline constexpr char edition[] = "Edition 1.1";
+inline constexpr char edition[] = "Edition " KORVANTA_VERSION;
 inline constexpr char author[] = "Korvanta developers";
 inline constexpr char years[] = "© 2026";
 inline constexpr char maker[] = "Korvanta";
