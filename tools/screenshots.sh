@@ -3,7 +3,9 @@
 # look at: the splash, the menu in Czech, English and Slovak, and in each
 # language a Listening series half done and its check screen with the grade,
 # then a group of Listening: groups being typed and the group judged; then, in
-# English, a key in Learn spelling and a Reading letter to judge.
+# English, a key in Learn spelling and a Reading letter to judge. The English
+# check screen is also saved as the window alone, appstream-check-en.png: the
+# screenshot that the software centres show (assets/desktop/).
 # The program hears short synthetic tones instead of the recordings, and its
 # sound goes to files, so no sound card is needed.
 #
@@ -114,6 +116,10 @@ for language in cs en sk; do
     plays=$((plays + 11))
     shoot "$(printf '%02d' $step)-check-$language"
     step=$((step + 1))
+    if [[ $language == en ]]; then
+        harness_window_screenshot "$outdir/appstream-check-en.png"
+        harness_log "saved appstream-check-en.png"
+    fi
     harness_click "${EXIT[@]}"
 
     harness_click "${CMD_GROUPS[@]}"

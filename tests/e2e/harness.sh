@@ -261,3 +261,9 @@ harness_played() {
 harness_screenshot() {
     timeout 20 /usr/bin/import -window root "$1" || harness_fail "screenshot $1 failed"
 }
+
+# harness_window_screenshot FILE: the main window alone as PNG, without the
+# empty screen around it.
+harness_window_screenshot() {
+    timeout 20 /usr/bin/import -window "$HARNESS_WINDOW" "$1" || harness_fail "screenshot $1 failed"
+}
