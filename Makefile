@@ -2,7 +2,7 @@
 # CMake; this file only chains the steps.
 BUILD_DIR ?= build
 
-.PHONY: run test build deps sanitize fuzz
+.PHONY: run test build deps package sanitize fuzz
 
 deps:
 	@tools/install-deps.sh
@@ -18,6 +18,11 @@ run: build
 
 test: build
 	@ctest --test-dir $(BUILD_DIR) --output-on-failure
+
+# The Debian package, $(BUILD_DIR)/korvanta_<version>_<arch>.deb, made by CPack
+# from the install rules; `sudo apt-get install ./build/korvanta_*.deb` installs it.
+package: build
+	@cd $(BUILD_DIR) && cpack -G DEB
 
 # The whole suite once more, built with AddressSanitizer and UBSan in a folder
 # of its own. A finding fails the test it happens in; known leaks inside

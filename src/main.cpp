@@ -4,6 +4,7 @@
 #include "sound/AlsaPlayer.h"
 
 #include <QApplication>
+#include <QDir>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -50,8 +51,14 @@ int main(int argc, char** argv)
     const QtMessageHandler standard = qInstallMessageHandler(startupMessages);
     QApplication app(argc, argv);
     qInstallMessageHandler(standard);
+    // The desktop matches the windows to the launcher and its icon by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(KORVANTA_APP_ID));
 
-    AlsaPlayer player;
+    // Started from the desktop menu, the working directory is the home folder,
+    // which has no recordings; the installed ones stand in there.
+    const QString installed = QDir::cleanPath(QDir(QCoreApplication::applicationDirPath())
+                                                  .filePath(QStringLiteral(KORVANTA_INSTALLED_RECORDINGS)));
+    AlsaPlayer player(QStringLiteral("default"), RecordingFolders(QDir(), installed));
     engine::TimeOfDayRandom random;
     Startup startup(
         [&](Holder& holder) { return std::make_unique<MainWindow>(holder, player, random); });

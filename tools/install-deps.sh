@@ -15,6 +15,8 @@ packages=(
   # the desktop sound path: a private PulseAudio server, ALSA's pulse plugin,
   # and the sink latency benchmark
   pulseaudio pulseaudio-utils libasound2-plugins libpulse-dev
+  # the desktop files' validators and the Debian package (dpkg-shlibdeps)
+  desktop-file-utils appstream dpkg-dev
   # the fuzz target (make fuzz): clang with libFuzzer and the sanitizer runtimes
   clang libclang-rt-14-dev
 )

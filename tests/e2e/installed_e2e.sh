@@ -1,0 +1,57 @@
+#!/bin/bash
+# The installed program, started as the desktop menu starts it: from a
+# working directory without a folder Files. It must play the recordings
+# installed with it, not the default sound. The build is installed into a
+# scratch prefix; the program runs under a virtual X display and its sound is
+# captured through an ALSA file device, as in listening_e2e.sh.
+#
+# Usage: installed_e2e.sh BUILD_DIR
+set -euo pipefail
+
+build=$(realpath "$1")
+source "$(dirname "$(realpath "$0")")/harness.sh"
+
+LEARN=("$HARNESS_FRAME_ORIGIN" 2520 720 3975 435) # Command2 on the menu
+EXIT=("$HARNESS_WINDOW_ORIGIN" 9960 1095 510 300) # Command1
+
+harness_init
+# The working directory stays, but without its folder Files.
+rmdir "$HARNESS_WORK/Files"
+
+prefix=$HARNESS_DIR/prefix
+cmake --install "$build" --prefix "$prefix" >"$HARNESS_DIR/install.log" 2>&1 ||
+    harness_fail "cmake --install failed: $(tail -n 5 "$HARNESS_DIR/install.log")"
+# What each installed recording sounds like, to tell them from the bell.
+for ch in "${HARNESS_CHARS[@]}"; do
+    sox -D "$prefix/share/korvanta/Files/$ch.wav" -t raw "$HARNESS_RAW/$ch.raw"
+done
+
+harness_redirect_sound
+harness_start_xvfb
+harness_start_program "$prefix/bin/korvanta"
+harness_wait_main_window
+
+# The launcher's StartupWMClass names the window's class.
+wm_class=$(grep -m1 '^StartupWMClass=' "$prefix"/share/applications/*.desktop)
+wm_class=${wm_class#StartupWMClass=}
+timeout 10 xdotool search --class "^$wm_class\$" >/dev/null ||
+    harness_fail "no window of class $wm_class, which the launcher names"
+
+# Learn spelling plays the key it is given: a letter, then a digit.
+harness_click "${LEARN[@]}"
+for key in k 7; do
+    harness_key "$key"
+done
+harness_wait_plays 2
+for n in 1 2; do
+    heard=$(harness_played "$n")
+    want=$([[ $n == 1 ]] && echo K || echo 7)
+    [[ $heard == "$want" ]] ||
+        harness_fail "play $n: expected the installed recording of $want, heard '$heard'"
+    harness_log "play $n: the installed recording of $heard"
+done
+
+harness_click "${EXIT[@]}"
+harness_click "${EXIT[@]}"
+harness_wait 5 harness_program_ended || harness_fail "the program did not end after Exit"
+harness_log "the installed program played its own recordings from $HARNESS_WORK"
