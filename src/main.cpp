@@ -56,8 +56,9 @@ int main(int argc, char** argv)
 
     // Started from the desktop menu, the working directory is the home folder,
     // which has no recordings; the installed ones stand in there.
-    const QString installed = QDir::cleanPath(QDir(QCoreApplication::applicationDirPath())
-                                                  .filePath(QStringLiteral(KORVANTA_INSTALLED_RECORDINGS)));
+    const QString installed =
+        QDir::cleanPath(QDir(QCoreApplication::applicationDirPath())
+                            .filePath(QStringLiteral(KORVANTA_INSTALLED_RECORDINGS)));
     AlsaPlayer player(QStringLiteral("default"), RecordingFolders(QDir(), installed));
     engine::TimeOfDayRandom random;
     Startup startup(

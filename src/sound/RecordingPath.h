@@ -15,8 +15,7 @@ QString LetterRecordingPath(const QString& letter);
 // directory comes first, as it always has; where the working directory has no
 // such folder (a program started from the desktop menu starts in the home
 // folder), the recordings installed with the program are used instead.
-struct RecordingFolders
-{
+struct RecordingFolders {
     // Not explicit: a working directory alone names the recordings as before.
     RecordingFolders(QDir work = QDir(), QString installedFolder = QString())
         : workDir(std::move(work)), installed(std::move(installedFolder))

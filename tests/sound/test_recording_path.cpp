@@ -38,7 +38,7 @@ private:
             return {workDir(), QString()};
         return {QDir(bare_.path()), work_.filePath(QStringLiteral("Files"))};
     }
-    template<typename AddRow> static void inBothPlaces(AddRow addRow)
+    template <typename AddRow> static void inBothPlaces(AddRow addRow)
     {
         addRow(Place::WorkDir, "working directory: ");
         addRow(Place::Installed, "installed: ");
@@ -70,35 +70,35 @@ private slots:
                 return QTest::addRow("%s%s", where, name) << place;
             };
             row("exact") << "Files\\A.wav"
-                                   << "A.wav";
+                         << "A.wav";
             row("lower-case letter") << "Files\\a.wav"
-                                               << "A.wav";
+                                     << "A.wav";
             row("upper-case extension") << "Files\\A.WAV"
-                                                  << "A.wav";
+                                        << "A.wav";
             row("digit") << "Files\\7.wav"
-                                   << "7.wav";
+                         << "7.wav";
             row("exact case wins") << "Files\\b.wav"
-                                             << "b.wav";
+                                   << "b.wav";
             row("exact case wins, upper") << "Files\\B.wav"
-                                                    << "B.wav";
+                                          << "B.wav";
             row("accented letter") << "Files\\é.wav"
-                                             << "É.wav";
+                                   << "É.wav";
             row("final sigma folds to sigma") << "Files\\ς.wav"
-                                                        << "Σ.wav";
+                                              << "Σ.wav";
             row("folder in other case") << "files\\a.wav"
-                                                  << "A.wav";
+                                        << "A.wav";
             row("no recording for filler") << "Files\\_.wav"
-                                                     << "";
+                                           << "";
             row("a folder is no recording") << "Files\\D.wav"
-                                                      << "";
+                                            << "";
             row("star is no wildcard") << "Files\\*.wav"
-                                                 << "";
+                                       << "";
             row("question mark is no wildcard") << "Files\\?.wav"
-                                                          << "";
+                                                << "";
             row("empty name") << "Files\\"
-                                        << "";
+                              << "";
             row("empty path") << ""
-                                        << "";
+                              << "";
         });
     }
     void findsNameWhateverItsCase()
@@ -136,11 +136,9 @@ private slots:
             row("slash after Files") << "Files/A.wav";
             row("NUL cuts the name")
                 << QStringLiteral("Files\\A.wav") + QChar(0) + QStringLiteral("x");
-            row("NUL inside")
-                << QStringLiteral("Files\\A") + QChar(0) + QStringLiteral(".wav");
+            row("NUL inside") << QStringLiteral("Files\\A") + QChar(0) + QStringLiteral(".wav");
             row("newline") << "Files\\A\n.wav";
-            row("C1 control")
-                << QStringLiteral("Files\\A") + QChar(0x85) + QStringLiteral(".wav");
+            row("C1 control") << QStringLiteral("Files\\A") + QChar(0x85) + QStringLiteral(".wav");
         });
     }
     void neverLeavesFiles()
@@ -160,16 +158,34 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("expected"); // "here", "installed" or "" for none
 
-        QTest::newRow("Files here: its own letter") << "Files/A.wav" << "Z.wav A.wav"
-                                                    << "Files\\A.wav" << "here";
-        QTest::newRow("Files here without the letter") << "Files/A.wav" << "Z.wav A.wav"
-                                                       << "Files\\Z.wav" << "";
-        QTest::newRow("empty Files here") << "Files/" << "Z.wav" << "Files\\Z.wav" << "";
-        QTest::newRow("no Files here") << "" << "Z.wav" << "Files\\z.wav" << "installed";
-        QTest::newRow("Files here is a plain file") << "Files" << "Z.wav" << "Files\\Z.wav"
+        QTest::newRow("Files here: its own letter") << "Files/A.wav"
+                                                    << "Z.wav A.wav"
+                                                    << "Files\\A.wav"
+                                                    << "here";
+        QTest::newRow("Files here without the letter") << "Files/A.wav"
+                                                       << "Z.wav A.wav"
+                                                       << "Files\\Z.wav"
+                                                       << "";
+        QTest::newRow("empty Files here") << "Files/"
+                                          << "Z.wav"
+                                          << "Files\\Z.wav"
+                                          << "";
+        QTest::newRow("no Files here") << ""
+                                       << "Z.wav"
+                                       << "Files\\z.wav"
+                                       << "installed";
+        QTest::newRow("Files here is a plain file") << "Files"
+                                                    << "Z.wav"
+                                                    << "Files\\Z.wav"
                                                     << "installed";
-        QTest::newRow("no Files anywhere") << "" << "" << "Files\\A.wav" << "";
-        QTest::newRow("installed folder is gone") << "" << "-" << "Files\\A.wav" << "";
+        QTest::newRow("no Files anywhere") << ""
+                                           << ""
+                                           << "Files\\A.wav"
+                                           << "";
+        QTest::newRow("installed folder is gone") << ""
+                                                  << "-"
+                                                  << "Files\\A.wav"
+                                                  << "";
     }
     void installedFolderOnlyWithoutFilesHere()
     {
