@@ -223,14 +223,12 @@ to_gif_on "$work/speaker_small.png" '#e5e5e5' "$out/main/speaker_small.gif"
 
 # ---------------------------------------------------------------- icons ---
 
-for size in 16 32 48 64 128 256; do
-  convert "$work/mark.png" -filter Lanczos -resize "${size}x${size}" "$work/icon$size.png"
-done
-# The desktop's icons (the launcher, the menus, the software centre), one PNG
-# a size, installed under share/icons/hicolor. PNG's date chunks are left out
-# so that a second run writes the same bytes.
+# Each size also becomes one of the desktop's icons (the launcher, the menus,
+# the software centre), installed under share/icons/hicolor. PNG's date
+# chunks are left out so that a second run writes the same bytes.
 mkdir -p "$out/icons/hicolor"
 for size in 16 32 48 64 128 256; do
+  convert "$work/mark.png" -filter Lanczos -resize "${size}x${size}" "$work/icon$size.png"
   convert "$work/icon$size.png" -strip -depth 8 -define png:exclude-chunks=date,time \
     "PNG32:$out/icons/hicolor/korvanta-$size.png"
 done

@@ -117,7 +117,7 @@ for language in cs en sk; do
     shoot "$(printf '%02d' $step)-check-$language"
     step=$((step + 1))
     if [[ $language == en ]]; then
-        harness_window_screenshot "$outdir/appstream-check-en.png"
+        harness_screenshot "$outdir/appstream-check-en.png" "$HARNESS_WINDOW"
         harness_log "saved appstream-check-en.png"
     fi
     harness_click "${EXIT[@]}"

@@ -257,13 +257,8 @@ harness_played() {
     echo "?"
 }
 
-# harness_screenshot FILE: the whole virtual screen as PNG.
+# harness_screenshot FILE [WINDOW]: the whole virtual screen as PNG, or only
+# the window given, without the empty screen around it.
 harness_screenshot() {
-    timeout 20 /usr/bin/import -window root "$1" || harness_fail "screenshot $1 failed"
-}
-
-# harness_window_screenshot FILE: the main window alone as PNG, without the
-# empty screen around it.
-harness_window_screenshot() {
-    timeout 20 /usr/bin/import -window "$HARNESS_WINDOW" "$1" || harness_fail "screenshot $1 failed"
+    timeout 20 /usr/bin/import -window "${2:-root}" "$1" || harness_fail "screenshot $1 failed"
 }

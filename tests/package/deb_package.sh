@@ -12,11 +12,6 @@ app_id=$2
 version=$3
 source "$(dirname "$(realpath "$0")")/installed_files.sh"
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
 out=$(mktemp -d "${TMPDIR:-/tmp}/korvanta-deb.XXXXXX")
 trap 'rm -rf "$out"' EXIT
 (cd "$build" && cpack -G DEB -B "$out") >"$out/cpack.log" 2>&1 || {

@@ -11,11 +11,6 @@ build=$1
 app_id=$2
 source "$(dirname "$(realpath "$0")")/installed_files.sh"
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
 prefix=$(mktemp -d "${TMPDIR:-/tmp}/korvanta-prefix.XXXXXX")
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >"$prefix.log" 2>&1 || {
@@ -45,13 +40,14 @@ png_size() {
     read -r a b c d e f g h <<<"$bytes"
     echo "$(((a << 24) | (b << 16) | (c << 8) | d))x$(((e << 24) | (f << 16) | (g << 8) | h))"
 }
-for size in 16 32 48 64 128 256; do
-    icon=$prefix/share/icons/hicolor/${size}x${size}/apps/korvanta.png
+while read -r file; do
+    icon=$prefix/$file
+    size=${file#share/icons/hicolor/}
+    size=${size%%/*} # such as 48x48
     [[ $(head -c 8 "$icon" | od -An -tx1 | xargs) == "89 50 4e 47 0d 0a 1a 0a" ]] ||
-        fail "the ${size}px icon is not a PNG"
-    [[ $(png_size "$icon") == "${size}x${size}" ]] ||
-        fail "the ${size}px icon measures $(png_size "$icon")"
-done
+        fail "the $size icon is not a PNG"
+    [[ $(png_size "$icon") == "$size" ]] || fail "the $size icon measures $(png_size "$icon")"
+done < <(installed_files "$app_id" | grep '^share/icons/')
 
 # The launcher starts the installed program by name and shows the installed
 # icon; the metainfo names the launcher.

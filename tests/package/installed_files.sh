@@ -1,5 +1,12 @@
-# The files an installation must hold, relative to its prefix; sourced by the
-# checks of the install tree and of the Debian package.
+# What the checks of the install tree and of the Debian package share; both
+# source this file.
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# The files an installation must hold, relative to its prefix.
 #   installed_files APP_ID: prints one path a line
 installed_files() {
     local app_id=$1 ch size

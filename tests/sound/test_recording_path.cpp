@@ -154,7 +154,9 @@ private slots:
     void installedFolderOnlyWithoutFilesHere_data()
     {
         QTest::addColumn<QString>("here");      // what the working directory holds
-        QTest::addColumn<QString>("installed"); // "" for no installed folder
+        // The names in the installed folder; "" for no installed folder, "-"
+        // for one that is named but does not exist.
+        QTest::addColumn<QString>("installed");
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("expected"); // "here", "installed" or "" for none
 
@@ -205,11 +207,9 @@ private slots:
             Touch(hereDir.filePath(here));
         }
 
-        QString installedFolder;
-        if (installed == u'-') {
-            installedFolder = rootDir.filePath(QStringLiteral("share/Files"));
-        } else if (!installed.isEmpty()) {
-            installedFolder = rootDir.filePath(QStringLiteral("share/Files"));
+        const QString installedFolder =
+            installed.isEmpty() ? QString() : rootDir.filePath(QStringLiteral("share/Files"));
+        if (!installed.isEmpty() && installed != u'-') {
             QVERIFY(rootDir.mkpath(installedFolder));
             for (const QString& name : installed.split(u' '))
                 Touch(QDir(installedFolder).filePath(name));
