@@ -102,7 +102,7 @@ int main(int argc, char** argv)
                 c.cmdGroups->click();
                 started = true;
             } else {
-                window.modes().Replay(ReplayControl::Loudspeaker); // the group once more
+                window.modes().replay(ReplayControl::Loudspeaker); // the group once more
             }
             loop.exec();
             if (player.onsets.size() < 2) {

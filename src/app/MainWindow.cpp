@@ -22,10 +22,10 @@
 #include <QShortcut>
 
 MainWindow::MainWindow(Holder& holder, SoundPlayer& player, engine::RandomSource& random,
-                       QWidget* parent)
+                       ModeClock clock, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_holder(holder), m_sound(std::make_unique<SoundQueue>(player, [this] { repaint(); })),
+      m_holder(holder), m_clock(clock), m_sound(std::make_unique<SoundQueue>(player, [this] { repaint(); })),
       m_endProgram([] { QCoreApplication::quit(); })
 {
     setObjectName(QStringLiteral("frmKorvanta"));
@@ -38,7 +38,7 @@ MainWindow::MainWindow(Holder& holder, SoundPlayer& player, engine::RandomSource
 
     buildMainWindowLayout(this, c);
     m_modes = std::make_unique<Modes>(
-        c, m_state, [&holder] { return holder.language(); }, *m_sound, random);
+        c, m_state, [&holder] { return holder.language(); }, *m_sound, random, m_clock);
     // The router is a child of the window, which owns it from here on.
     new KeyRouter(c, *m_modes, this);
     connectNavigation();
@@ -48,7 +48,6 @@ MainWindow::MainWindow(Holder& holder, SoundPlayer& player, engine::RandomSource
     // The load, in order.
     copySkinPictures();
     c.fmeSetting->move(px(1320), px(1320)); // exactly over the practice frame
-    m_state.intSlot = -1;
     setWindowTitle(QString::fromLatin1(texts::title));
     if (m_holder.language() != Language::English)
         ApplyLanguage();
@@ -145,20 +144,20 @@ void MainWindow::onNextClicked()
         c.Command1->setEnabled(true);
         return;
     }
-    m_modes->Next();
+    m_modes->next();
 }
 
 // The mode buttons are connected by the owner of the modes, which knows them.
 void MainWindow::connectPractice()
 {
     connect(c.Image10, &ClickLabel::clicked, this,
-            [this] { m_modes->Replay(ReplayControl::Loudspeaker); });
+            [this] { m_modes->replay(ReplayControl::Loudspeaker); });
     connect(c.Command5, &QAbstractButton::clicked, this,
-            [this] { m_modes->Replay(ReplayControl::RepeatButton); });
-    connect(c.Image3, &ClickLabel::clicked, this, [this] { m_modes->PlayCurrentItem(); });
+            [this] { m_modes->replay(ReplayControl::RepeatButton); });
+    connect(c.Image3, &ClickLabel::clicked, this, [this] { m_modes->playCurrentItem(); });
 
     for (int k = 0; k < kSlotCount; ++k)
-        connect(c.Label5[k], &ClickLabel::clicked, this, [this, k] { m_modes->SlotClicked(k); });
+        connect(c.Label5[k], &ClickLabel::clicked, this, [this, k] { m_modes->slotClicked(k); });
 }
 
 void MainWindow::connectMenuOptions()

@@ -8,6 +8,7 @@
 #include "ui/Controls.h"
 #include "ui/Texts.h"
 
+#include "modes/ModeClock.h"
 #include "modes/PracticeState.h"
 
 #include <QWidget>
@@ -29,9 +30,10 @@ class MainWindow : public QWidget
 public:
     // Builds the window and runs its load: skin pictures, start values and the
     // texts of the selected language.
-    // The player and the random source must outlive the window.
+    // The player and the random source must outlive the window. The clock
+    // paces the modes' timers; tests speed it up.
     MainWindow(Holder& holder, SoundPlayer& player, engine::RandomSource& random,
-               QWidget* parent = nullptr);
+               ModeClock clock = ModeClock(), QWidget* parent = nullptr);
     ~MainWindow() override;
 
     const Controls& controls() const { return c; }
@@ -65,6 +67,7 @@ private:
     void onActivated();
 
     Holder& m_holder;
+    ModeClock m_clock;
     Controls c;
     PracticeState m_state;
     std::unique_ptr<SoundQueue> m_sound;

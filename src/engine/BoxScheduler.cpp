@@ -10,26 +10,26 @@ namespace engine
 namespace
 {
 
-char AsciiUpper(char c)
+char asciiUpper(char c)
 {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b)
+bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
         return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (AsciiUpper(a[i]) != AsciiUpper(b[i]))
+        if (asciiUpper(a[i]) != asciiUpper(b[i]))
             return false;
     }
     return true;
 }
 
-bool ContainsIgnoringAsciiCase(std::string_view text, char c)
+bool containsIgnoringAsciiCase(std::string_view text, char c)
 {
     for (char t : text) {
-        if (AsciiUpper(t) == AsciiUpper(c))
+        if (asciiUpper(t) == asciiUpper(c))
             return true;
     }
     return false;
@@ -48,7 +48,7 @@ void BoxScheduler::BuildPool(std::string_view strSet)
         strLetter[a] = std::string(1, c);
         strWav[a] = strLetter[a] + ".wav";
         intBoxItem[0][a] = a;
-        if (ContainsIgnoringAsciiCase(strSet, c))
+        if (containsIgnoringAsciiCase(strSet, c))
             ++a;
     };
     for (char c = 'A'; c <= 'Z'; ++c)
@@ -60,13 +60,13 @@ void BoxScheduler::BuildPool(std::string_view strSet)
     intBoxCount[0] = N;
 }
 
-void BoxScheduler::SetWeights(const BoxWeights& weights)
+void BoxScheduler::setWeights(const BoxWeights& weights)
 {
     for (int b = kFirstBox; b <= kLastBox; ++b)
         dblBoxWeight[b] = weights[b];
 }
 
-void BoxScheduler::DrawOnce(RandomSource& random)
+void BoxScheduler::drawOnce(RandomSource& random)
 {
     std::array<double, kLastBox + 1> share{};
     double total = 0;
@@ -75,7 +75,7 @@ void BoxScheduler::DrawOnce(RandomSource& random)
         total += share[b];
     }
 
-    const double r = std::floor(random.Uniform() * total);
+    const double r = std::floor(random.uniform() * total);
 
     // The lowest box whose running sum exceeds r; box 5 when none does,
     // which also covers a total below 1.
@@ -88,19 +88,19 @@ void BoxScheduler::DrawOnce(RandomSource& random)
             intCurBox = b;
     }
 
-    intCurPos = static_cast<int>(random.Uniform() * intBoxCount[intCurBox]) + 1;
+    intCurPos = static_cast<int>(random.uniform() * intBoxCount[intCurBox]) + 1;
 }
 
 void BoxScheduler::PickItem(RandomSource& random)
 {
     const int lastItem = intLastItem;
-    DrawOnce(random);
+    drawOnce(random);
     // One retry only, so a pool of one item can still follow itself.
     if (intBoxItem[intCurBox][intCurPos] == lastItem)
-        DrawOnce(random);
+        drawOnce(random);
 }
 
-int BoxScheduler::TargetBox(int from, int verdict)
+int BoxScheduler::targetBox(int from, int verdict)
 {
     int target = 0;
     if (from > 0)
@@ -117,9 +117,9 @@ int BoxScheduler::TargetBox(int from, int verdict)
     return target;
 }
 
-void BoxScheduler::MoveFrom(int box, int position)
+void BoxScheduler::moveFrom(int box, int position, int verdict)
 {
-    const int target = TargetBox(box, intVerdict);
+    const int target = targetBox(box, verdict);
     if (target == box)
         return;
 
@@ -131,38 +131,36 @@ void BoxScheduler::MoveFrom(int box, int position)
     intBoxCount[box] -= 1;
 }
 
-void BoxScheduler::MoveItem()
+void BoxScheduler::moveCurrentItem(int verdict)
 {
     // A verdict can arrive late, after a new mode start rebuilt the pool
     // under the item it was meant for; the position may then lie past the
     // box's end, and moving it would duplicate or lose items.
     if (intCurPos < 1 || intCurPos > intBoxCount[intCurBox])
         return;
-    MoveFrom(intCurBox, intCurPos);
+    moveFrom(intCurBox, intCurPos, verdict);
 }
 
-void BoxScheduler::MoveLetter(std::string_view letter)
+void BoxScheduler::moveLetter(std::string_view letter, int verdict)
 {
     for (int b = kFirstBox; b <= kLastBox; ++b) {
         for (int p = 1; p <= intBoxCount[b]; ++p) {
-            if (EqualsIgnoringAsciiCase(strLetter[intBoxItem[b][p]], letter)) {
-                MoveFrom(b, p);
+            if (equalsIgnoringAsciiCase(strLetter[intBoxItem[b][p]], letter)) {
+                moveFrom(b, p, verdict);
                 return;
             }
         }
     }
 }
 
-void BoxScheduler::ApplyVerdict(const std::function<void()>& continuation)
+void BoxScheduler::judge(int verdict, std::string_view confused)
 {
-    MoveItem();
-    if (!strConfused.empty())
-        MoveLetter(strConfused);
-    if (continuation)
-        continuation();
+    moveCurrentItem(verdict);
+    if (!confused.empty())
+        moveLetter(confused, verdict);
 }
 
-int BoxScheduler::CurrentItem() const
+int BoxScheduler::currentItem() const
 {
     if (intCurBox < 0 || intCurBox >= kBoxSlots || intCurPos < 0 || intCurPos >= kPositionSlots)
         return 0;

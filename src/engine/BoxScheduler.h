@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -51,44 +50,38 @@ struct BoxScheduler {
     int intCurPos = 0;
     int intLastItem = -1;
 
-    // The judgement of the current answer: +1 right, -2 wrong, 0 not yet.
-    int intVerdict = 0;
-    // A letter given in place of the right one, moved by the same verdict.
-    std::string strConfused;
-
     // Numbers the items A to Z, then 0 to 9, each if it is in the set, and
     // puts them all in box 0 in that order.
     void BuildPool(std::string_view strSet);
 
-    void SetWeights(const BoxWeights& weights);
+    void setWeights(const BoxWeights& weights);
 
     // Draws the current item by the box weights, drawing once more when it
     // repeats intLastItem. Changes no box.
     void PickItem(RandomSource& random);
 
-    // Moves the current item by intVerdict.
-    void MoveItem();
+    // A judged answer (kVerdictRight or kVerdictWrong): the current item
+    // moves by the verdict, then the letter given in its place, when there is
+    // one, by the same verdict. The call returns; what follows is the mode's.
+    void judge(int verdict, std::string_view confused = {});
 
-    // Moves the item carrying the letter (any case) by intVerdict; a letter
+    // Moves the item carrying the letter (any case) by the verdict; a letter
     // that no item carries changes nothing.
-    void MoveLetter(std::string_view letter);
-
-    // The step after a judged answer: the item, then the confused letter,
-    // then the mode's own continuation.
-    void ApplyVerdict(const std::function<void()>& continuation);
+    void moveLetter(std::string_view letter, int verdict);
 
     // The box an item in box `from` goes to by the verdict.
-    static int TargetBox(int from, int verdict);
+    static int targetBox(int from, int verdict);
 
     // The current item's index, or 0 when intCurBox/intCurPos point outside
     // the table.
-    int CurrentItem() const;
-    const std::string& CurrentLetter() const { return strLetter[CurrentItem()]; }
-    const std::string& CurrentWav() const { return strWav[CurrentItem()]; }
+    int currentItem() const;
+    const std::string& currentLetter() const { return strLetter[currentItem()]; }
+    const std::string& currentWav() const { return strWav[currentItem()]; }
 
 private:
-    void MoveFrom(int box, int position);
-    void DrawOnce(RandomSource& random);
+    void moveCurrentItem(int verdict);
+    void moveFrom(int box, int position, int verdict);
+    void drawOnce(RandomSource& random);
 };
 
 } // namespace engine

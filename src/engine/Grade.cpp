@@ -34,7 +34,7 @@ constexpr std::array<GradeStep, 13> kSteps{{
 
 } // namespace
 
-double MeanMark(const JudgedCounts& counts)
+double meanMark(const JudgedCounts& counts)
 {
     // Box 1 holds the worst-known items, so it weighs 5 and box 5 weighs 1.
     double sum = 0;
@@ -48,7 +48,7 @@ double MeanMark(const JudgedCounts& counts)
     return sum;
 }
 
-Grade GradeForMean(double mean)
+Grade gradeForMean(double mean)
 {
     Grade grade{"-", kGradeGrey}; // nothing judged yet
     for (const GradeStep& step : kSteps) {
@@ -58,14 +58,14 @@ Grade GradeForMean(double mean)
     return grade;
 }
 
-Grade GradeFor(const JudgedCounts& counts)
+Grade gradeFor(const JudgedCounts& counts)
 {
-    return GradeForMean(MeanMark(counts));
+    return gradeForMean(meanMark(counts));
 }
 
-Grade GradeFor(const BoxScheduler& boxes)
+Grade gradeFor(const BoxScheduler& boxes)
 {
-    return GradeFor({boxes.intBoxCount[1], boxes.intBoxCount[2], boxes.intBoxCount[3],
+    return gradeFor({boxes.intBoxCount[1], boxes.intBoxCount[2], boxes.intBoxCount[3],
                      boxes.intBoxCount[4], boxes.intBoxCount[5]});
 }
 

@@ -27,10 +27,10 @@ using JudgedCounts = std::array<int, 5>;
 
 // The mean mark of the judged items, 1 (all in box 5) to 5 (all in box 1),
 // or 0 when none is judged.
-double MeanMark(const JudgedCounts& counts);
+double meanMark(const JudgedCounts& counts);
 
-Grade GradeForMean(double mean);
-Grade GradeFor(const JudgedCounts& counts);
-Grade GradeFor(const BoxScheduler& boxes);
+Grade gradeForMean(double mean);
+Grade gradeFor(const JudgedCounts& counts);
+Grade gradeFor(const BoxScheduler& boxes);
 
 } // namespace engine

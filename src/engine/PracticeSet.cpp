@@ -8,12 +8,12 @@ namespace
 
 // Only ASCII letters and digits survive the filter, so ASCII case folding is
 // enough; bytes of multibyte characters are left alone and then dropped.
-char AsciiLower(char c)
+char asciiLower(char c)
 {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-bool IsLetterOrDigit(char c)
+bool isLetterOrDigit(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
@@ -27,8 +27,8 @@ ComposedSet ComposeSet(const MenuOptions& options)
 
     if (options.Check1 && !options.Text1.empty()) {
         for (char c : options.Text1) {
-            c = AsciiLower(c);
-            if (IsLetterOrDigit(c))
+            c = asciiLower(c);
+            if (isLetterOrDigit(c))
                 result.strSet += c;
         }
         result.Text1 = result.strSet;

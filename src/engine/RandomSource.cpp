@@ -8,30 +8,30 @@ namespace engine
 {
 
 TimeOfDayRandom::TimeOfDayRandom(SecondsProvider seconds, std::uint64_t initialSeed)
-    : seconds_(std::move(seconds)), generator_(initialSeed)
+    : m_seconds(std::move(seconds)), m_generator(initialSeed)
 {
 }
 
-double TimeOfDayRandom::Uniform()
+double TimeOfDayRandom::uniform()
 {
     // The top 53 bits scaled by 2^-53 can never reach 1.0, which some library
     // versions of uniform_real_distribution do not promise.
-    return static_cast<double>(generator_() >> 11) * 0x1.0p-53;
+    return static_cast<double>(m_generator() >> 11) * 0x1.0p-53;
 }
 
-void TimeOfDayRandom::Reseed()
+void TimeOfDayRandom::reseed()
 {
     // Taking a value from the running generator into the new seed means a
     // second reseed within the same second still starts somewhere new.
-    const std::uint64_t carried = generator_();
-    const auto now = static_cast<std::uint64_t>(seconds_ ? seconds_() : 0);
+    const std::uint64_t carried = m_generator();
+    const auto now = static_cast<std::uint64_t>(m_seconds ? m_seconds() : 0);
     std::seed_seq seed{static_cast<std::uint32_t>(now), static_cast<std::uint32_t>(now >> 32),
                        static_cast<std::uint32_t>(carried),
                        static_cast<std::uint32_t>(carried >> 32)};
-    generator_.seed(seed);
+    m_generator.seed(seed);
 }
 
-std::int64_t TimeOfDayRandom::SecondsSinceMidnight()
+std::int64_t TimeOfDayRandom::secondsSinceMidnight()
 {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm local{};

@@ -15,10 +15,10 @@ public:
     virtual ~RandomSource() = default;
 
     // A value in [0, 1).
-    virtual double Uniform() = 0;
+    virtual double uniform() = 0;
 
     // Mixes the current time of day, in whole seconds, into the state.
-    virtual void Reseed() = 0;
+    virtual void reseed() = 0;
 };
 
 // The source the program uses.
@@ -29,18 +29,18 @@ public:
 
     // The provider gives the seconds that Reseed mixes in; tests pass a fixed
     // one. The initial seed only matters for draws made before any reseed.
-    explicit TimeOfDayRandom(SecondsProvider seconds = SecondsSinceMidnight,
+    explicit TimeOfDayRandom(SecondsProvider seconds = secondsSinceMidnight,
                              std::uint64_t initialSeed = 0x4B6F7276616E7461);
 
-    double Uniform() override;
-    void Reseed() override;
+    double uniform() override;
+    void reseed() override;
 
     // Local time of day, 0 to 86399.
-    static std::int64_t SecondsSinceMidnight();
+    static std::int64_t secondsSinceMidnight();
 
 private:
-    SecondsProvider seconds_;
-    std::mt19937_64 generator_;
+    SecondsProvider m_seconds;
+    std::mt19937_64 m_generator;
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "modes/GroupsMode.h"
 
 #include "engine/RandomSource.h"
+#include "modes/ModeClock.h"
 #include "modes/ModeContext.h"
 #include "modes/PracticeScreen.h"
 #include "modes/PracticeState.h"
@@ -9,7 +10,6 @@
 #include "ui/Colors.h"
 #include "ui/Widgets.h"
 
-#include <QFrame>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -31,7 +31,7 @@ constexpr int kLetterInterval = 700;
 const QString kUntyped = QStringLiteral("_");
 
 // The group sits in the middle of the answer row; slot 0 is never used.
-int FirstSlot(int length)
+int firstSlot(int length)
 {
     if (length <= 4)
         return 4;
@@ -43,7 +43,7 @@ int FirstSlot(int length)
 }
 
 // The level's colour rises from red at 3 to green at 10, &HBBGGRR.
-quint32 LevelColour(int level)
+quint32 levelColour(int level)
 {
     if (level <= 3)
         return 0xFF;
@@ -58,230 +58,209 @@ quint32 LevelColour(int level)
 
 // The answer box may hold anything typed or pasted; one position is one
 // character, whatever its size in UTF-16.
-QStringList Characters(const QString& text)
+QStringList characters(const QString& text)
 {
-    QStringList characters;
+    QStringList result;
     for (const char32_t ch : text.toUcs4())
-        characters.append(QString::fromUcs4(&ch, 1));
-    return characters;
+        result.append(QString::fromUcs4(&ch, 1));
+    return result;
 }
 
-void ShowAsUntyped(ClickLabel* slot)
+void showAsUntyped(ClickLabel* slot)
 {
-    SetSlot(slot, QStringLiteral("?"), 0x000000);
-    SetSlotUnderline(slot, true);
+    setSlot(slot, QStringLiteral("?"), 0x000000);
+    setSlotUnderline(slot, true);
     slot->show();
 }
 
 } // namespace
 
 GroupsMode::GroupsMode(ModeContext& context)
-    : Mode(context), tmrSpell_(MakeModeTimer(context, "tmrSpell"))
+    : Mode(context), m_tmrSpell(makeModeTimer(context, "tmrSpell"))
 {
-    QObject::connect(tmrSpell_, &QTimer::timeout, tmrSpell_, [this] { SpellNextLetter(); });
-    QObject::connect(ctx.c.cmdOK, &QAbstractButton::clicked, ctx.c.cmdOK,
+    QObject::connect(m_tmrSpell, &QTimer::timeout, m_tmrSpell, [this] { spellNextLetter(); });
+    QObject::connect(m_ctx.c.cmdOK, &QAbstractButton::clicked, m_ctx.c.cmdOK,
                      [this] { CheckGroupAnswer(); });
 }
 
-bool GroupsMode::Start()
+bool GroupsMode::start()
 {
-    if (!ComposeSet(ctx))
+    if (!ComposeSet(m_ctx))
         return false; // nothing to practise: the menu stays
-    Controls& c = ctx.c;
-    PracticeState& s = ctx.state;
-    const Language language = ctx.language();
+    Controls& c = m_ctx.c;
+    PracticeState& s = m_ctx.state;
+    const Language language = m_ctx.language();
 
     s.intMode = PracticeMode::Groups;
-    c.fmeSetting->hide();
-    c.lblLetter->hide();
-    s.boxes.SetWeights(engine::kGroupsWeights);
+    // Slots keep their pointers: only NEXT makes them unplayable again. The
+    // OK button and the group's slots come with the group.
+    showOnPracticeScreen(m_ctx, {c.Label12, c.txtAnswer, c.Image10});
+    s.boxes.setWeights(engine::kGroupsWeights);
 
     c.Label3_12->setText(QString::fromLatin1(texts::levelCaption));
     c.Label3_12->show();
     c.lblGrade->show();
 
-    intPerfectGroups_ = 0;
+    m_intPerfectGroups = 0;
     c.lblGrade->setText(QString::number(kFirstLevel));
-    setTextColor(c.lblGrade, vbColor(LevelColour(kFirstLevel)));
+    setTextColor(c.lblGrade, vbColor(levelColour(kFirstLevel)));
 
-    c.Label12->show();
-    c.Label9->hide();
-    c.txtAnswer->show();
     c.Label12->setText(texts::groupsPrompt.in(language));
     c.Command5->setText(texts::repeat.in(language));
 
-    ShowLoudspeakerOnly(ctx);
-    // Slots keep their pointers: only NEXT makes them unplayable again.
-    HideAllSlots(ctx);
-
-    BuildPool(ctx);
-    FocusAnswerBox();
+    BuildPool(m_ctx);
+    focusAnswerBox();
     NextGroup();
     return true;
 }
 
-void GroupsMode::Interrupt()
+void GroupsMode::interrupt()
 {
-    tmrSpell_->stop();
+    m_tmrSpell->stop();
 }
 
 void GroupsMode::NextGroup()
 {
-    ctx.c.cmdOK->show();
+    m_ctx.c.cmdOK->show();
     PresentGroup();
 }
 
 void GroupsMode::PresentGroup()
 {
-    Controls& c = ctx.c;
-    engine::BoxScheduler& boxes = ctx.state.boxes;
-    blnPerfect_ = true;
-    ctx.random.Reseed(); // once a group, not once a letter
+    Controls& c = m_ctx.c;
+    engine::BoxScheduler& boxes = m_ctx.state.boxes;
+    m_blnPerfect = true;
+    m_ctx.random.reseed(); // once a group, not once a letter
 
-    // Only this mode writes a level there; the clamp keeps the group inside
-    // the answer row whatever the label holds.
+    // The level is read back from the grade label, where another mode's
+    // grade can stand too; the clamp keeps the group inside the answer row
+    // whatever the label holds.
     const int n = std::clamp(c.lblGrade->text().toInt(), kFirstLevel, kLastLevel);
 
-    QString group;
+    m_group.clear();
     for (int i = 0; i < n; ++i) {
-        boxes.PickItem(ctx.random);
-        group += QString::fromStdString(boxes.CurrentLetter());
-        boxes.intLastItem = boxes.CurrentItem();
+        boxes.PickItem(m_ctx.random);
+        m_group += QString::fromStdString(boxes.currentLetter());
+        boxes.intLastItem = boxes.currentItem();
     }
-    c.lblCorrectGroup->setText(group);
+    c.lblCorrectGroup->setText(m_group);
 
-    const int first = FirstSlot(n);
-    for (int k = first; k < first + n; ++k)
-        ShowAsUntyped(c.Label5[k]);
+    m_firstSlot = firstSlot(n);
+    for (int k = m_firstSlot; k < m_firstSlot + n; ++k)
+        showAsUntyped(c.Label5[k]);
 
-    StartSpelling();
-    FocusAnswerBox();
+    startSpelling();
+    focusAnswerBox();
 }
 
-void GroupsMode::StartSpelling()
+void GroupsMode::startSpelling()
 {
-    ctx.c.lblSpelledPos->setText(QStringLiteral("1"));
-    tmrSpell_->setInterval(kFirstLetterDelay);
-    tmrSpell_->start();
+    m_spelledPos = 1;
+    m_ctx.c.lblSpelledPos->setText(QString::number(m_spelledPos));
+    startModeTimer(m_ctx, m_tmrSpell, kFirstLetterDelay);
 }
 
-void GroupsMode::SpellNextLetter()
+void GroupsMode::spellNextLetter()
 {
     // The interval is set before the letter is queued: the next tick falls
     // due 700 ms from now, or at once when the recording outlasts that.
-    tmrSpell_->setInterval(kLetterInterval);
-    const QString group = ctx.c.lblCorrectGroup->text();
-    const int p = ctx.c.lblSpelledPos->text().toInt();
-    if (p >= 1 && p <= group.size())
-        ctx.sound.QueueSound(LetterRecordingPath(group.mid(p - 1, 1)));
-    if (p >= group.size())
-        tmrSpell_->stop();
-    ctx.c.lblSpelledPos->setText(QString::number(p + 1));
+    m_tmrSpell->setInterval(m_ctx.clock.interval(kLetterInterval));
+    const int p = m_spelledPos;
+    if (p >= 1 && p <= m_group.size())
+        m_ctx.sound.QueueSound(LetterRecordingPath(m_group.mid(p - 1, 1)));
+    if (p >= m_group.size())
+        m_tmrSpell->stop();
+    m_spelledPos = p + 1;
+    m_ctx.c.lblSpelledPos->setText(QString::number(m_spelledPos));
 }
 
-void GroupsMode::Replay(ReplayControl from)
+void GroupsMode::replay(ReplayControl from)
 {
-    blnPerfect_ = false;
-    StartSpelling(); // a spelling under way starts over
+    m_blnPerfect = false;
+    startSpelling(); // a spelling under way starts over
     if (from == ReplayControl::RepeatButton)
-        FocusAnswerBox();
+        focusAnswerBox();
 }
 
-void GroupsMode::AnswerBoxEnter()
+void GroupsMode::answerBoxEnter()
 {
     CheckGroupAnswer();
 }
 
 void GroupsMode::CheckGroupAnswer()
 {
-    Controls& c = ctx.c;
-    engine::BoxScheduler& boxes = ctx.state.boxes;
-    tmrSpell_->stop(); // a letter already queued is still heard
+    Controls& c = m_ctx.c;
+    engine::BoxScheduler& boxes = m_ctx.state.boxes;
+    m_tmrSpell->stop(); // a letter already queued is still heard
 
     // Padding gives every position up to the tenth a character; one the
     // learner left out reads "_".
-    const QStringList typed = Characters(c.txtAnswer->text() + kUntyped.repeated(kAnswerSlots));
-    const QString group = c.lblCorrectGroup->text();
-
-    // The group's first slot is found again on screen: the lowest shown of 0 to 7.
-    int first = 0;
-    for (int k = 0; k <= 7; ++k) {
-        if (!c.Label5[k]->isHidden()) {
-            first = k;
-            break;
-        }
-    }
+    const QStringList typed = characters(c.txtAnswer->text() + kUntyped.repeated(kAnswerSlots));
 
     // Characters typed beyond the group's length are ignored.
-    for (int i = 0; i < group.size(); ++i) {
-        const int k = first + i;
-        if (k >= kAnswerSlots)
-            break; // the answer row ends here, whatever the screen held
+    for (int i = 0; i < m_group.size(); ++i) {
+        const int k = m_firstSlot + i;
         ClickLabel* slot = c.Label5[k];
-        SetSlotUnderline(slot, false);
+        setSlotUnderline(slot, false);
 
         const QString& t = typed[i];
-        const QString right = group.mid(i, 1);
-        const QString shown = t.size() == 1 ? QString(UpperCaseKey(t.front())) : t;
+        const QString right = m_group.mid(i, 1);
+        const QString shown = t.size() == 1 ? QString(upperCaseKey(t.front())) : t;
         if (shown == right) { // the group holds "A" to "Z" and digits: case does not count
-            SetSlot(slot, shown, kRightColour);
-            boxes.intVerdict = engine::kVerdictRight;
-            boxes.strConfused = t.toStdString();
-            boxes.MoveLetter(boxes.strConfused);
+            setSlot(slot, shown, kRightColour);
+            boxes.moveLetter(t.toStdString(), engine::kVerdictRight);
         } else {
-            blnPerfect_ = false;
-            SetSlot(slot, shown, kWrongColour);
+            m_blnPerfect = false;
+            setSlot(slot, shown, kWrongColour);
             ClickLabel* correction = c.Label5[k + kAnswerSlots];
             correction->setText(right);
             correction->show();
-            // The typed letter drops when it is practised, and the right one too.
-            boxes.intVerdict = engine::kVerdictWrong;
-            boxes.strConfused = t.toStdString();
-            boxes.MoveLetter(boxes.strConfused);
-            boxes.intVerdict = engine::kVerdictWrong;
-            boxes.strConfused = right.toStdString();
-            boxes.MoveLetter(boxes.strConfused);
+            // The typed letter drops when it is practised, and then the right one.
+            boxes.moveLetter(t.toStdString(), engine::kVerdictWrong);
+            boxes.moveLetter(right.toStdString(), engine::kVerdictWrong);
         }
     }
 
-    SetSlotPointers(ctx, true);
+    setSlotsPlayable(m_ctx, true);
     c.txtAnswer->hide();
     c.cmdOK->hide();
-    const Language language = ctx.language();
+    const Language language = m_ctx.language();
     c.Label12->setText(texts::groupCheckPrompt.in(language));
 
     // A group that is not perfect leaves the count as it is: the five
     // perfect groups of a level need not follow one another.
-    if (blnPerfect_)
-        ++intPerfectGroups_;
-    if (intPerfectGroups_ == kPerfectGroupsPerLevel) {
+    if (m_blnPerfect)
+        ++m_intPerfectGroups;
+    if (m_intPerfectGroups == kPerfectGroupsPerLevel) {
+        m_intPerfectGroups = 0;
+        // The caption of NEXT is what tells it to raise the level or to leave;
+        // a flag click on the menu may still rewrite it before it acts.
         if (c.lblGrade->text() != QString::number(kLastLevel)) {
             c.lblNext->setText(QString::fromLatin1(texts::levelUpCaption));
-            intPerfectGroups_ = 0;
             c.Label12->setText(texts::levelUp.in(language));
         } else {
             c.lblNext->setText(QString::fromLatin1(texts::exitCaption));
-            intPerfectGroups_ = 0;
             c.Label12->setText(QString::fromLatin1(texts::congratulations));
         }
     }
+    m_ctx.state.nextOwner = PracticeMode::Groups;
     c.lblNext->show();
     c.lblNext->setFocus();
 }
 
-void GroupsMode::Next()
+void GroupsMode::next()
 {
-    Controls& c = ctx.c;
+    Controls& c = m_ctx.c;
     if (hasCaption(c.lblNext, texts::levelUpCaption)) {
         c.lblNext->setText(QString::fromLatin1(texts::nextCaption));
         const int level = c.lblGrade->text().toInt() + 1;
         c.lblGrade->setText(QString::number(level));
-        setTextColor(c.lblGrade, vbColor(LevelColour(level)));
+        setTextColor(c.lblGrade, vbColor(levelColour(level)));
     }
-    c.Label12->setText(texts::nextGroupPrompt.in(ctx.language()));
+    c.Label12->setText(texts::nextGroupPrompt.in(m_ctx.language()));
     c.lblNext->hide();
-    HideAllSlots(ctx);
-    SetSlotPointers(ctx, false);
+    hideAllSlots(m_ctx);
+    setSlotsPlayable(m_ctx, false);
     c.txtAnswer->clear();
     c.txtAnswer->show();
     NextGroup();
@@ -289,7 +268,7 @@ void GroupsMode::Next()
 
 // Moving the focus may fail, such as when the answer box cannot take it; the
 // run goes on without it.
-void GroupsMode::FocusAnswerBox()
+void GroupsMode::focusAnswerBox()
 {
-    ctx.c.txtAnswer->setFocus();
+    m_ctx.c.txtAnswer->setFocus();
 }

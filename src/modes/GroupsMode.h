@@ -6,12 +6,12 @@
 // the boxes. Five perfect groups at a level offer a level-up, from groups of
 // three letters to groups of ten; the fifth perfect group of ten ends the run.
 //
-// Much of the state stays on screen, where the rest of the window reads it:
-// the level is the text of lblGrade, the group that of lblCorrectGroup, the
-// position of the next letter to spell that of lblSpelledPos, and the caption
-// of lblNext says what NEXT does.
+// Two things stay on screen, where other steps change them too: the level is
+// the text of lblGrade, and the caption of lblNext says what NEXT does.
 
 #include "modes/Mode.h"
+
+#include <QString>
 
 class QTimer;
 
@@ -22,30 +22,35 @@ public:
     explicit GroupsMode(ModeContext& context);
 
     // The groups button on the menu: level 3 on a fresh pool.
-    bool Start() override;
+    bool start() override;
     // Another mode started: the rest of a group must not take its sounds' place.
-    void Interrupt() override;
+    void interrupt() override;
     // NEXT after a judged group: a level-up if one is offered, then a new group.
-    void Next() override;
+    void next() override;
     // The loudspeaker or the Repeat button: the group once more, from its first
     // letter. A group heard twice cannot be perfect.
-    void Replay(ReplayControl from) override;
+    void replay(ReplayControl from) override;
     // Enter in the answer box judges the group, even while it is being spelled.
-    void AnswerBoxEnter() override;
+    void answerBoxEnter() override;
 
-    int intPerfectGroups() const { return intPerfectGroups_; }
-    bool blnPerfect() const { return blnPerfect_; }
-    const QTimer& tmrSpell() const { return *tmrSpell_; }
+    int intPerfectGroups() const { return m_intPerfectGroups; }
+    bool blnPerfect() const { return m_blnPerfect; }
+    const QString& group() const { return m_group; }
+    int spelledPos() const { return m_spelledPos; }
+    const QTimer& tmrSpell() const { return *m_tmrSpell; }
 
 private:
     void NextGroup();
     void PresentGroup();
-    void SpellNextLetter(); // the tick of tmrSpell
-    void StartSpelling();
+    void spellNextLetter(); // the tick of tmrSpell
+    void startSpelling();
     void CheckGroupAnswer();
-    void FocusAnswerBox();
+    void focusAnswerBox();
 
-    QTimer* tmrSpell_; // a child of the practice frame, like the window's other timers
-    int intPerfectGroups_ = 0; // perfect groups towards the next level, 0 to 4 between groups
-    bool blnPerfect_ = false;  // no wrong position and no replay of the group so far
+    QTimer* m_tmrSpell;         // a child of the practice frame, like the window's other timers
+    int m_intPerfectGroups = 0; // perfect groups towards the next level, 0 to 4 between groups
+    bool m_blnPerfect = false;  // no wrong position and no replay of the group so far
+    QString m_group;            // the letters of the group, in the order they are spelled
+    int m_spelledPos = 0;       // 1-based position of the next letter to spell
+    int m_firstSlot = 0;        // the answer slot of the group's first letter
 };

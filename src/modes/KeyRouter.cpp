@@ -29,7 +29,7 @@ bool isAnswer(QChar ch)
 // The key code that goes with a character we put in place of another.
 int keyFor(QChar ch, int original)
 {
-    const char16_t u = UpperCaseKey(ch).unicode();
+    const char16_t u = upperCaseKey(ch).unicode();
     if ((u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9'))
         return int(u); // Qt's key codes for letters and digits are their ASCII codes
     return original;
@@ -38,10 +38,11 @@ int keyFor(QChar ch, int original)
 } // namespace
 
 KeyRouter::KeyRouter(Controls& controls, KeyReceiver& keyReceiver, QObject* parent)
-    : QObject(parent), c(controls), receiver(keyReceiver)
+    : QObject(parent), m_c(controls), m_receiver(keyReceiver)
 {
-    for (QObject* holder : {static_cast<QObject*>(c.frmKorvanta), static_cast<QObject*>(c.Command5),
-                            static_cast<QObject*>(c.Command1), static_cast<QObject*>(c.txtAnswer)})
+    for (QObject* holder :
+         {static_cast<QObject*>(m_c.frmKorvanta), static_cast<QObject*>(m_c.Command5),
+          static_cast<QObject*>(m_c.Command1), static_cast<QObject*>(m_c.txtAnswer)})
         holder->installEventFilter(this);
 }
 
@@ -51,17 +52,17 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
 
-    if (watched == c.txtAnswer)
+    if (watched == m_c.txtAnswer)
         return routeAnswerBoxKey(watched, key);
-    if (watched == c.Command1)
+    if (watched == m_c.Command1)
         return RoutePracticeKey(watched, KeyHolder::ExitButton, key);
-    if (watched == c.Command5)
+    if (watched == m_c.Command5)
         return RoutePracticeKey(watched, KeyHolder::RepeatButton, key);
     // The window's own event serves only while no control of it holds the
     // focus; keys that a focused control passes up must not be routed twice.
-    if (watched == c.frmKorvanta) {
+    if (watched == m_c.frmKorvanta) {
         QWidget* focus = QApplication::focusWidget();
-        if (focus == nullptr || focus == c.frmKorvanta)
+        if (focus == nullptr || focus == m_c.frmKorvanta)
             return RoutePracticeKey(watched, KeyHolder::Window, key);
     }
     return false;
@@ -71,7 +72,7 @@ bool KeyRouter::routeAnswerBoxKey(QObject* box, QKeyEvent* key)
 {
     // Enter judges the group and never reaches the box.
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        receiver.AnswerBoxEnter();
+        m_receiver.answerBoxEnter();
         return true;
     }
     if (key->text().size() != 1)
@@ -83,7 +84,7 @@ bool KeyRouter::routeAnswerBoxKey(QObject* box, QKeyEvent* key)
 
 bool KeyRouter::RoutePracticeKey(QObject* watched, KeyHolder holder, QKeyEvent* key)
 {
-    if (c.fmeSetting->isVisible() || key->text().size() != 1)
+    if (m_c.fmeSetting->isVisible() || key->text().size() != 1)
         return false; // the menu is shown: nothing is mapped or routed
     const QChar typed = key->text().front();
     QChar ch = MapNumberRow(typed);
@@ -92,7 +93,7 @@ bool KeyRouter::RoutePracticeKey(QObject* watched, KeyHolder holder, QKeyEvent* 
         return true; // Space would press Exit; it is dropped
 
     if (isAnswer(ch))
-        receiver.AnswerKey(ch, holder);
+        m_receiver.answerKey(ch, holder);
     return ch == typed ? false : deliver(watched, key, ch);
 }
 

@@ -26,9 +26,9 @@ public:
     virtual ~KeyReceiver() = default;
     // An accepted letter or digit from the window, Repeat or Exit, on the
     // practice screen; the receiver may change its case.
-    virtual void AnswerKey(QChar& typed, KeyHolder holder) = 0;
+    virtual void answerKey(QChar& typed, KeyHolder holder) = 0;
     // Enter in the answer box.
-    virtual void AnswerBoxEnter() = 0;
+    virtual void answerBoxEnter() = 0;
 };
 
 class KeyRouter : public QObject
@@ -45,7 +45,7 @@ private:
     bool RoutePracticeKey(QObject* watched, KeyHolder holder, QKeyEvent* key);
     bool deliver(QObject* target, QKeyEvent* original, QChar replacement);
 
-    Controls& c;
-    KeyReceiver& receiver;
+    Controls& m_c;
+    KeyReceiver& m_receiver;
     bool m_delivering = false;
 };

@@ -11,10 +11,10 @@ public:
     using Mode::Mode;
 
     // The Learn spelling button: starts even when nothing is chosen on the menu.
-    bool Start() override;
+    bool start() override;
     // Every accepted key; the Repeat and Exit buttons hand it on in upper case,
     // the window itself as typed.
-    void AnswerKey(QChar& typed, KeyHolder holder) override;
+    void answerKey(QChar& typed, KeyHolder holder) override;
 
 private:
     void ShowTypedLetter();

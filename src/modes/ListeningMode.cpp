@@ -6,142 +6,128 @@
 #include "modes/PracticeState.h"
 #include "ui/Widgets.h"
 
-#include <QFrame>
 #include <QLineEdit>
 
-bool ListeningMode::Start()
+#include <string>
+
+bool ListeningMode::start()
 {
-    if (!ComposeSet(ctx))
+    if (!ComposeSet(m_ctx))
         return false; // nothing to practise: the menu stays
-    Controls& c = ctx.c;
-    PracticeState& s = ctx.state;
-    const Language language = ctx.language();
+    Controls& c = m_ctx.c;
+    PracticeState& s = m_ctx.state;
+    const Language language = m_ctx.language();
 
     s.intMode = PracticeMode::Listening;
-    c.cmdOK->hide();
-    c.fmeSetting->hide();
-    c.lblLetter->hide();
-    c.Label12->hide();
-    c.txtAnswer->hide();
-    s.boxes.SetWeights(engine::kListeningWeights);
+    // Slots keep their pointers: only NEXT makes them unplayable again.
+    showOnPracticeScreen(m_ctx, {c.Label9, c.Image10});
+    s.boxes.setWeights(engine::kListeningWeights);
 
     c.Label3_12->setText(texts::gradeCaption.in(language));
     c.Label3_12->show();
-    ShowNoGrade(ctx); // no grade is seen before the first series ends
+    showNoGrade(m_ctx); // no grade is seen before the first series ends
 
     c.Label9->setText(texts::listeningPrompt.in(language));
-    c.Label9->show();
     c.Command5->setText(texts::repeat.in(language));
 
-    ShowLoudspeakerOnly(ctx);
+    m_intSlot = -1;
+    for (ClickLabel* slot : c.Label5)
+        setSlotUnderline(slot, false);
 
-    // Slots keep their pointers: only NEXT makes them unplayable again.
-    s.intSlot = -1;
-    for (ClickLabel* slot : c.Label5) {
-        slot->hide();
-        SetSlotUnderline(slot, false);
-    }
-
-    BuildPool(ctx);
+    BuildPool(m_ctx);
     NextListeningItem();
     return true;
 }
 
 void ListeningMode::NextListeningItem()
 {
-    ctx.state.boxes.intVerdict = 0;
-    PresentListeningItem();
+    engine::BoxScheduler& boxes = m_ctx.state.boxes;
+    m_intSlot += 1;
+    if (m_intSlot == kSeriesLength)
+        m_intSlot = 0;
+
+    m_ctx.random.reseed();
+    boxes.PickItem(m_ctx.random);
+    boxes.intLastItem = boxes.currentItem();
+    m_strCorrect = QString::fromStdString(boxes.currentLetter());
+
+    m_ctx.c.Image10->show();
+    PlayCurrentItem(m_ctx);
+    m_blnAwaiting = true;
 }
 
-void ListeningMode::PresentListeningItem()
+void ListeningMode::answerKey(QChar& typed, KeyHolder holder)
 {
-    PracticeState& s = ctx.state;
-    s.intSlot += 1;
-    if (s.intSlot == kSeriesLength)
-        s.intSlot = 0;
-
-    ctx.random.Reseed();
-    s.boxes.PickItem(ctx.random);
-    s.boxes.intLastItem = s.boxes.CurrentItem();
-    strCorrect_ = QString::fromStdString(s.boxes.CurrentLetter());
-
-    ctx.c.Image10->show();
-    PlayCurrentItem(ctx);
-    blnAwaiting_ = true;
-}
-
-void ListeningMode::AnswerKey(QChar& typed, KeyHolder holder)
-{
-    if (!blnAwaiting_)
+    if (!m_blnAwaiting)
         return;
     if (holder == KeyHolder::ExitButton)
-        typed = UpperCaseKey(typed);
-    ctx.state.strTyped = typed;
-    blnAwaiting_ = false;
+        typed = upperCaseKey(typed);
+    m_ctx.state.strTyped = typed;
+    m_blnAwaiting = false;
     CheckListeningAnswer();
 }
 
 void ListeningMode::CheckListeningAnswer()
 {
-    Controls& c = ctx.c;
-    PracticeState& s = ctx.state;
-    s.boxes.strConfused.clear();
+    Controls& c = m_ctx.c;
+    PracticeState& s = m_ctx.state;
 
-    ClickLabel* answer = c.Label5[s.intSlot];
-    if (s.strTyped.compare(strCorrect_, Qt::CaseInsensitive) == 0) {
-        SetSlot(answer, strCorrect_, kRightColour);
+    ClickLabel* answer = c.Label5[m_intSlot];
+    int verdict = engine::kVerdictRight;
+    std::string confused;
+    if (s.strTyped.compare(m_strCorrect, Qt::CaseInsensitive) == 0) {
+        setSlot(answer, m_strCorrect, kRightColour);
         answer->show();
-        s.boxes.intVerdict = engine::kVerdictRight;
     } else {
         // The slot shows a wrong letter in upper case; digits stay as typed.
         if (!s.strTyped.isEmpty())
-            s.strTyped = UpperCaseKey(s.strTyped.front());
+            s.strTyped = upperCaseKey(s.strTyped.front());
 
-        ClickLabel* correction = c.Label5[s.intSlot + kAnswerSlots];
-        correction->setText(strCorrect_);
-        SetSlot(answer, s.strTyped, kWrongColour);
+        ClickLabel* correction = c.Label5[m_intSlot + kAnswerSlots];
+        correction->setText(m_strCorrect);
+        setSlot(answer, s.strTyped, kWrongColour);
         answer->show();
 
         // The typed letter is moved down too, but only when it is practised.
-        const QString set = QString::fromStdString(s.strSet);
-        s.boxes.strConfused = set.contains(s.strTyped, Qt::CaseInsensitive)
-                                  ? s.strTyped.toStdString()
-                                  : std::string();
-        s.boxes.intVerdict = engine::kVerdictWrong;
+        if (QString::fromStdString(s.strSet).contains(s.strTyped, Qt::CaseInsensitive))
+            confused = s.strTyped.toStdString();
+        verdict = engine::kVerdictWrong;
         correction->show();
     }
-    ctx.ApplyVerdict();
+    s.boxes.judge(verdict, confused);
+
+    // Only a Listening series fills eleven slots, so the check screen after
+    // the eleventh answer is Listening's alone: no other mode's verdict can
+    // reach it, whatever slot this series stood at when it was left.
+    if (m_intSlot == kLastSeriesSlot)
+        showCheckScreen();
+    else
+        NextListeningItem(); // queued in the same handler that judged the key
 }
 
-void ListeningMode::ContinueAfterVerdict()
+void ListeningMode::showCheckScreen()
 {
-    // The check screen after the eleventh answer comes from the owner, which
-    // shows it whatever mode runs; here only the next item follows.
-    NextListeningItem();
-}
-
-void ListeningMode::ShowCheckScreen()
-{
-    Controls& c = ctx.c;
+    Controls& c = m_ctx.c;
     c.Label9->hide();
     c.Image10->hide();
     c.Label10->show();
     c.Command5->hide();
-    SetSlotPointers(ctx, true);
+    setSlotsPlayable(m_ctx, true);
+    m_ctx.state.nextOwner = PracticeMode::Listening;
     c.lblNext->show();
     c.lblNext->setFocus();
-    ShowGrade(ctx);
+    ShowGrade(m_ctx);
 }
 
-void ListeningMode::Next()
+void ListeningMode::next()
 {
-    Controls& c = ctx.c;
+    Controls& c = m_ctx.c;
     c.Label9->show();
     c.Image10->show();
     c.Label10->hide();
     c.lblNext->hide();
-    ctx.state.intSlot = -1;
-    HideAllSlots(ctx);
-    SetSlotPointers(ctx, false);
+    m_intSlot = -1;
+    hideAllSlots(m_ctx);
+    setSlotsPlayable(m_ctx, false);
     NextListeningItem();
 }

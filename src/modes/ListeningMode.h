@@ -15,25 +15,24 @@ public:
     using Mode::Mode;
 
     // The Listening button on the menu.
-    bool Start() override;
-    // The next item at once, or the check screen after the eleventh answer.
-    void ContinueAfterVerdict() override;
+    bool start() override;
     // NEXT on the check screen: a new series with the boxes as they stand.
-    void Next() override;
+    void next() override;
     // An accepted key answers the awaited item; the Exit button upper-cases it.
-    void AnswerKey(QChar& typed, KeyHolder holder) override;
+    void answerKey(QChar& typed, KeyHolder holder) override;
 
-    // After the eleventh answer: the prompt to check, playable slots, the grade.
-    void ShowCheckScreen();
-
-    const QString& strCorrect() const { return strCorrect_; }
-    bool blnAwaiting() const { return blnAwaiting_; }
+    const QString& strCorrect() const { return m_strCorrect; }
+    bool blnAwaiting() const { return m_blnAwaiting; }
+    int intSlot() const { return m_intSlot; }
 
 private:
+    // The next slot of the series, a drawn item, and its recording queued.
     void NextListeningItem();
-    void PresentListeningItem();
     void CheckListeningAnswer();
+    // After the eleventh answer: the prompt to check, playable slots, the grade.
+    void showCheckScreen();
 
-    QString strCorrect_;       // the letter being asked, upper case
-    bool blnAwaiting_ = false; // from the item's queuing until a key answers it
+    QString m_strCorrect;       // the letter being asked, upper case
+    bool m_blnAwaiting = false; // from the item's queuing until a key answers it
+    int m_intSlot = -1;         // the answer slot of the current item, -1 before a series
 };

@@ -2,7 +2,7 @@
 
 #include "modes/PracticeScreen.h"
 
-void Mode::Replay(ReplayControl)
+void Mode::replay(ReplayControl)
 {
-    PlayCurrentItem(ctx);
+    PlayCurrentItem(m_ctx);
 }

@@ -1,9 +1,10 @@
 #pragma once
 
 // One practice mode behind a small interface. The owner (Modes) starts it
-// from its menu button and hands it the verdict continuation, NEXT, the replay
-// and the keys of the practice screen while it is the mode in intMode. Every
-// hook but Start does nothing unless the mode needs it.
+// from its menu button and hands it NEXT, the replay and the keys of the
+// practice screen while it is the mode in intMode. A mode judges through the
+// engine, whose call returns, and then decides its own next step. Every hook
+// but start() does nothing unless the mode needs it.
 
 #include <QChar>
 
@@ -15,7 +16,7 @@ enum class KeyHolder { Window, RepeatButton, ExitButton, AnswerBox };
 
 // The case change of the key routing: "a" to "z" become "A" to "Z" (the
 // code minus 32); anything else, accented letters included, stays as it is.
-inline QChar UpperCaseKey(QChar ch)
+inline QChar upperCaseKey(QChar ch)
 {
     const char16_t u = ch.unicode();
     return (u >= u'a' && u <= u'z') ? QChar(char16_t(u - 32)) : ch;
@@ -27,30 +28,28 @@ enum class ReplayControl { Loudspeaker, RepeatButton };
 class Mode
 {
 public:
-    explicit Mode(ModeContext& context) : ctx(context) {}
+    explicit Mode(ModeContext& context) : m_ctx(context) {}
     virtual ~Mode() = default;
     Mode(const Mode&) = delete;
     Mode& operator=(const Mode&) = delete;
 
     // The mode's button on the menu. False when the mode did not start because
     // there is nothing to practise; the menu then stays as it was.
-    virtual bool Start() = 0;
+    virtual bool start() = 0;
     // Another mode has just started. What this mode would still play must
     // not take the place of the new mode's sounds in the queue of one.
-    virtual void Interrupt() {}
-    // What follows ApplyVerdict's moves while this mode runs.
-    virtual void ContinueAfterVerdict() {}
+    virtual void interrupt() {}
     // NEXT on this mode's check screen.
-    virtual void Next() {}
+    virtual void next() {}
     // The loudspeaker or the Repeat button: the current item once more.
-    virtual void Replay(ReplayControl from);
+    virtual void replay(ReplayControl from);
     // A letter or digit typed while the window, the Repeat button or the Exit
     // button holds the focus, after the number row has become digits. The mode
     // may change the case; the holder then receives the changed character.
-    virtual void AnswerKey(QChar& /*typed*/, KeyHolder /*holder*/) {}
+    virtual void answerKey(QChar& /*typed*/, KeyHolder /*holder*/) {}
     // Enter in the answer box.
-    virtual void AnswerBoxEnter() {}
+    virtual void answerBoxEnter() {}
 
 protected:
-    ModeContext& ctx;
+    ModeContext& m_ctx;
 };

@@ -1,14 +1,16 @@
 #pragma once
 
 // What every practice mode works with: the window's controls, the shared
-// practice state, the interface language, the sound queue and the random
-// source. The owner of the modes fills it once; no mode sees a window class.
+// practice state, the interface language, the sound queue, the random source
+// and the clock of the modes' timers. The owner of the modes fills it once;
+// no mode sees a window class.
 
 #include "ui/Controls.h"
 #include "ui/Texts.h"
 
 #include <functional>
 
+class ModeClock;
 class SoundQueue;
 struct PracticeState;
 namespace engine
@@ -23,7 +25,5 @@ struct ModeContext {
     std::function<Language()> language;
     SoundQueue& sound;
     engine::RandomSource& random;
-    // Moves the judged item and the confused letter, then runs the
-    // continuation of the mode that is running. The owner of the modes sets it.
-    std::function<void()> ApplyVerdict;
+    const ModeClock& clock;
 };

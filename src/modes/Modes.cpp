@@ -7,8 +7,6 @@
 #include "modes/ReadingMode.h"
 #include "ui/Widgets.h"
 
-#include <QLabel>
-
 namespace
 {
 
@@ -35,87 +33,68 @@ const Registration kRegistry[] = {
 } // namespace
 
 Modes::Modes(Controls& controls, PracticeState& state, std::function<Language()> language,
-             SoundQueue& sound, engine::RandomSource& random)
-    : ctx_{controls, state, std::move(language), sound, random, [this] { ApplyVerdict(); }}
+             SoundQueue& sound, engine::RandomSource& random, const ModeClock& clock)
+    : m_ctx{controls, state, std::move(language), sound, random, clock}
 {
     for (const Registration& row : kRegistry) {
-        modes_[static_cast<int>(row.id)] = row.make(ctx_);
+        m_modes[static_cast<int>(row.id)] = row.make(m_ctx);
         GraphicalButton* button = controls.*row.startButton;
         const PracticeMode id = row.id;
-        QObject::connect(button, &QAbstractButton::clicked, button, [this, id] { Start(id); });
+        QObject::connect(button, &QAbstractButton::clicked, button, [this, id] { start(id); });
     }
-}
-
-void Modes::Start(PracticeMode id)
-{
-    Mode* started = find(id);
-    if (!started->Start())
-        return;
-    for (const std::unique_ptr<Mode>& other : modes_)
-        if (other && other.get() != started)
-            other->Interrupt();
-
-    // A level-up or the end of the highest level left on NEXT would act in
-    // the new run: raise the level at its first NEXT, or leave a Listening
-    // check screen for the menu. Every other caption is left as it is.
-    GraphicalButton* next = ctx_.c.lblNext;
-    if (hasCaption(next, texts::levelUpCaption) || hasCaption(next, texts::exitCaption))
-        next->setText(QString::fromLatin1(texts::nextCaption));
 }
 
 Modes::~Modes() = default;
 
-void Modes::ApplyVerdict()
+void Modes::start(PracticeMode id)
 {
-    ctx_.state.boxes.ApplyVerdict([this] { ContinueAfterVerdict(); });
+    Mode* started = find(id);
+    // A start that finds nothing to practise changes nothing at all: a
+    // spelling heard beneath the menu goes on.
+    if (!started->start())
+        return;
+    for (const std::unique_ptr<Mode>& other : m_modes)
+        if (other && other.get() != started)
+            other->interrupt();
+
+    // A level-up or the end of the highest level left on NEXT would act in
+    // the new run: raise the level at its first NEXT, or leave a Listening
+    // check screen for the menu. Every other caption is left as it is.
+    GraphicalButton* next = m_ctx.c.lblNext;
+    if (hasCaption(next, texts::levelUpCaption) || hasCaption(next, texts::exitCaption))
+        next->setText(QString::fromLatin1(texts::nextCaption));
 }
 
-void Modes::ContinueAfterVerdict()
+void Modes::next()
 {
-    // The eleventh answer ends on the Listening check screen, whichever mode
-    // is running: only Listening fills the last slot of a series.
-    if (ctx_.state.intSlot == kLastSeriesSlot) {
-        if (auto* listening = dynamic_cast<ListeningMode*>(find(PracticeMode::Listening)))
-            listening->ShowCheckScreen();
-    } else if (Mode* mode = running()) {
-        mode->ContinueAfterVerdict();
-    }
+    if (Mode* owner = find(m_ctx.state.nextOwner))
+        owner->next();
 }
 
-void Modes::Next()
-{
-    // The screen tells what NEXT does: the group prompt on screen means a
-    // judged group, anything else a Listening check screen.
-    const PracticeMode owner =
-        ctx_.c.Label12->isHidden() ? PracticeMode::Listening : PracticeMode::Groups;
-    if (Mode* mode = find(owner))
-        mode->Next();
-}
-
-void Modes::Replay(ReplayControl from)
+void Modes::replay(ReplayControl from)
 {
     if (Mode* mode = running())
-        mode->Replay(from);
+        mode->replay(from);
 }
 
-void Modes::SlotClicked(int k)
+void Modes::slotClicked(int k)
 {
-    PlaySlot(ctx_, k);
+    playSlot(m_ctx, k);
 }
 
-void Modes::PlayCurrentItem()
+void Modes::playCurrentItem()
 {
-    ::PlayCurrentItem(ctx_);
+    PlayCurrentItem(m_ctx);
 }
 
-void Modes::AnswerKey(QChar& typed, KeyHolder holder)
-{
-    if (Mode* mode = running())
-        mode->AnswerKey(typed, holder);
-}
-
-void Modes::AnswerBoxEnter()
+void Modes::answerKey(QChar& typed, KeyHolder holder)
 {
     if (Mode* mode = running())
-        mode->AnswerBoxEnter();
+        mode->answerKey(typed, holder);
+}
+
+void Modes::answerBoxEnter()
+{
+    if (Mode* mode = running())
+        mode->answerBoxEnter();
 }

@@ -19,35 +19,31 @@ class Modes : public KeyReceiver
 public:
     // Connects every registered mode's menu button to its start.
     Modes(Controls& controls, PracticeState& state, std::function<Language()> language,
-          SoundQueue& sound, engine::RandomSource& random);
+          SoundQueue& sound, engine::RandomSource& random, const ModeClock& clock);
     ~Modes() override;
     Modes(const Modes&) = delete;
     Modes& operator=(const Modes&) = delete;
 
     // The mode registered for a value of intMode; null when none is.
-    Mode* find(PracticeMode id) const { return modes_[static_cast<int>(id)].get(); }
-    template <class M> M& get(PracticeMode id) const { return dynamic_cast<M&>(*find(id)); }
+    Mode* find(PracticeMode id) const { return m_modes[static_cast<int>(id)].get(); }
 
-    // After a judged answer: the item moves by the verdict, then the confused
-    // letter, then the running mode continues.
-    void ApplyVerdict();
-    // NEXT, unless it reads EXIT (the window's own navigation).
-    void Next();
-    void Replay(ReplayControl from);
+    // NEXT, unless it reads EXIT (the window's own navigation): it goes to the
+    // mode whose check screen shows it.
+    void next();
+    void replay(ReplayControl from);
     // A click on answer slot k: plays the letter it shows, if it is playable.
-    void SlotClicked(int k);
+    void slotClicked(int k);
     // The small hidden loudspeaker: the current item, whatever the mode.
-    void PlayCurrentItem();
+    void playCurrentItem();
 
     // The keys of the practice screen, for the running mode.
-    void AnswerKey(QChar& typed, KeyHolder holder) override;
-    void AnswerBoxEnter() override;
+    void answerKey(QChar& typed, KeyHolder holder) override;
+    void answerBoxEnter() override;
 
 private:
-    Mode* running() const { return find(ctx_.state.intMode); }
-    void Start(PracticeMode id);
-    void ContinueAfterVerdict();
+    Mode* running() const { return find(m_ctx.state.intMode); }
+    void start(PracticeMode id);
 
-    ModeContext ctx_;
-    std::array<std::unique_ptr<Mode>, kModeCount> modes_;
+    ModeContext m_ctx;
+    std::array<std::unique_ptr<Mode>, kModeCount> m_modes;
 };

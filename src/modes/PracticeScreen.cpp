@@ -1,6 +1,7 @@
 #include "modes/PracticeScreen.h"
 
 #include "engine/Grade.h"
+#include "modes/ModeClock.h"
 #include "modes/ModeContext.h"
 #include "modes/PracticeState.h"
 #include "sound/RecordingPath.h"
@@ -13,12 +14,33 @@
 #include <QLineEdit>
 #include <QTimer>
 
-QTimer* MakeModeTimer(ModeContext& ctx, const char* name)
+#include <algorithm>
+
+QTimer* makeModeTimer(ModeContext& ctx, const char* name)
 {
     auto* timer = new QTimer(ctx.c.fmeSpelling);
     timer->setObjectName(QString::fromLatin1(name));
     timer->setTimerType(Qt::PreciseTimer);
     return timer;
+}
+
+void startModeTimer(const ModeContext& ctx, QTimer* timer, int ms)
+{
+    timer->start(ctx.clock.interval(ms));
+}
+
+void showOnPracticeScreen(ModeContext& ctx, std::initializer_list<QWidget*> shown)
+{
+    Controls& c = ctx.c;
+    // Hidden first, so that a control losing the focus hands it to one that
+    // stays, not to one that is about to go.
+    for (QWidget* control : c.fmeSpelling->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control != c.Image1 && std::find(shown.begin(), shown.end(), control) == shown.end())
+            control->hide();
+    }
+    c.fmeSetting->hide();
+    for (QWidget* control : shown)
+        control->show();
 }
 
 bool ComposeSet(ModeContext& ctx)
@@ -51,13 +73,13 @@ void BuildPool(ModeContext& ctx)
 
 void ShowGrade(ModeContext& ctx)
 {
-    const engine::Grade grade = engine::GradeFor(ctx.state.boxes);
+    const engine::Grade grade = engine::gradeFor(ctx.state.boxes);
     QLabel* label = ctx.c.lblGrade;
     label->setText(QString::fromStdString(grade.caption));
     setTextColor(label, vbColor(grade.colour));
 }
 
-void ShowNoGrade(ModeContext& ctx)
+void showNoGrade(ModeContext& ctx)
 {
     QLabel* label = ctx.c.lblGrade;
     label->setText(QString::fromLatin1(texts::noGrade));
@@ -65,50 +87,43 @@ void ShowNoGrade(ModeContext& ctx)
     label->show();
 }
 
-void ShowLoudspeakerOnly(ModeContext& ctx)
-{
-    Controls& c = ctx.c;
-    c.Command6->hide();
-    c.Command7->hide();
-    c.Image10->show();
-    c.Label10->hide();
-    c.lblNext->hide();
-}
-
 void PlayCurrentItem(ModeContext& ctx)
 {
-    ctx.sound.PlayCurrentItem(QString::fromStdString(ctx.state.boxes.CurrentWav()));
+    ctx.sound.PlayCurrentItem(QString::fromStdString(ctx.state.boxes.currentWav()));
 }
 
-void PlaySlot(ModeContext& ctx, int slot)
+void playSlot(ModeContext& ctx, int slot)
 {
-    ClickLabel* label = ctx.c.Label5[slot];
-    if (!hasHandPointer(label))
+    if (!ctx.state.playable[slot])
         return;
-    ctx.sound.QueueSound(LetterRecordingPath(label->text()));
+    ctx.sound.QueueSound(LetterRecordingPath(ctx.c.Label5[slot]->text()));
 }
 
-void SetSlot(ClickLabel* slot, const QString& caption, quint32 colour)
+void setSlot(ClickLabel* slot, const QString& caption, quint32 colour)
 {
     slot->setText(caption);
     setTextColor(slot, vbColor(colour));
 }
 
-void SetSlotUnderline(ClickLabel* slot, bool underline)
+void setSlotUnderline(ClickLabel* slot, bool underline)
 {
     QFont font = slot->font();
     font.setUnderline(underline);
     slot->setFont(font);
 }
 
-void HideAllSlots(ModeContext& ctx)
+void hideAllSlots(ModeContext& ctx)
 {
     for (ClickLabel* slot : ctx.c.Label5)
         slot->hide();
 }
 
-void SetSlotPointers(ModeContext& ctx, bool hand)
+void setSlotsPlayable(ModeContext& ctx, bool playable)
 {
+    if (playable)
+        ctx.state.playable.set();
+    else
+        ctx.state.playable.reset();
     for (ClickLabel* slot : ctx.c.Label5)
-        setHandPointer(slot, hand);
+        setHandPointer(slot, playable);
 }

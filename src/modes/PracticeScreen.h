@@ -1,15 +1,19 @@
 #pragma once
 
 // Steps that several modes share: composing the practice set from the menu,
-// rebuilding the pool, the grade, and the answer-slot row.
+// rebuilding the pool, the grade, the answer-slot row, and the start that
+// leaves exactly the mode's own controls on the practice screen.
 
 #include "ui/Controls.h"
 
 #include <QString>
 
+#include <initializer_list>
+
 struct ModeContext;
 class ClickLabel;
 class QTimer;
+class QWidget;
 
 // A Listening series has one answer slot for each item.
 inline constexpr int kSeriesLength = kAnswerSlots;
@@ -21,7 +25,15 @@ inline constexpr quint32 kWrongColour = 0xFF;
 
 // A timer of a mode: a child of the practice frame, where it is found by its
 // name, and precise, since a coarse timer fires up to 5% early or late.
-QTimer* MakeModeTimer(ModeContext& ctx, const char* name);
+QTimer* makeModeTimer(ModeContext& ctx, const char* name);
+// Arms a mode's timer for an interval that the behaviour names, in ms, as
+// the mode clock gives it.
+void startModeTimer(const ModeContext& ctx, QTimer* timer, int ms);
+
+// The menu goes, and the practice screen shows exactly the controls listed:
+// every other control that some mode shows there is hidden, whatever the
+// mode before left on screen. The background stays.
+void showOnPracticeScreen(ModeContext& ctx, std::initializer_list<QWidget*> shown);
 
 // Reads the menu's options into strSet (rewriting the own selection box) and
 // tells whether there is anything to practise.
@@ -34,24 +46,20 @@ void BuildPool(ModeContext& ctx);
 void ShowGrade(ModeContext& ctx);
 // The grade label before anything is judged: "-" in the window-background
 // colour, so that no grade is seen.
-void ShowNoGrade(ModeContext& ctx);
-
-// The start of a listening mode: the loudspeaker for a replay, and none of
-// Reading's buttons, the check prompt or NEXT.
-void ShowLoudspeakerOnly(ModeContext& ctx);
+void showNoGrade(ModeContext& ctx);
 
 // Queues the recording of the item drawn last.
 void PlayCurrentItem(ModeContext& ctx);
 
 // Queues the letter that an answer slot shows, when the slot is playable.
-void PlaySlot(ModeContext& ctx, int slot);
+void playSlot(ModeContext& ctx, int slot);
 
 // A slot's caption and text colour (&HBBGGRR).
-void SetSlot(ClickLabel* slot, const QString& caption, quint32 colour);
+void setSlot(ClickLabel* slot, const QString& caption, quint32 colour);
 
 // Groups mode underlines the slots of a group until it is judged.
-void SetSlotUnderline(ClickLabel* slot, bool underline);
+void setSlotUnderline(ClickLabel* slot, bool underline);
 
-// Every slot of the row: hidden, or given the hand or ordinary pointer.
-void HideAllSlots(ModeContext& ctx);
-void SetSlotPointers(ModeContext& ctx, bool hand);
+// Every slot of the row: hidden, or made playable (the hand pointer) or not.
+void hideAllSlots(ModeContext& ctx);
+void setSlotsPlayable(ModeContext& ctx, bool playable);

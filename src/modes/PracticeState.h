@@ -5,8 +5,11 @@
 
 #include "engine/BoxScheduler.h"
 #include "engine/PracticeSet.h"
+#include "ui/Controls.h"
 
 #include <QString>
+
+#include <bitset>
 #include <string>
 
 // intMode: which mode runs. The values are the ones the modes have always had.
@@ -22,9 +25,15 @@ struct PracticeState {
     PracticeMode intMode = PracticeMode::Listening;
     std::string strSet{engine::kAlphabet};
 
-    // Item table, boxes, current item, last item, verdict and confused letter.
+    // Item table, boxes, current item and the item asked last.
     engine::BoxScheduler boxes;
 
-    int intSlot = -1; // answer slot of the current Listening item, -1 before a series
     QString strTyped; // the character of the last accepted key
+
+    // The answer slots that play the letter they show when clicked. The
+    // slots show it with the hand pointer; a mode start leaves it as it is,
+    // and only the NEXT of a check screen clears it.
+    std::bitset<kSlotCount> playable;
+    // The mode whose check screen shows NEXT: the one that showed it last.
+    PracticeMode nextOwner = PracticeMode::Listening;
 };

@@ -16,21 +16,19 @@ public:
     // timers that pace the mode.
     explicit ReadingMode(ModeContext& context);
 
-    bool Start() override;
-    // The grade after this verdict, then the next letter 200 ms later.
-    void ContinueAfterVerdict() override;
+    bool start() override;
 
-    const QTimer& Timer1() const { return *timer1_; }
-    const QTimer& Timer2() const { return *timer2_; }
+    const QTimer& Timer1() const { return *m_timer1; }
+    const QTimer& Timer2() const { return *m_timer2; }
 
 private:
+    // A drawn letter on screen; its recording follows at Timer1's tick.
     void NextReadingItem();
-    void PresentReadingItem();
-    void OfferVerdict();
-    void Judge(int verdict);
+    void offerVerdict();
+    void judge(int verdict);
 
     // Neither timer is stopped by Exit or by another mode's start: a letter
     // under way is still shown, heard and offered beneath the menu.
-    QTimer* timer1_; // 1000 ms after the letter is shown: play it, offer the verdict
-    QTimer* timer2_; // 200 ms after a verdict or the start: the next letter
+    QTimer* m_timer1; // 1000 ms after the letter is shown: play it, offer the verdict
+    QTimer* m_timer2; // 200 ms after a verdict or the start: the next letter
 };

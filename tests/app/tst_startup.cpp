@@ -39,7 +39,7 @@ void StartupTest::splashThenHolderInCzechThenMainWindow()
             QVERIFY(holder.optCze->isChecked());
             QVERIFY(!holder.optEng->isChecked());
             QVERIFY(holder.optWin->isChecked());
-            QCOMPARE(holder.txtVersion->text(), QStringLiteral("1.1"));
+            QCOMPARE(holder.txtVersion->text(), QStringLiteral(KORVANTA_VERSION));
         }();
         return std::make_unique<MainWindow>(holder, player, random);
     });

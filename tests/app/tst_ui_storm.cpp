@@ -99,7 +99,10 @@ void UiStormTest::storm()
     std::vector<double> draws(997);
     for (double& d : draws)
         d = random.generateDouble();
-    WindowFixture f(Language::English, draws);
+    // The modes' timers run twenty times faster than the program's, so that
+    // spellings and Reading's letters come and go within the storm's waits.
+    constexpr double kStormClock = 0.05;
+    WindowFixture f(Language::English, draws, ModeClock::scaled(kStormClock));
     QVERIFY(f.show());
     QWidget* window = f.window.get();
     const Controls& c = f.c();
@@ -141,7 +144,7 @@ void UiStormTest::storm()
             QTest::qWait(int(random.bounded(4u)));
         } else if (random.bounded(50u) == 0) {
             // Now and then long enough for Reading's second and a spelling.
-            QTest::qWait(int(random.bounded(1300u)));
+            QTest::qWait(int(random.bounded(quint32(1300 * kStormClock))));
         }
         QCoreApplication::processEvents();
 

@@ -26,7 +26,7 @@ inline engine::BoxScheduler WithBoxes(const QString& layout,
         for (const QString& item : items)
             s.intBoxItem[b][++s.intBoxCount[b]] = item.toInt();
     }
-    s.SetWeights(weights);
+    s.setWeights(weights);
     return s;
 }
 

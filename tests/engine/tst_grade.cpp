@@ -48,7 +48,7 @@ void TestGrade::gradeForMean()
     QFETCH(QString, caption);
     QFETCH(uint, colour);
 
-    const engine::Grade grade = engine::GradeForMean(mean);
+    const engine::Grade grade = engine::gradeForMean(mean);
     QCOMPARE(QString::fromStdString(grade.caption), caption);
     QCOMPARE(grade.colour, colour);
 }
@@ -75,14 +75,14 @@ void TestGrade::gradeForCounts()
     QFETCH(double, mean);
     QFETCH(QString, caption);
 
-    QCOMPARE(engine::MeanMark(counts), mean);
-    QCOMPARE(QString::fromStdString(engine::GradeFor(counts).caption), caption);
+    QCOMPARE(engine::meanMark(counts), mean);
+    QCOMPARE(QString::fromStdString(engine::gradeFor(counts).caption), caption);
 }
 
 void TestGrade::unjudgedItemsDoNotCount()
 {
     const engine::BoxScheduler boxes = fixture::WithBoxes("1 2 3 4 5 6 7 8 9 10|||||11");
-    const engine::Grade grade = engine::GradeFor(boxes);
+    const engine::Grade grade = engine::gradeFor(boxes);
     QCOMPARE(QString::fromStdString(grade.caption), QString("1*"));
     QCOMPARE(grade.colour, engine::kGradeGreen);
 }

@@ -19,8 +19,8 @@ private slots:
     void moveItemByVerdict();
     void moveLetter_data();
     void moveLetter();
-    void applyVerdict_data();
-    void applyVerdict();
+    void judgeMovesTheItemThenTheConfusedLetter_data();
+    void judgeMovesTheItemThenTheConfusedLetter();
     void staleCurrentPositionMovesNothing_data();
     void staleCurrentPositionMovesNothing();
     void lateVerdictAfterRebuild_data();
@@ -58,7 +58,7 @@ void TestMoves::moveItemByVerdict()
     QFETCH(int, verdict);
     QFETCH(int, target);
 
-    QCOMPARE(BoxScheduler::TargetBox(box, verdict), target);
+    QCOMPARE(BoxScheduler::targetBox(box, verdict), target);
 
     // The moving box holds (7, 9, 4) and every other box one item of its own,
     // so the test sees the gap close and the item land at the end.
@@ -67,8 +67,7 @@ void TestMoves::moveItemByVerdict()
     BoxScheduler s = WithBoxes(boxes.join('|'));
     s.intCurBox = box;
     s.intCurPos = 2;
-    s.intVerdict = verdict;
-    s.MoveItem();
+    s.judge(verdict);
 
     QStringList expected = boxes;
     if (target != box) {
@@ -118,12 +117,11 @@ void TestMoves::moveLetter()
     s.intBoxCount = arranged.intBoxCount;
     s.intBoxItem = arranged.intBoxItem;
 
-    s.intVerdict = engine::kVerdictRight;
-    s.MoveLetter(letter.toStdString());
+    s.moveLetter(letter.toStdString(), engine::kVerdictRight);
     QCOMPARE(Layout(s), Normal(after));
 }
 
-void TestMoves::applyVerdict_data()
+void TestMoves::judgeMovesTheItemThenTheConfusedLetter_data()
 {
     QTest::addColumn<int>("verdict");
     QTest::addColumn<QString>("confused");
@@ -142,38 +140,19 @@ void TestMoves::applyVerdict_data()
                                                       << "1 2 3 5 6||4";
 }
 
-void TestMoves::applyVerdict()
+void TestMoves::judgeMovesTheItemThenTheConfusedLetter()
 {
     QFETCH(int, verdict);
     QFETCH(QString, confused);
     QFETCH(QString, after);
 
-    auto asked = [&] {
-        BoxScheduler s;
-        s.BuildPool("abcdef");
-        s.intCurBox = 0;
-        s.intCurPos = 4;
-        s.intVerdict = verdict;
-        s.strConfused = confused.toStdString();
-        return s;
-    };
-
-    BoxScheduler s = asked();
-    int calls = 0;
-    QString seenByContinuation;
-    s.ApplyVerdict([&] {
-        ++calls;
-        seenByContinuation = Layout(s);
-    });
-    QCOMPARE(calls, 1);
+    BoxScheduler s;
+    s.BuildPool("abcdef");
+    s.intCurBox = 0;
+    s.intCurPos = 4;
+    s.judge(verdict, confused.toStdString());
+    // The asked item moves first, so it lands before the confused letter.
     QCOMPARE(Layout(s), Normal(after));
-    // The mode carries on only once both moves are done.
-    QCOMPARE(seenByContinuation, Normal(after));
-
-    // Without a continuation the moves still happen.
-    BoxScheduler quiet = asked();
-    quiet.ApplyVerdict({});
-    QCOMPARE(Layout(quiet), Normal(after));
 }
 
 void TestMoves::staleCurrentPositionMovesNothing_data()
@@ -199,8 +178,7 @@ void TestMoves::staleCurrentPositionMovesNothing()
     s.intCurBox = box;
     s.intCurPos = position;
     for (int verdict : {engine::kVerdictRight, engine::kVerdictWrong}) {
-        s.intVerdict = verdict;
-        s.MoveItem();
+        s.judge(verdict);
         QCOMPARE(Layout(s), Normal(fullSetLayout));
     }
 }
@@ -228,8 +206,7 @@ void TestMoves::lateVerdictAfterRebuild()
     s.intCurBox = 0;
     s.intCurPos = 30;
     s.BuildPool(newSet.toStdString());
-    s.intVerdict = engine::kVerdictWrong;
-    s.ApplyVerdict({});
+    s.judge(engine::kVerdictWrong);
 
     QCOMPARE(Layout(s), Layout(fresh));
     QCOMPARE(fixture::TotalCount(s), s.N);

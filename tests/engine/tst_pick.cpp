@@ -113,16 +113,15 @@ void TestPick::pickItem()
 
     QCOMPARE(s.intCurBox, box);
     QCOMPARE(s.intCurPos, position);
-    QCOMPARE(random.DrawsUsed(), std::size_t(drawsUsed));
+    QCOMPARE(random.drawsUsed(), std::size_t(drawsUsed));
     QCOMPARE(Layout(s), before);
     QCOMPARE(s.intLastItem, lastItem);
 
     if (fixture::TotalCount(s) > 0) {
-        QCOMPARE(s.CurrentItem(), s.intBoxItem[box][position]);
-        QCOMPARE(s.CurrentWav(), s.CurrentLetter() + ".wav");
+        QCOMPARE(s.currentItem(), s.intBoxItem[box][position]);
+        QCOMPARE(s.currentWav(), s.currentLetter() + ".wav");
     } else {
-        s.intVerdict = engine::kVerdictWrong;
-        s.MoveItem();
+        s.judge(engine::kVerdictWrong);
         QCOMPARE(Layout(s), before);
     }
 }
@@ -146,7 +145,7 @@ void TestPick::drawsFollowTheShares()
     }
 
     engine::TimeOfDayRandom random([] { return std::int64_t(12 * 3600); }, 20240521);
-    random.Reseed();
+    random.reseed();
     constexpr int kDraws = 100000;
     int hits[6] = {};
     for (int i = 0; i < kDraws; ++i) {
@@ -171,7 +170,7 @@ std::vector<double> Draw(engine::RandomSource& random, int count)
 {
     std::vector<double> values;
     for (int i = 0; i < count; ++i) {
-        values.push_back(random.Uniform());
+        values.push_back(random.uniform());
         if (values.back() < 0 || values.back() >= 1)
             qFatal("uniform value %f outside [0, 1)", values.back());
     }
@@ -183,9 +182,9 @@ std::vector<double> Draw(engine::RandomSource& random, int count)
 void TestPick::reseedInTheSameSecondMovesOn()
 {
     engine::TimeOfDayRandom random([] { return std::int64_t(8 * 3600 + 15); });
-    random.Reseed();
+    random.reseed();
     const std::vector<double> first = Draw(random, 8);
-    random.Reseed();
+    random.reseed();
     const std::vector<double> second = Draw(random, 8);
     QVERIFY(first != second);
 }
@@ -198,14 +197,14 @@ void TestPick::reseedMixesInTheSeconds()
     engine::TimeOfDayRandom b([&] { return secondsB; }, 7);
 
     // Same state, same second: the same draws.
-    a.Reseed();
-    b.Reseed();
+    a.reseed();
+    b.reseed();
     QCOMPARE(Draw(a, 8), Draw(b, 8));
 
     // Same state, another second: other draws.
     secondsB = 101;
-    a.Reseed();
-    b.Reseed();
+    a.reseed();
+    b.reseed();
     QVERIFY(Draw(a, 8) != Draw(b, 8));
 }
 

@@ -119,10 +119,8 @@ void TestPracticeSet::rebuildEmptiesJudgedBoxes()
 {
     engine::BoxScheduler pool;
     pool.BuildPool("abcdefghijklmnopqrstuvwxyz0123456789");
-    pool.intVerdict = engine::kVerdictRight;
-    pool.MoveLetter("K");
-    pool.intVerdict = engine::kVerdictWrong;
-    pool.MoveLetter("7");
+    pool.moveLetter("K", engine::kVerdictRight);
+    pool.moveLetter("7", engine::kVerdictWrong);
     QCOMPARE(pool.intBoxCount[0], 34);
 
     pool.BuildPool("k7");

@@ -1,12 +1,14 @@
 // Listening: groups from the learner's side: a group spelled letter by
 // letter, the typed answer judged position by position with the boxes after
 // it, the level climbing from 3 to 10 and the congratulations, replays, and
-// what another mode's start or Exit does to a spelling under way.
+// what another mode's start or Exit does to a spelling under way. The mode
+// clock is driven: a test spells each letter by firing tmrSpell.
 //
 // Slots are judged by isHidden(), which is what the mode sets; isVisible()
 // also depends on the window and the practice frame being shown.
 
 #include "modes/GroupsMode.h"
+#include "modes/ListeningMode.h"
 #include "modes/Modes.h"
 #include "ui/Widgets.h"
 
@@ -70,6 +72,7 @@ private slots:
     void textsFollowTheLanguage();
     void anotherModeStopsTheSpellingButExitDoesNot();
     void keysOutsideTheAnswerBoxAnswerNothing();
+    void startWithNothingToPractiseLeavesTheSpellingAlone();
     void staleCaptionsDoNotActInANewRun_data();
     void staleCaptionsDoNotActInANewRun();
 
@@ -77,10 +80,7 @@ private:
     void make(Language language, std::vector<double> draws);
     const Controls& c() const { return f->c(); }
     const PracticeState& s() const { return f->s(); }
-    const GroupsMode& groups() const
-    {
-        return f->window->modes().get<GroupsMode>(PracticeMode::Groups);
-    }
+    const GroupsMode& groups() const { return f->mode<GroupsMode>(PracticeMode::Groups); }
     QString group() const { return c().lblCorrectGroup->text(); }
     void practise(const QString& set);
     void start() { QTest::mouseClick(c().cmdGroups, Qt::LeftButton); }
@@ -98,9 +98,13 @@ private:
         type(group().startsWith(QLatin1Char('Q')) ? QStringLiteral("W") : QStringLiteral("Q"));
         enter();
     }
-    bool waitForPlays(int count, int ms = 3000)
+    // The ticks of tmrSpell: each spells the next letter, which is then heard.
+    bool spell(int letters)
     {
-        return QTest::qWaitFor([&] { return f->player.paths.size() >= count; }, ms);
+        for (int i = 0; i < letters; ++i)
+            if (!f->fire("tmrSpell"))
+                return false;
+        return true;
     }
     int boxOf(const QString& letter) const { return f->boxOf(letter); }
 
@@ -167,8 +171,8 @@ void GroupsTest::startShowsLevelThreeAndSpellsTheFirstGroup()
 
     // One reseed for the group, one draw for each of its letters.
     QCOMPARE(group(), QStringLiteral("CAT"));
-    QCOMPARE(f->random.Reseeds(), 1);
-    QCOMPARE(f->random.DrawsUsed(), 6u);
+    QCOMPARE(f->random.reseeds(), 1);
+    QCOMPARE(f->random.drawsUsed(), 6u);
     QCOMPARE(s().boxes.strLetter[s().boxes.intLastItem], std::string("T"));
 
     // Slots 4 to 6 wait for the group: "?" in black, underlined.
@@ -186,7 +190,6 @@ void GroupsTest::startShowsLevelThreeAndSpellsTheFirstGroup()
     // The first letter is due at once.
     QCOMPARE(c().lblSpelledPos->text(), QStringLiteral("1"));
     QVERIFY(groups().tmrSpell().isActive());
-    QCOMPARE(groups().tmrSpell().interval(), 1);
     QCOMPARE(groups().tmrSpell().timerType(), Qt::PreciseTimer);
     QCOMPARE(groups().tmrSpell().objectName(), QStringLiteral("tmrSpell"));
     QCOMPARE(groups().tmrSpell().parent(), c().fmeSpelling);
@@ -196,20 +199,19 @@ void GroupsTest::startShowsLevelThreeAndSpellsTheFirstGroup()
 void GroupsTest::lettersAreSpelledInOrderAndTheTimerStopsAtTheLast()
 {
     make(Language::English, drawsFor(QStringLiteral("CAT")));
-    // At each play: the position label, and whether and how the timer runs.
+    // At each play: the position, and whether the timer is still armed.
     QStringList atPlay;
     f->player.duringPlay = [&](const QString& path) {
-        const QTimer& timer = groups().tmrSpell();
         atPlay << QStringLiteral("%1 pos %2 %3")
-                      .arg(path, c().lblSpelledPos->text(),
-                           timer.isActive() ? QString::number(timer.interval())
-                                            : QStringLiteral("stopped"));
+                      .arg(path, QString::number(groups().spelledPos()),
+                           groups().tmrSpell().isActive() ? QStringLiteral("armed")
+                                                          : QStringLiteral("stopped"));
     };
     start();
-    QVERIFY(waitForPlays(3));
-    QTest::qWait(800); // no fourth letter follows
-    QCOMPARE(atPlay, QStringList({QStringLiteral("Files\\C.wav pos 2 700"),
-                                  QStringLiteral("Files\\A.wav pos 3 700"),
+    QVERIFY(spell(3));
+    QVERIFY(!spell(1)); // no fourth letter follows
+    QCOMPARE(atPlay, QStringList({QStringLiteral("Files\\C.wav pos 2 armed"),
+                                  QStringLiteral("Files\\A.wav pos 3 armed"),
                                   QStringLiteral("Files\\T.wav pos 4 stopped")}));
     QCOMPARE(c().lblSpelledPos->text(), QStringLiteral("4"));
     // Spelling judges nothing; the box waits for the answer.
@@ -226,63 +228,80 @@ void GroupsTest::answersAreJudgedPositionByPosition_data()
     QTest::addColumn<QStringList>("shown"); // slots 4 to 6
     QTest::addColumn<QString>("corrected"); // beneath slots 4 to 6, "." for none
     QTest::addColumn<QString>("boxes");     // every letter no longer in box 0
+    QTest::addColumn<QString>("box2");      // the letters of box 2, in their order there
     QTest::addColumn<bool>("perfect");
 
     const QStringList cat{"C", "A", "T"};
     QTest::newRow("right") << "CAT"
                            << "CAT" << false << cat << "..."
-                           << "C3 A3 T3" << true;
+                           << "C3 A3 T3"
+                           << "" << true;
     QTest::newRow("lower case") << "CAT"
                                 << "cat" << false << cat << "..."
-                                << "C3 A3 T3" << true;
+                                << "C3 A3 T3"
+                                << "" << true;
     QTest::newRow("mixed case") << "CAT"
                                 << "cAt" << false << cat << "..."
-                                << "C3 A3 T3" << true;
+                                << "C3 A3 T3"
+                                << "" << true;
     QTest::newRow("wrong letter in the pool")
         << "CAT"
         << "CXT" << false << QStringList{"C", "X", "T"} << ".A."
-        << "C3 A2 T3 X2" << false;
+        << "C3 A2 T3 X2"
+        << "XA" << false;
     QTest::newRow("wrong lower-case letter shown upper case")
         << "CAT"
         << "cxt" << false << QStringList{"C", "X", "T"} << ".A."
-        << "C3 A2 T3 X2" << false;
+        << "C3 A2 T3 X2"
+        << "XA" << false;
     QTest::newRow("wrong digit outside the pool")
         << "CAT"
         << "C7T" << false << QStringList{"C", "7", "T"} << ".A."
-        << "C3 A2 T3" << false;
+        << "C3 A2 T3"
+        << "A" << false;
     QTest::newRow("wrong sign outside the pool")
         << "CAT"
         << "C-T" << false << QStringList{"C", "-", "T"} << ".A."
-        << "C3 A2 T3" << false;
+        << "C3 A2 T3"
+        << "A" << false;
     QTest::newRow("space") << "CAT"
                            << " AT" << false << QStringList{" ", "A", "T"} << "C.."
-                           << "C2 A3 T3" << false;
+                           << "C2 A3 T3"
+                           << "C" << false;
     QTest::newRow("empty") << "CAT"
                            << "" << false << QStringList{"_", "_", "_"} << "CAT"
-                           << "C2 A2 T2" << false;
+                           << "C2 A2 T2"
+                           << "CAT" << false;
     QTest::newRow("short") << "CAT"
                            << "CA" << false << QStringList{"C", "A", "_"} << "..T"
-                           << "C3 A3 T2" << false;
+                           << "C3 A3 T2"
+                           << "T" << false;
     QTest::newRow("long: the rest is neither shown nor judged") << "CAT"
                                                                 << "CATS" << false << cat << "..."
-                                                                << "C3 A3 T3" << true;
+                                                                << "C3 A3 T3"
+                                                                << "" << true;
     QTest::newRow("order mixed up: the letters drop by their verdicts")
         << "CAT"
         << "TAC" << false << QStringList{"T", "A", "C"} << "C.T"
-        << "C1 A3 T1" << false;
+        << "C1 A3 T1"
+        << "" << false;
     QTest::newRow("thousand characters pasted")
         << "CAT" << QString(1000, QLatin1Char('x')) << true << QStringList{"X", "X", "X"} << "CAT"
-        << "C2 A2 T2 X1" << false;
+        << "C2 A2 T2 X1"
+        << "CAT" << false;
     QTest::newRow("control characters pasted")
         << "CAT" << QStringLiteral("C\x01\t") << true << QStringList{"C", "\x01", "\t"} << ".AT"
-        << "C3 A2 T2" << false;
+        << "C3 A2 T2"
+        << "AT" << false;
     QTest::newRow("a character beyond UTF-16's first plane is one position")
         << "CAT" << QStringLiteral("C\U0001F600T") << true << QStringList{"C", "\U0001F600", "T"}
         << ".A."
-        << "C3 A2 T3" << false;
+        << "C3 A2 T3"
+        << "A" << false;
     QTest::newRow("a sign that only folds to an English letter is wrong")
         << "KIT" << QStringLiteral("\u212AIT") << true << QStringList{"\u212A", "I", "T"} << "K.."
-        << "K2 I3 T3" << false; // the Kelvin sign
+        << "K2 I3 T3"
+        << "K" << false; // the Kelvin sign
 }
 
 void GroupsTest::answersAreJudgedPositionByPosition()
@@ -293,6 +312,7 @@ void GroupsTest::answersAreJudgedPositionByPosition()
     QFETCH(QStringList, shown);
     QFETCH(QString, corrected);
     QFETCH(QString, boxes);
+    QFETCH(QString, box2);
     QFETCH(bool, perfect);
 
     make(Language::English, drawsFor(spelled));
@@ -327,6 +347,11 @@ void GroupsTest::answersAreJudgedPositionByPosition()
         ++moved;
     }
     QCOMPARE(s().boxes.intBoxCount[0], 26 - moved);
+    // A wrong position drops the typed letter first, then the right one.
+    QString inBox2;
+    for (int p = 1; p <= s().boxes.intBoxCount[2]; ++p)
+        inBox2 += QString::fromStdString(s().boxes.strLetter[s().boxes.intBoxItem[2][p]]);
+    QCOMPARE(inBox2, box2);
 
     // The check screen.
     QCOMPARE(groups().blnPerfect(), perfect);
@@ -385,7 +410,7 @@ void GroupsTest::judgedSlotsPlayWhatTheyShowUntilNext()
 {
     make(Language::English, drawsFor(QStringLiteral("CAT")));
     start();
-    QVERIFY(waitForPlays(3));
+    QVERIFY(spell(3));
     // While the group waits, its slots play nothing.
     QTest::mouseClick(c().Label5[4], Qt::LeftButton);
     QVERIFY(f->settle());
@@ -426,7 +451,7 @@ void GroupsTest::replayBeforeEnterMakesTheGroupImperfect()
     QFETCH(bool, repeatButton);
     make(Language::English, drawsFor(QStringLiteral("CAT")));
     start();
-    QVERIFY(waitForPlays(2));
+    QVERIFY(spell(2));
     if (repeatButton) {
         c().Command5->show(); // never shown by the program, but it replays
         QTest::mouseClick(c().Command5, Qt::LeftButton);
@@ -435,12 +460,12 @@ void GroupsTest::replayBeforeEnterMakesTheGroupImperfect()
         QTest::mouseClick(c().Image10, Qt::LeftButton);
     }
     QVERIFY(!groups().blnPerfect());
+    QCOMPARE(groups().spelledPos(), 1);
     QCOMPARE(c().lblSpelledPos->text(), QStringLiteral("1"));
-    QCOMPARE(groups().tmrSpell().interval(), 1);
 
     // The spelling starts over from its first letter.
     const int plays = f->player.paths.size();
-    QVERIFY(waitForPlays(plays + 3));
+    QVERIFY(spell(3));
     QCOMPARE(f->player.paths.mid(plays, 3),
              QStringList({"Files\\C.wav", "Files\\A.wav", "Files\\T.wav"}));
 
@@ -462,7 +487,8 @@ void GroupsTest::replayAfterTheCheckChangesNoCount()
     const int plays = f->player.paths.size();
 
     QTest::mouseClick(c().Image10, Qt::LeftButton);
-    QVERIFY(waitForPlays(plays + 3));
+    QVERIFY(spell(3));
+    QVERIFY(!spell(1));
     QCOMPARE(f->player.paths.mid(plays),
              QStringList({"Files\\C.wav", "Files\\A.wav", "Files\\T.wav"}));
     QCOMPARE(groups().intPerfectGroups(), 1);
@@ -476,12 +502,11 @@ void GroupsTest::enterDuringSpellingStopsIt()
 {
     make(Language::English, drawsFor(QStringLiteral("CAT")));
     start();
-    QVERIFY(waitForPlays(1));
+    QVERIFY(spell(1));
     type(QStringLiteral("c"));
     enter();
-    QVERIFY(!groups().tmrSpell().isActive());
-    QCOMPARE(c().lblSpelledPos->text(), QStringLiteral("2"));
-    QTest::qWait(900); // longer than a letter's interval
+    QVERIFY(!spell(1)); // the spelling stopped
+    QCOMPARE(groups().spelledPos(), 2);
     QCOMPARE(f->player.paths, QStringList({"Files\\C.wav"}));
     QCOMPARE(c().Label5[4]->text(), QStringLiteral("C"));
     QCOMPARE(c().Label5[5]->text(), QStringLiteral("_"));
@@ -583,7 +608,7 @@ void GroupsTest::setOfOneLetterRepeatsIt()
     practise(QStringLiteral("q"));
     start();
     QCOMPARE(group(), QStringLiteral("QQQ"));
-    QVERIFY(waitForPlays(3));
+    QVERIFY(spell(3));
     QCOMPARE(f->player.paths, QStringList(3, QStringLiteral("Files\\Q.wav")));
     answerRight();
     QCOMPARE(boxOf(QStringLiteral("Q")), 5); // new to 3, then up one box at a time
@@ -646,22 +671,20 @@ void GroupsTest::anotherModeStopsTheSpellingButExitDoesNot()
 {
     make(Language::English, drawsFor(QStringLiteral("CAT")));
     start();
-    QVERIFY(waitForPlays(1));
+    QVERIFY(spell(1));
 
     // Exit leaves the spelling running beneath the menu.
     QTest::mouseClick(c().Command1, Qt::LeftButton);
     QVERIFY(!c().fmeSetting->isHidden());
-    QVERIFY(groups().tmrSpell().isActive());
-    QVERIFY(waitForPlays(2));
+    QVERIFY(spell(1));
 
     // Listening starts: the rest of the group is not heard, only its item.
     QTest::mouseClick(c().cmdStart, Qt::LeftButton);
-    QVERIFY(!groups().tmrSpell().isActive());
     QVERIFY(f->settle());
-    QTest::qWait(900);
+    QVERIFY(!spell(1));
     QCOMPARE(f->player.paths.size(), 3);
     QCOMPARE(f->player.paths.mid(0, 2), QStringList({"Files\\C.wav", "Files\\A.wav"}));
-    QCOMPARE(f->lastPlayed(), "Files\\" + QString::fromStdString(s().boxes.CurrentWav()));
+    QCOMPARE(f->lastPlayed(), "Files\\" + QString::fromStdString(s().boxes.currentWav()));
     QVERIFY(c().Label12->isHidden());
     QVERIFY(c().txtAnswer->isHidden());
     QVERIFY(c().cmdOK->isHidden());
@@ -676,8 +699,7 @@ void GroupsTest::keysOutsideTheAnswerBoxAnswerNothing()
 {
     make(Language::English, drawsFor(QStringLiteral("CAT")));
     start();
-    QVERIFY(waitForPlays(3));
-    QVERIFY(f->settle());
+    QVERIFY(spell(3));
     c().Command1->setFocus();
     typeChar(QStringLiteral("c"), c().Command1);
     c().Command1->clearFocus();
@@ -688,6 +710,24 @@ void GroupsTest::keysOutsideTheAnswerBoxAnswerNothing()
     QVERIFY(c().txtAnswer->text().isEmpty());
     QVERIFY(c().lblNext->isHidden());
     QCOMPARE(boxOf(QStringLiteral("C")), 0);
+}
+
+// A start that finds nothing to practise stays on the menu and stops
+// nothing: the group under way is still spelled to its end.
+void GroupsTest::startWithNothingToPractiseLeavesTheSpellingAlone()
+{
+    make(Language::English, drawsFor(QStringLiteral("CAT")));
+    start();
+    QVERIFY(spell(1));
+    QTest::mouseClick(c().Command1, Qt::LeftButton);
+    c().chkLet->setChecked(false);
+    for (QAbstractButton* mode : {c().cmdStart, c().Command4, c().cmdGroups}) {
+        QTest::mouseClick(mode, Qt::LeftButton);
+        QVERIFY(c().fmeSetting->isVisible());
+    }
+    QCOMPARE(s().intMode, PracticeMode::Groups);
+    QVERIFY(spell(2));
+    QCOMPARE(f->player.paths, QStringList({"Files\\C.wav", "Files\\A.wav", "Files\\T.wav"}));
 }
 
 void GroupsTest::staleCaptionsDoNotActInANewRun_data()
@@ -728,11 +768,11 @@ void GroupsTest::staleCaptionsDoNotActInANewRun()
     QTest::mouseClick(c().cmdStart, Qt::LeftButton);
     QCOMPARE(c().lblNext->text(), QStringLiteral("NEXT >>"));
     for (int k = 0; k < kAnswerSlots; ++k)
-        typeChar(QString::fromStdString(s().boxes.CurrentLetter()), c().Command1);
+        typeChar(QString::fromStdString(s().boxes.currentLetter()), c().Command1);
     QVERIFY(!c().lblNext->isHidden());
     next();
     QVERIFY(c().fmeSetting->isHidden());
-    QCOMPARE(s().intSlot, 0);
+    QCOMPARE(f->mode<ListeningMode>(PracticeMode::Listening).intSlot(), 0);
 }
 
 QTEST_MAIN(GroupsTest)

@@ -19,13 +19,13 @@ namespace
 class KeyLog : public KeyReceiver
 {
 public:
-    void AnswerKey(QChar& typed, KeyHolder holder) override
+    void answerKey(QChar& typed, KeyHolder holder) override
     {
         static const char* const names[] = {"window", "repeat", "exit", "box"};
         calls << QString(typed) + QStringLiteral(" from ") +
                      QLatin1String(names[static_cast<int>(holder)]);
     }
-    void AnswerBoxEnter() override { calls << QStringLiteral("group"); }
+    void answerBoxEnter() override { calls << QStringLiteral("group"); }
 
     QStringList calls;
 };

@@ -74,7 +74,6 @@ void LearnSpellingTest::startShowsThePromptAndTakesTheFocus()
         QVERIFY2(hidden->isHidden(), qPrintable(hidden->objectName()));
     for (ClickLabel* slot : c().Label5)
         QVERIFY(slot->isHidden());
-    QCOMPARE(f->s().intSlot, -1);
     // The window keeps the focus itself, so a small letter stays small.
     QCOMPARE(QApplication::focusWidget(), f->window.get());
     QVERIFY(f->player.paths.isEmpty());

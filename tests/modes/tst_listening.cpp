@@ -51,7 +51,7 @@ private:
     const PracticeState& s() const { return f->s(); }
     const ListeningMode& listening() const
     {
-        return f->window->modes().get<ListeningMode>(PracticeMode::Listening);
+        return f->mode<ListeningMode>(PracticeMode::Listening);
     }
     // Lets the sound timer tick so the queued recording reaches the player.
     void settle()
@@ -112,7 +112,7 @@ void ListeningTest::wholeSeriesOfEleven()
     const QString row = QStringLiteral("éěščřžýáí"); // 0, 2..9 on the Czech row
     const QString rowDigits = QStringLiteral("023456789");
     for (int k = 0; k < 11; ++k) {
-        QCOMPARE(s().intSlot, k);
+        QCOMPARE(listening().intSlot(), k);
         QVERIFY(listening().blnAwaiting());
         const QString asked = listening().strCorrect();
         QCOMPARE(lastPlayed(), "Files\\" + asked + ".wav");
@@ -172,13 +172,13 @@ void ListeningTest::wholeSeriesOfEleven()
     typeChar("A", c().Command1);
     settle();
     QCOMPARE(f->player.paths.size(), plays);
-    QCOMPARE(s().intSlot, 10);
+    QCOMPARE(listening().intSlot(), 10);
 
     // NEXT starts the next series with the boxes as they stand.
     const engine::BoxScheduler boxesBefore = s().boxes;
     QTest::mouseClick(c().lblNext, Qt::LeftButton);
     settle();
-    QCOMPARE(s().intSlot, 0);
+    QCOMPARE(listening().intSlot(), 0);
     QVERIFY(listening().blnAwaiting());
     QVERIFY(!c().lblNext->isVisible());
     QVERIFY(c().Label9->isVisible());
@@ -209,8 +209,7 @@ void ListeningTest::confusedLetterMovesOnlyWhenPractised()
     c().chkNum->setChecked(numbers);
     start();
     const QString asked = listening().strCorrect();
-    if (asked == typed)
-        QSKIP("the draw asked the letter this row types");
+    QVERIFY2(asked != typed, "the scripted draws must ask another letter than the row types");
     const engine::BoxScheduler& boxes = s().boxes;
     const int askedItem = boxes.intLastItem;
 
@@ -287,7 +286,7 @@ void ListeningTest::eachHolderHandsOnItsCase()
 
     // One answer, judged once; the next item is awaited at once.
     QCOMPARE(s().strTyped, strTyped);
-    QCOMPARE(s().intSlot, 1);
+    QCOMPARE(listening().intSlot(), 1);
     QVERIFY(listening().blnAwaiting());
     QCOMPARE(c().Label5[0]->text(), right ? QStringLiteral("Q") : strTyped);
     QCOMPARE(c().Label5[kAnswerSlots]->isHidden(), right);
@@ -298,7 +297,7 @@ void ListeningTest::replayOnlyQueuesTheSoundAgain()
     start();
     answerRight(); // so the boxes and the slot row hold something
     const engine::BoxScheduler before = s().boxes;
-    const int slot = s().intSlot;
+    const int slot = listening().intSlot();
     const int plays = f->player.paths.size();
 
     QTest::mouseClick(c().Image10, Qt::LeftButton);
@@ -306,9 +305,8 @@ void ListeningTest::replayOnlyQueuesTheSoundAgain()
     QCOMPARE(f->player.paths.size(), plays + 1);
     QCOMPARE(lastPlayed(), "Files\\" + listening().strCorrect() + ".wav");
     QVERIFY(listening().blnAwaiting());
-    QCOMPARE(s().intSlot, slot);
+    QCOMPARE(listening().intSlot(), slot);
     QCOMPARE(s().boxes.intBoxCount, before.intBoxCount);
-    QCOMPARE(s().boxes.intVerdict, 0);
     QCOMPARE(c().lblGrade->text(), QStringLiteral("-"));
 }
 
@@ -357,18 +355,18 @@ void ListeningTest::exitMidSeriesThenKeysThenStartAgain()
     QVERIFY(c().fmeSetting->isVisible());
     QVERIFY(listening().blnAwaiting()); // nothing was stopped
 
-    const int slot = s().intSlot;
+    const int slot = listening().intSlot();
     const int plays = f->player.paths.size();
     typeChar(listening().strCorrect());
     typeChar(listening().strCorrect(), c().Command1);
     settle();
-    QCOMPARE(s().intSlot, slot);
+    QCOMPARE(listening().intSlot(), slot);
     QVERIFY(listening().blnAwaiting());
     QVERIFY(!c().Label5[slot]->isVisible());
     QCOMPARE(f->player.paths.size(), plays);
 
     start();
-    QCOMPARE(s().intSlot, 0);
+    QCOMPARE(listening().intSlot(), 0);
     QCOMPARE(c().lblGrade->text(), QStringLiteral("-"));
     // The pool was rebuilt: every letter but the one just drawn waits in box 0.
     QCOMPARE(s().boxes.intBoxCount[0], 26);
@@ -383,7 +381,7 @@ void ListeningTest::spaceIsDroppedAndEscReturnsToTheMenu()
     QTest::keyClick(c().Command1, Qt::Key_Space);
     QVERIFY(!c().fmeSetting->isVisible());
     QVERIFY(listening().blnAwaiting());
-    QCOMPARE(s().intSlot, 0);
+    QCOMPARE(listening().intSlot(), 0);
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(c().fmeSetting->isVisible());

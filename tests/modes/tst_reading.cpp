@@ -1,10 +1,13 @@
-// Reading from the learner's side: the letter 200 ms after the start or a
-// verdict, its recording and the verdict buttons a second later, the grade
-// after every verdict, and the timers that run on beneath the menu.
+// Reading from the learner's side: the letter at Timer2's tick after the start
+// or a verdict, its recording and the verdict buttons at Timer1's tick, the
+// grade after every verdict, and the timers that run on beneath the menu. The
+// mode clock is driven: each test fires the timers in the order it states.
 
 #include "modes/ListeningMode.h"
 #include "modes/Modes.h"
+#include "modes/PracticeScreen.h"
 #include "modes/ReadingMode.h"
+#include "ui/Colors.h"
 #include "ui/Widgets.h"
 
 #include "KeyTyping.h"
@@ -25,7 +28,7 @@ private slots:
     void init();
     void cleanup();
 
-    void letterAfterTimer2ThenSoundAndButtonsAfterTimer1();
+    void letterAtTimer2ThenSoundAndButtonsAtTimer1();
     void verdictMovesTheLetterAndShowsTheGrade_data();
     void verdictMovesTheLetterAndShowsTheGrade();
     void setOfOneLetterShowsItEveryTime();
@@ -35,24 +38,17 @@ private slots:
     void lateTimer1AfterAnotherModeStartKeepsTheBoxesWhole_data();
     void lateTimer1AfterAnotherModeStartKeepsTheBoxesWhole();
     void confusedLetterOfListeningDoesNotMoveHere();
+    void verdictNeverShowsTheListeningCheckScreen();
     void afterGroupsTheGradeCaptionIsBack();
 
 private:
     const Controls& c() const { return f->c(); }
-    const ReadingMode& reading() const
-    {
-        return f->window->modes().get<ReadingMode>(PracticeMode::Reading);
-    }
+    const ReadingMode& reading() const { return f->mode<ReadingMode>(PracticeMode::Reading); }
     void start() { QTest::mouseClick(c().Command4, Qt::LeftButton); }
-    // Waits for the letter, then for its recording and the verdict buttons.
-    bool waitForLetter() const
-    {
-        return QTest::qWaitFor([this] { return !c().lblLetter->isHidden(); }, 3000);
-    }
-    bool waitForButtons() const
-    {
-        return QTest::qWaitFor([this] { return !c().Command6->isHidden(); }, 3000) && f->settle();
-    }
+    // The tick of Timer2 shows the next letter; the tick of Timer1 plays it
+    // and offers the verdict buttons.
+    bool showLetter() const { return f->fire("Timer2") && !c().lblLetter->isHidden(); }
+    bool offerVerdict() const { return f->fire("Timer1") && !c().Command6->isHidden(); }
     // Every item of the pool stands at exactly one place of the boxes.
     void verifyBoxesWhole() const;
 
@@ -84,7 +80,7 @@ void ReadingTest::verifyBoxesWhole() const
         QCOMPARE(int(items.count(i)), 1);
 }
 
-void ReadingTest::letterAfterTimer2ThenSoundAndButtonsAfterTimer1()
+void ReadingTest::letterAtTimer2ThenSoundAndButtonsAtTimer1()
 {
     const QTimer* timer1 = f->window->findChild<QTimer*>(QStringLiteral("Timer1"));
     const QTimer* timer2 = f->window->findChild<QTimer*>(QStringLiteral("Timer2"));
@@ -110,26 +106,26 @@ void ReadingTest::letterAfterTimer2ThenSoundAndButtonsAfterTimer1()
     QCOMPARE(c().Label3_12->text(), QStringLiteral("Your grade:"));
     QCOMPARE(c().Command6->text(), QStringLiteral("Correct"));
     QCOMPARE(c().Command7->text(), QStringLiteral("Wrong"));
-    QCOMPARE(f->s().intSlot, -1);
     // A pause first: nothing shown, nothing heard.
     QVERIFY(timer2->isActive());
-    QCOMPARE(timer2->interval(), 200);
+    QVERIFY(!timer1->isActive());
     QVERIFY(c().lblLetter->isHidden());
 
-    QVERIFY(waitForLetter());
+    QVERIFY(showLetter());
+    QVERIFY(!timer2->isActive());
     QVERIFY(timer1->isActive());
-    QCOMPARE(timer1->interval(), 1000);
     QVERIFY(c().Command6->isHidden());
     QVERIFY(f->player.paths.isEmpty());
     const QString letter = c().lblLetter->text();
-    QCOMPARE(QString::fromStdString(f->s().boxes.CurrentLetter()), letter);
-    QCOMPARE(f->s().boxes.intLastItem, f->s().boxes.CurrentItem());
+    QCOMPARE(QString::fromStdString(f->s().boxes.currentLetter()), letter);
+    QCOMPARE(f->s().boxes.intLastItem, f->s().boxes.currentItem());
 
-    QVERIFY(waitForButtons());
+    QVERIFY(offerVerdict());
     QCOMPARE(f->player.paths, QStringList{"Files\\" + letter + ".wav"});
     QVERIFY(buttonsShownAtPlay);
     QCOMPARE(letterAtPlay, letter);
     QVERIFY(!timer1->isActive());
+    QVERIFY(!timer2->isActive()); // the chain waits for a verdict
 }
 
 void ReadingTest::verdictMovesTheLetterAndShowsTheGrade_data()
@@ -137,8 +133,9 @@ void ReadingTest::verdictMovesTheLetterAndShowsTheGrade_data()
     QTest::addColumn<bool>("correct");
     QTest::addColumn<int>("box");
     QTest::addColumn<QString>("grade");
-    QTest::newRow("Correct") << true << 3 << "3";
-    QTest::newRow("Wrong") << false << 2 << "4-";
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("Correct") << true << 3 << "3" << QColor(0x80, 0x40, 0x00); // &H4080
+    QTest::newRow("Wrong") << false << 2 << "4-" << QColor(0x80, 0x00, 0x00); // &H80
 }
 
 void ReadingTest::verdictMovesTheLetterAndShowsTheGrade()
@@ -146,25 +143,29 @@ void ReadingTest::verdictMovesTheLetterAndShowsTheGrade()
     QFETCH(bool, correct);
     QFETCH(int, box);
     QFETCH(QString, grade);
+    QFETCH(QColor, colour);
 
     start();
-    QVERIFY(waitForLetter());
+    // Before the first verdict the grade is there but not to be seen.
+    QCOMPARE(c().lblGrade->palette().color(QPalette::WindowText),
+             systemColor(SystemColor::WindowBackground));
+    QVERIFY(showLetter());
     const QString letter = c().lblLetter->text();
-    QVERIFY(waitForButtons());
+    QVERIFY(offerVerdict());
     QTest::mouseClick(correct ? c().Command6 : c().Command7, Qt::LeftButton);
 
     QCOMPARE(f->boxOf(letter), box);
     QCOMPARE(f->s().boxes.intBoxCount[0], 25);
     QCOMPARE(c().lblGrade->text(), grade);
+    QCOMPARE(c().lblGrade->palette().color(QPalette::WindowText), colour);
     for (QWidget* hidden :
          {static_cast<QWidget*>(c().lblLetter), static_cast<QWidget*>(c().Command6),
           static_cast<QWidget*>(c().Command7)})
         QVERIFY(hidden->isHidden());
     QVERIFY(reading().Timer2().isActive());
 
-    // The next letter follows, with no verdict on it yet.
-    QVERIFY(waitForLetter());
-    QCOMPARE(f->s().boxes.intVerdict, 0);
+    // The next letter follows.
+    QVERIFY(showLetter());
     verifyBoxesWhole();
 }
 
@@ -174,9 +175,9 @@ void ReadingTest::setOfOneLetterShowsItEveryTime()
     c().Text1->setText(QStringLiteral("m"));
     start();
     for (int round = 0; round < 3; ++round) {
-        QVERIFY(waitForLetter());
+        QVERIFY(showLetter());
         QCOMPARE(c().lblLetter->text(), QStringLiteral("M"));
-        QVERIFY(waitForButtons());
+        QVERIFY(offerVerdict());
         QTest::mouseClick(c().Command6, Qt::LeftButton);
     }
     QCOMPARE(f->player.paths, QStringList(3, QStringLiteral("Files\\M.wav")));
@@ -187,7 +188,7 @@ void ReadingTest::setOfOneLetterShowsItEveryTime()
 void ReadingTest::clickOnTheLetterReplaysBeforeTheTick()
 {
     start();
-    QVERIFY(waitForLetter());
+    QVERIFY(showLetter());
     const QString path = "Files\\" + c().lblLetter->text() + ".wav";
     QTest::mouseClick(c().lblLetter, Qt::LeftButton);
     QVERIFY(f->settle());
@@ -195,7 +196,7 @@ void ReadingTest::clickOnTheLetterReplaysBeforeTheTick()
     QVERIFY(reading().Timer1().isActive());
     QVERIFY(c().Command6->isHidden());
 
-    QVERIFY(waitForButtons());
+    QVERIFY(offerVerdict());
     QCOMPARE(f->player.paths, QStringList(2, path));
     QCOMPARE(f->s().boxes.intBoxCount[0], 26); // a replay judges nothing
 }
@@ -203,8 +204,8 @@ void ReadingTest::clickOnTheLetterReplaysBeforeTheTick()
 void ReadingTest::noKeyGivesAVerdict()
 {
     start();
-    QVERIFY(waitForLetter());
-    QVERIFY(waitForButtons());
+    QVERIFY(showLetter());
+    QVERIFY(offerVerdict());
     const QString letter = c().lblLetter->text();
     QCOMPARE(QApplication::focusWidget(), c().Command1);
     typeChar(letter.toLower());
@@ -216,25 +217,24 @@ void ReadingTest::noKeyGivesAVerdict()
 }
 
 // Exit stops nothing: a verdict's pending letter is still drawn beneath the
-// menu, heard a second later, and offered for a verdict.
+// menu, heard at Timer1's tick, and offered for a verdict.
 void ReadingTest::exitRightAfterAVerdictStillBringsOneLetter()
 {
     start();
-    QVERIFY(waitForLetter());
-    QVERIFY(waitForButtons());
+    QVERIFY(showLetter());
+    QVERIFY(offerVerdict());
     const int lastItem = f->s().boxes.intLastItem;
     QTest::mouseClick(c().Command6, Qt::LeftButton);
     QTest::mouseClick(c().Command1, Qt::LeftButton);
     QVERIFY(c().fmeSetting->isVisible());
 
-    QVERIFY(waitForLetter());
+    QVERIFY(showLetter());
     QVERIFY(f->s().boxes.intLastItem != lastItem);
-    QVERIFY(waitForButtons());
+    QVERIFY(offerVerdict());
     QCOMPARE(f->player.paths.size(), 2);
     QCOMPARE(f->lastPlayed(), "Files\\" + c().lblLetter->text() + ".wav");
     QVERIFY(c().fmeSetting->isVisible());
     // Then the chain waits for a verdict.
-    QTest::qWait(300);
     QVERIFY(!reading().Timer1().isActive());
     QVERIFY(!reading().Timer2().isActive());
 }
@@ -255,7 +255,7 @@ void ReadingTest::lateTimer1AfterAnotherModeStartKeepsTheBoxesWhole()
     f->random = ScriptedRandom({0.999});
     c().chkNum->setChecked(true);
     start();
-    QVERIFY(waitForLetter());
+    QVERIFY(showLetter());
     QCOMPARE(f->s().boxes.intCurPos, 36);
 
     QTest::mouseClick(c().Command1, Qt::LeftButton);
@@ -266,31 +266,53 @@ void ReadingTest::lateTimer1AfterAnotherModeStartKeepsTheBoxesWhole()
     } else {
         QTest::mouseClick(c().cmdStart, Qt::LeftButton);
     }
-    QVERIFY(waitForButtons());
+    QVERIFY(offerVerdict());
     QTest::mouseClick(c().Command6, Qt::LeftButton);
     verifyBoxesWhole();
     QVERIFY(f->settle());
     verifyBoxesWhole();
 }
 
-// Reading judges only the letter on screen, even right after a Listening
-// answer left a confused letter behind.
+// Reading judges only the letter on screen, even right after a wrong
+// Listening answer whose typed letter moved as well.
 void ReadingTest::confusedLetterOfListeningDoesNotMoveHere()
 {
     QTest::mouseClick(c().cmdStart, Qt::LeftButton);
     QVERIFY(f->settle());
-    const QString asked =
-        f->window->modes().get<ListeningMode>(PracticeMode::Listening).strCorrect();
+    const QString asked = f->mode<ListeningMode>(PracticeMode::Listening).strCorrect();
     typeChar(asked == "Q" ? QStringLiteral("W") : QStringLiteral("Q"));
-    QVERIFY(!f->s().boxes.strConfused.empty());
+    QCOMPARE(f->s().boxes.intBoxCount[2], 2);
     QTest::mouseClick(c().Command1, Qt::LeftButton);
 
     start();
-    QVERIFY(waitForLetter());
-    QVERIFY(waitForButtons());
+    QVERIFY(showLetter());
+    QVERIFY(offerVerdict());
     QTest::mouseClick(c().Command7, Qt::LeftButton);
     QCOMPARE(f->s().boxes.intBoxCount[2], 1);
     QCOMPARE(f->s().boxes.intBoxCount[0], 25);
+}
+
+// A Listening series left at its eleventh item does not end in Reading: the
+// check screen after the last slot is Listening's alone.
+void ReadingTest::verdictNeverShowsTheListeningCheckScreen()
+{
+    const ListeningMode& listening = f->mode<ListeningMode>(PracticeMode::Listening);
+    QTest::mouseClick(c().cmdStart, Qt::LeftButton);
+    while (listening.intSlot() < kLastSeriesSlot)
+        typeChar(listening.strCorrect());
+    QTest::mouseClick(c().Command1, Qt::LeftButton);
+
+    start();
+    for (QAbstractButton* verdict : {c().Command6, c().Command7}) {
+        QVERIFY(showLetter());
+        QVERIFY(offerVerdict());
+        QTest::mouseClick(verdict, Qt::LeftButton);
+        QVERIFY(c().Label10->isHidden());
+        QVERIFY(c().lblNext->isHidden());
+        QVERIFY(!c().Label9->isHidden());
+        QVERIFY(reading().Timer2().isActive());
+    }
+    QCOMPARE(listening.intSlot(), kLastSeriesSlot);
 }
 
 void ReadingTest::afterGroupsTheGradeCaptionIsBack()

@@ -11,20 +11,20 @@
 class ScriptedRandom : public engine::RandomSource
 {
 public:
-    explicit ScriptedRandom(std::vector<double> values) : values_(std::move(values)) {}
+    explicit ScriptedRandom(std::vector<double> values) : m_values(std::move(values)) {}
 
-    double Uniform() override
+    double uniform() override
     {
-        const std::size_t next = used_++;
-        return values_.empty() ? 0.0 : values_[next % values_.size()];
+        const std::size_t next = m_used++;
+        return m_values.empty() ? 0.0 : m_values[next % m_values.size()];
     }
-    void Reseed() override { ++reseeds_; }
+    void reseed() override { ++m_reseeds; }
 
-    std::size_t DrawsUsed() const { return used_; }
-    int Reseeds() const { return reseeds_; }
+    std::size_t drawsUsed() const { return m_used; }
+    int reseeds() const { return m_reseeds; }
 
 private:
-    std::vector<double> values_;
-    std::size_t used_ = 0;
-    int reseeds_ = 0;
+    std::vector<double> m_values;
+    std::size_t m_used = 0;
+    int m_reseeds = 0;
 };

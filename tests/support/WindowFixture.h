@@ -1,19 +1,22 @@
 #pragma once
 
 // The main window as the window tests use it: a holder of its own in the
-// chosen language, a recording player, scripted draws, and an end of the
+// chosen language, a recording player, scripted draws, a driven mode clock
+// (the modes' timers tick only when the test fires them), and an end of the
 // program that only counts. Create one in a suite's init() and drop it in
 // cleanup(), so every test starts from a freshly loaded window.
 
 #include "app/Holder.h"
 #include "app/MainWindow.h"
 #include "engine/BoxScheduler.h"
+#include "modes/Modes.h"
 #include "sound/SoundQueue.h"
 
 #include "support/RecorderPlayer.h"
 #include "support/ScriptedRandom.h"
 
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 #include <vector>
@@ -21,11 +24,12 @@
 class WindowFixture
 {
 public:
-    explicit WindowFixture(Language language = Language::English, std::vector<double> draws = {0.5})
+    explicit WindowFixture(Language language = Language::English, std::vector<double> draws = {0.5},
+                           ModeClock clock = ModeClock::driven())
         : random(std::move(draws)), holder(std::make_unique<Holder>())
     {
         holder->select(language);
-        window = std::make_unique<MainWindow>(*holder, player, random);
+        window = std::make_unique<MainWindow>(*holder, player, random, clock);
         window->setProgramEnd([this] { ++programEnds; });
     }
     ~WindowFixture()
@@ -43,6 +47,23 @@ public:
 
     const Controls& c() const { return window->controls(); }
     const PracticeState& s() const { return window->state(); }
+    // The mode registered for a value of intMode, as its own class.
+    template <class M> const M& mode(PracticeMode id) const
+    {
+        return dynamic_cast<const M&>(*window->modes().find(id));
+    }
+
+    // Fires a mode timer (by its object name) as if its interval had run out,
+    // and lets the sound it queued reach the player. False when the timer is
+    // not armed, which a driven clock tells apart from one that fell due.
+    bool fire(const char* timer) const
+    {
+        auto* armed = window->findChild<QTimer*>(QString::fromLatin1(timer));
+        if (!armed || !armed->isActive())
+            return false;
+        QMetaObject::invokeMethod(armed, "timeout");
+        return settle();
+    }
 
     // Lets the sound timer tick, so that a queued recording reaches the
     // player; false when it is still queued after two seconds.
