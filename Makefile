@@ -2,7 +2,7 @@
 # CMake; this file only chains the steps.
 BUILD_DIR ?= build
 
-.PHONY: run test build deps package sanitize fuzz
+.PHONY: run test build deps package sanitize fuzz lint
 
 deps:
 	@tools/install-deps.sh
@@ -18,6 +18,12 @@ run: build
 
 test: build
 	@ctest --test-dir $(BUILD_DIR) --output-on-failure
+
+# clang-tidy over the program, its tests, benchmarks and fuzz target: one
+# naming style and the bugprone checks (.clang-tidy). It reads the compile
+# commands of the build, and the sources Qt's moc generates there.
+lint: build
+	@run-clang-tidy -quiet -p $(BUILD_DIR) '$(CURDIR)/(src|tests|bench|fuzz|assets)/.*\.cpp$$'
 
 # The Debian package, $(BUILD_DIR)/korvanta_<version>_<arch>.deb, made by CPack
 # from the install rules; `sudo apt-get install ./build/korvanta_*.deb` installs it.

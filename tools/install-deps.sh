@@ -19,6 +19,8 @@ packages=(
   desktop-file-utils appstream dpkg-dev
   # the fuzz target (make fuzz): clang with libFuzzer and the sanitizer runtimes
   clang libclang-rt-14-dev
+  # make lint: clang-tidy with its run-clang-tidy driver
+  clang-tidy
 )
 
 missing=()
