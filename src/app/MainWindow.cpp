@@ -14,7 +14,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFrame>
 #include <QIcon>
 #include <QLineEdit>
@@ -82,10 +82,18 @@ void MainWindow::connectNavigation()
 {
     connect(c.Command1, &QAbstractButton::clicked, this, &MainWindow::Exit);
     connect(c.Label6, &ClickLabel::clicked, this, &MainWindow::Exit);
-    // Esc anywhere in the window presses the Exit button.
+    // Esc anywhere in the window presses the Exit button, once for each press:
+    // a held Esc must not go on through the menu and end the program.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
+    escape->setAutoRepeat(false);
     connect(escape, &QShortcut::activated, c.Command1, &QAbstractButton::click);
+
+    // While the menu covers the practice screen, nothing there takes the
+    // keyboard: Tab reaches only what the learner sees, and no key acts on
+    // a screen the learner cannot see.
+    c.fmeSetting->installEventFilter(this);
+    c.fmeSpelling->setEnabled(false);
 
     connect(c.lblNext, &QAbstractButton::clicked, this, &MainWindow::onNextClicked);
 
@@ -123,6 +131,9 @@ void MainWindow::ApplyLanguage()
     c.Option3->setText(texts::Option3.in(l));
     c.Check1->setToolTip(texts::selectionTip.in(l));
     c.Text1->setToolTip(texts::selectionTip.in(l));
+    c.Image10->setToolTip(texts::playAgainTip.in(l));
+    c.Image10->setAccessibleName(texts::playAgain.in(l));
+    c.txtAnswer->setAccessibleName(texts::answerBox.in(l));
 }
 
 void MainWindow::Exit()
@@ -131,9 +142,11 @@ void MainWindow::Exit()
         m_endProgram();
         return;
     }
-    // Back to the menu: it covers the practice screen again, and nothing that
-    // the mode left running or showing is stopped or reset.
+    // Back to the menu: it covers the practice screen again. What the mode
+    // left showing stays; only a group's spelling stops, so that no letter
+    // plays on beneath the menu.
     c.fmeSetting->show();
+    m_modes->leave();
 }
 
 void MainWindow::onNextClicked()
@@ -155,6 +168,15 @@ void MainWindow::connectPractice()
     connect(c.Command5, &QAbstractButton::clicked, this,
             [this] { m_modes->replay(ReplayControl::RepeatButton); });
     connect(c.Image3, &ClickLabel::clicked, this, [this] { m_modes->playCurrentItem(); });
+    connect(c.lblLetter, &ClickLabel::clicked, this,
+            [this] { m_modes->replay(ReplayControl::Letter); });
+    // A key to hear it again, wherever the focus is: it answers nothing and
+    // types nothing. The Up arrow moves nothing on this screen, so it may.
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_F5), QKeySequence(Qt::Key_Up)}) {
+        auto* again = new QShortcut(key, this);
+        again->setContext(Qt::WindowShortcut);
+        connect(again, &QShortcut::activated, this, [this] { m_modes->replayKey(); });
+    }
 
     for (int k = 0; k < kSlotCount; ++k)
         connect(c.Label5[k], &ClickLabel::clicked, this, [this, k] { m_modes->slotClicked(k); });
@@ -190,6 +212,13 @@ void MainWindow::connectMenuOptions()
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == c.fmeSetting &&
+        (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
+        const bool menuShown = event->type() == QEvent::Show;
+        if (menuShown && c.fmeSpelling->isAncestorOf(QApplication::focusWidget()))
+            c.Command1->setFocus();
+        c.fmeSpelling->setEnabled(!menuShown);
+    }
     // The own selection box taking the focus turns the own selection on.
     if (watched == c.Text1 && event->type() == QEvent::FocusIn)
         c.Check1->setChecked(true);

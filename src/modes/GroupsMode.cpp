@@ -66,13 +66,6 @@ QStringList characters(const QString& text)
     return result;
 }
 
-void showAsUntyped(ClickLabel* slot)
-{
-    setSlot(slot, QStringLiteral("?"), 0x000000);
-    setSlotUnderline(slot, true);
-    slot->show();
-}
-
 } // namespace
 
 GroupsMode::GroupsMode(ModeContext& context)
@@ -119,6 +112,11 @@ void GroupsMode::interrupt()
     m_tmrSpell->stop();
 }
 
+void GroupsMode::leave()
+{
+    m_tmrSpell->stop();
+}
+
 void GroupsMode::NextGroup()
 {
     m_ctx.c.cmdOK->show();
@@ -147,7 +145,7 @@ void GroupsMode::PresentGroup()
 
     m_firstSlot = firstSlot(n);
     for (int k = m_firstSlot; k < m_firstSlot + n; ++k)
-        showAsUntyped(c.Label5[k]);
+        showWaitingSlot(m_ctx, k);
 
     startSpelling();
     focusAnswerBox();
@@ -176,6 +174,8 @@ void GroupsMode::spellNextLetter()
 
 void GroupsMode::replay(ReplayControl from)
 {
+    if (from == ReplayControl::Letter)
+        return;
     m_blnPerfect = false;
     startSpelling(); // a spelling under way starts over
     if (from == ReplayControl::RepeatButton)
@@ -200,21 +200,17 @@ void GroupsMode::CheckGroupAnswer()
     // Characters typed beyond the group's length are ignored.
     for (int i = 0; i < m_group.size(); ++i) {
         const int k = m_firstSlot + i;
-        ClickLabel* slot = c.Label5[k];
-        setSlotUnderline(slot, false);
+        setSlotUnderline(c.Label5[k], false);
 
         const QString& t = typed[i];
         const QString right = m_group.mid(i, 1);
         const QString shown = t.size() == 1 ? QString(upperCaseKey(t.front())) : t;
-        if (shown == right) { // the group holds "A" to "Z" and digits: case does not count
-            setSlot(slot, shown, kRightColour);
+        // The group holds "A" to "Z" and digits: case does not count.
+        showJudgedSlot(m_ctx, k, shown, right, shown == right);
+        if (shown == right) {
             boxes.moveLetter(t.toStdString(), engine::kVerdictRight);
         } else {
             m_blnPerfect = false;
-            setSlot(slot, shown, kWrongColour);
-            ClickLabel* correction = c.Label5[k + kAnswerSlots];
-            correction->setText(right);
-            correction->show();
             // The typed letter drops when it is practised, and then the right one.
             boxes.moveLetter(t.toStdString(), engine::kVerdictWrong);
             boxes.moveLetter(right.toStdString(), engine::kVerdictWrong);

@@ -25,6 +25,8 @@ public:
     bool start() override;
     // Another mode started: the rest of a group must not take its sounds' place.
     void interrupt() override;
+    // Back on the menu, no letter of the group plays on beneath it.
+    void leave() override;
     // NEXT after a judged group: a level-up if one is offered, then a new group.
     void next() override;
     // The loudspeaker or the Repeat button: the group once more, from its first

@@ -54,8 +54,13 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event)
 
     if (watched == m_c.txtAnswer)
         return routeAnswerBoxKey(watched, key);
-    if (watched == m_c.Command1)
+    if (watched == m_c.Command1) {
+        // Enter never presses Exit, on the menu or off it: learners press it
+        // all the time, and leaving a series by accident loses it.
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            return true;
         return RoutePracticeKey(watched, KeyHolder::ExitButton, key);
+    }
     if (watched == m_c.Command5)
         return RoutePracticeKey(watched, KeyHolder::RepeatButton, key);
     // The window's own event serves only while no control of it holds the

@@ -69,30 +69,21 @@ void ListeningMode::answerKey(QChar& typed, KeyHolder holder)
 
 void ListeningMode::CheckListeningAnswer()
 {
-    Controls& c = m_ctx.c;
     PracticeState& s = m_ctx.state;
-
-    ClickLabel* answer = c.Label5[m_intSlot];
     int verdict = engine::kVerdictRight;
     std::string confused;
     if (s.strTyped.compare(m_strCorrect, Qt::CaseInsensitive) == 0) {
-        setSlot(answer, m_strCorrect, kRightColour);
-        answer->show();
+        showJudgedSlot(m_ctx, m_intSlot, m_strCorrect, m_strCorrect, true);
     } else {
         // The slot shows a wrong letter in upper case; digits stay as typed.
         if (!s.strTyped.isEmpty())
             s.strTyped = upperCaseKey(s.strTyped.front());
-
-        ClickLabel* correction = c.Label5[m_intSlot + kAnswerSlots];
-        correction->setText(m_strCorrect);
-        setSlot(answer, s.strTyped, kWrongColour);
-        answer->show();
+        showJudgedSlot(m_ctx, m_intSlot, s.strTyped, m_strCorrect, false);
 
         // The typed letter is moved down too, but only when it is practised.
         if (QString::fromStdString(s.strSet).contains(s.strTyped, Qt::CaseInsensitive))
             confused = s.strTyped.toStdString();
         verdict = engine::kVerdictWrong;
-        correction->show();
     }
     s.boxes.judge(verdict, confused);
 

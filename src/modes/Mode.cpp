@@ -2,7 +2,8 @@
 
 #include "modes/PracticeScreen.h"
 
-void Mode::replay(ReplayControl)
+void Mode::replay(ReplayControl from)
 {
-    PlayCurrentItem(m_ctx);
+    if (from != ReplayControl::Letter)
+        PlayCurrentItem(m_ctx);
 }

@@ -22,8 +22,9 @@ inline QChar upperCaseKey(QChar ch)
     return (u >= u'a' && u <= u'z') ? QChar(char16_t(u - 32)) : ch;
 }
 
-// Which control asked for a replay: the loudspeaker or the hidden Repeat button.
-enum class ReplayControl { Loudspeaker, RepeatButton };
+// Which control asked for a replay: the loudspeaker, the hidden Repeat
+// button, or the large letter.
+enum class ReplayControl { Loudspeaker, RepeatButton, Letter };
 
 class Mode
 {
@@ -39,9 +40,12 @@ public:
     // Another mode has just started. What this mode would still play must
     // not take the place of the new mode's sounds in the queue of one.
     virtual void interrupt() {}
+    // The learner went back to the menu with Exit or Esc.
+    virtual void leave() {}
     // NEXT on this mode's check screen.
     virtual void next() {}
-    // The loudspeaker or the Repeat button: the current item once more.
+    // The loudspeaker or the Repeat button: the current item once more. A
+    // click on the large letter replays only where a mode says so.
     virtual void replay(ReplayControl from);
     // A letter or digit typed while the window, the Repeat button or the Exit
     // button holds the focus, after the number row has become digits. The mode

@@ -77,6 +77,23 @@ void Modes::replay(ReplayControl from)
         mode->replay(from);
 }
 
+void Modes::replayKey()
+{
+    const Controls& c = m_ctx.c;
+    if (c.fmeSetting->isVisible())
+        return;
+    if (!c.Image10->isHidden())
+        replay(ReplayControl::Loudspeaker);
+    else if (!c.lblLetter->isHidden())
+        replay(ReplayControl::Letter);
+}
+
+void Modes::leave()
+{
+    if (Mode* mode = running())
+        mode->leave();
+}
+
 void Modes::slotClicked(int k)
 {
     playSlot(m_ctx, k);

@@ -31,6 +31,12 @@ public:
     // mode whose check screen shows it.
     void next();
     void replay(ReplayControl from);
+    // F5 or the Up arrow on the practice screen: what a click on the replay
+    // control that the screen shows would do, the loudspeaker or Reading's
+    // letter.
+    void replayKey();
+    // Exit or Esc from the practice screen back to the menu.
+    void leave();
     // A click on answer slot k: plays the letter it shows, if it is playable.
     void slotClicked(int k);
     // The small hidden loudspeaker: the current item, whatever the mode.

@@ -99,10 +99,41 @@ void playSlot(ModeContext& ctx, int slot)
     ctx.sound.QueueSound(LetterRecordingPath(ctx.c.Label5[slot]->text()));
 }
 
-void setSlot(ClickLabel* slot, const QString& caption, quint32 colour)
+namespace
+{
+
+void setSlot(ClickLabel* slot, const QString& caption, quint32 colour, const QString& spoken)
 {
     slot->setText(caption);
     setTextColor(slot, vbColor(colour));
+    slot->setAccessibleName(spoken);
+    slot->show();
+}
+
+} // namespace
+
+void showJudgedSlot(ModeContext& ctx, int k, const QString& given, const QString& correct,
+                    bool right)
+{
+    const Language language = ctx.language();
+    if (right) {
+        setSlot(ctx.c.Label5[k], given, kRightColour, texts::slotRight.in(language).arg(given));
+        return;
+    }
+    setSlot(ctx.c.Label5[k], given, kWrongColour,
+            texts::slotWrong.in(language).arg(given, correct));
+    // The correction keeps the colour the layout gives the small slots.
+    ClickLabel* correction = ctx.c.Label5[k + kAnswerSlots];
+    correction->setText(correct);
+    correction->setAccessibleName(texts::slotCorrection.in(language).arg(correct));
+    correction->show();
+}
+
+void showWaitingSlot(ModeContext& ctx, int k)
+{
+    ClickLabel* slot = ctx.c.Label5[k];
+    setSlot(slot, QStringLiteral("?"), 0x000000, texts::slotWaiting.in(ctx.language()));
+    setSlotUnderline(slot, true);
 }
 
 void setSlotUnderline(ClickLabel* slot, bool underline)

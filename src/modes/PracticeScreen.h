@@ -54,8 +54,13 @@ void PlayCurrentItem(ModeContext& ctx);
 // Queues the letter that an answer slot shows, when the slot is playable.
 void playSlot(ModeContext& ctx, int slot);
 
-// A slot's caption and text colour (&HBBGGRR).
-void setSlot(ClickLabel* slot, const QString& caption, quint32 colour);
+// A judged answer in slot k: what was given, green when right; when wrong, in
+// red with the correct letter in the slot beneath. A screen reader hears the
+// same: "Q, wrong, correct answer N".
+void showJudgedSlot(ModeContext& ctx, int k, const QString& given, const QString& correct,
+                    bool right);
+// A slot of a group that waits for its answer: "?" in black, underlined.
+void showWaitingSlot(ModeContext& ctx, int k);
 
 // Groups mode underlines the slots of a group until it is judged.
 void setSlotUnderline(ClickLabel* slot, bool underline);

@@ -32,12 +32,11 @@ ReadingMode::ReadingMode(ModeContext& context)
                      [this] { judge(engine::kVerdictRight); });
     QObject::connect(c.Command7, &QAbstractButton::clicked, c.Command7,
                      [this] { judge(engine::kVerdictWrong); });
-    // A click on the letter plays it again at once; the timer still plays it
-    // at its tick.
-    QObject::connect(c.lblLetter, &ClickLabel::clicked, c.lblLetter, [this] {
-        if (m_ctx.state.intMode == PracticeMode::Reading)
-            PlayCurrentItem(m_ctx);
-    });
+}
+
+void ReadingMode::replay(ReplayControl)
+{
+    PlayCurrentItem(m_ctx);
 }
 
 bool ReadingMode::start()
@@ -84,6 +83,8 @@ void ReadingMode::offerVerdict()
     PlayCurrentItem(m_ctx);
     m_ctx.c.Command6->show();
     m_ctx.c.Command7->show();
+    // The keyboard judges too: Enter or Space on Correct, or Tab to Wrong.
+    m_ctx.c.Command6->setFocus();
 }
 
 void ReadingMode::judge(int verdict)

@@ -17,6 +17,9 @@ public:
     explicit ReadingMode(ModeContext& context);
 
     bool start() override;
+    // A click on the letter plays it again at once; Timer1 still plays it at
+    // its tick.
+    void replay(ReplayControl from) override;
 
     const QTimer& Timer1() const { return *m_timer1; }
     const QTimer& Timer2() const { return *m_timer2; }

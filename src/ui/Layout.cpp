@@ -2,14 +2,18 @@
 
 #include "ui/Colors.h"
 #include "ui/Credits.h"
+#include "ui/Texts.h"
 #include "ui/Twips.h"
 #include "ui/Widgets.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <algorithm>
 #include <initializer_list>
+#include <utility>
 
 namespace
 {
@@ -138,8 +142,10 @@ void buildWindowControls(QWidget* window, Controls& c)
                        makeFont("Times New Roman", 48, true), Qt::AlignHCenter);
     setTextColor(c.lblGrade, lightGrey);
 
+    // The caption of the grade area sits left of its design place (10560),
+    // where "Your grade:" ran past the window's right edge.
     c.Label3_12 =
-        label(window, "Label3(12)", twipsRect(10560, 1560, 1455, 375), makeFont("Arial", 12, true));
+        label(window, "Label3(12)", twipsRect(10320, 1560, 1455, 375), makeFont("Arial", 12, true));
     c.Label3_12->setText(QStringLiteral("Your grade:"));
     setTextColor(c.Label3_12, lightGrey);
 
@@ -212,6 +218,13 @@ void buildMenu(QFrame* menu, Controls& c)
     c.Image13 = picture(menu, "Image13", twipsRect(6240, 120, 240, 150), ":/main/flag_en.gif");
     c.Image12 = picture(menu, "Image12", twipsRect(6960, 120, 225, 150), ":/main/flag_sk.gif");
     c.Image4 = picture(menu, "Image4", twipsRect(6600, 120, 225, 150), ":/main/flag_cz.gif");
+    // Each flag names its language in that language, whatever the interface
+    // speaks at the moment: the learner who needs it can read it.
+    for (auto [flag, name] : {std::pair{c.Image13, "English"}, std::pair{c.Image4, "Čeština"},
+                              std::pair{c.Image12, "Slovenčina"}}) {
+        flag->setAccessibleName(QString::fromUtf8(name));
+        flag->setToolTip(QString::fromUtf8(name));
+    }
 
     c.Labelxx = label(menu, "Labelxx", twipsRect(2160, 4680, 4695, 255),
                       makeFont("Georgia", 8.25, false, true), Qt::AlignHCenter);
@@ -253,6 +266,7 @@ void buildPractice(QFrame* practice, Controls& c)
     c.txtAnswer->setFont(makeFont("MS Sans Serif", 17.25, false));
     setColor(c.txtAnswer, QPalette::Base, vbColor(0xC0FFFF));
     setColor(c.txtAnswer, QPalette::Text, vbColor(0x8080));
+    c.txtAnswer->setAccessibleName(texts::answerBox.in(Language::English));
 
     // The Right and Wrong buttons show their plain back colours, without skin pictures.
     c.Command6 = button(practice, "Command6", "Right", twipsRect(3360, 4560, 1095, 315),
@@ -279,6 +293,10 @@ void buildPractice(QFrame* practice, Controls& c)
     setTextColor(c.lblLetter, vbColor(0x4000));
     c.lblLetter->setWordWrap(false);
     c.lblLetter->setCursor(handCursor());
+    // Reading's verdict buttons stand below the large letter, whose lower part
+    // they would otherwise cover (E would read as F).
+    for (GraphicalButton* verdict : {c.Command6, c.Command7})
+        verdict->move(verdict->x(), readingButtonsTop(c.lblLetter));
     c.Label10 =
         label(practice, "Label10", twipsRect(600, 2160, 7695, 495), promptFont, Qt::AlignHCenter);
     c.Label10->setText(QStringLiteral("Check your answers and press NEXT>>"));
@@ -287,16 +305,21 @@ void buildPractice(QFrame* practice, Controls& c)
     c.Label9->setText(QStringLiteral("Listen to the sound and press the right key"));
     c.Image10 = picture(practice, "Image10", twipsRect(4080, 2400, 750, 615), ":/main/listen.gif");
     c.Image10->setCursor(handCursor());
+    c.Image10->setToolTip(texts::playAgainTip.in(Language::English));
+    c.Image10->setAccessibleName(texts::playAgain.in(Language::English));
 
     // The answer-slot row: 0..10 large answers, 11..21 the corrections beneath.
+    // A slot is wider than the row's pitch, so that a W fits whole, and the
+    // corrections start where the answers end, clear of a Q's tail and of
+    // the "_" of a position left empty.
     const QFont answerFont = makeFont("Georgia", 36, true);
     const QFont correctionFont = makeFont("Georgia", 12, true);
     for (int k = 0; k < kSlotCount; ++k) {
         const QByteArray name = "Label5(" + QByteArray::number(k) + ")";
         const bool answer = k < kAnswerSlots;
         const int column = answer ? k : k - kAnswerSlots;
-        const QRect where = answer ? twipsRect(480 + 720 * column, 240, 735, 855)
-                                   : twipsRect(480 + 720 * column, 960, 735, 375);
+        const QRect where = answer ? twipsRect(480 + 720 * column, 240, 900, 855)
+                                   : twipsRect(480 + 720 * column, 1095, 900, 375);
         ClickLabel* slot = label(practice, name.constData(), where,
                                  answer ? answerFont : correctionFont, Qt::AlignHCenter);
         slot->setWordWrap(false);
@@ -327,6 +350,18 @@ void buildPractice(QFrame* practice, Controls& c)
 
 } // namespace
 
+int readingButtonsTop(const QLabel* letter)
+{
+    // The letter is drawn from the top of its label, so the lowest ink of
+    // any letter or digit lies its descent below the baseline.
+    const QFontMetrics metrics(letter->font());
+    int lowest = 0;
+    for (const QChar ch : QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"))
+        lowest = std::max(lowest, metrics.boundingRect(ch).bottom());
+    constexpr int kGap = 4;
+    return std::max(px(4560), letter->y() + metrics.ascent() + lowest + 1 + kGap);
+}
+
 QColor selectionBoxBackground(bool inUse)
 {
     return inUse ? systemColor(SystemColor::WindowBackground) : vbColor(0xE0E0E0);
@@ -339,8 +374,9 @@ void buildMainWindowLayout(QWidget* window, Controls& c)
     buildMenu(c.fmeSetting, c);
     buildPractice(c.fmeSpelling, c);
 
+    // Reading's Correct comes before Wrong, as they stand from left to right.
     QWidget* tabOrder[] = {c.txtAnswer, c.Command5,  c.Command1, c.cmdStart, c.lblNext,  c.cmdOK,
-                           c.Command2,  c.cmdGroups, c.Command4, c.Command7, c.Command6, c.chkProb,
+                           c.Command2,  c.cmdGroups, c.Command4, c.Command6, c.Command7, c.chkProb,
                            c.chkAEI,    c.chkGHJ,    c.chkCS,    c.chkYVWUQ, c.chkLet,   c.chkNum,
                            c.Check1,    c.Text1,     c.Option1,  c.Option2,  c.Option3};
     for (size_t i = 1; i < std::size(tabOrder); ++i)

@@ -4,10 +4,17 @@
 
 #include <QColor>
 
+class QLabel;
+
 // Builds every control of the main window at its place, with its font, colours,
 // pointer, visibility at start, stacking order and tab order, and fills the
 // controls struct. Skin pictures are copied later, when the window loads.
 void buildMainWindowLayout(QWidget* window, Controls& c);
+
+// The top, in pixels, of Reading's Correct and Wrong buttons: just below the
+// lowest ink of any character the large letter can show, and never above
+// their first place.
+int readingButtonsTop(const QLabel* letter);
 
 // The background of the own-selection box Text1: light grey while the own
 // selection is off, the desktop's window background while it is in use.

@@ -86,6 +86,19 @@ inline constexpr Text levelUp{"Excellent, you go on to the next level!",
                               "Výborně, postupujete do vyšší úrovně!",
                               "Výborne, postupujete do vyššej úrovne!"};
 
+// What the replay controls say to the learner and to a screen reader, and how
+// a screen reader names the answer box and the answer slots.
+inline constexpr Text playAgain{"Play again", "Přehrát znovu", "Prehrať znova"};
+inline constexpr Text playAgainTip{"Play again (F5)", "Přehrát znovu (F5)", "Prehrať znova (F5)"};
+inline constexpr Text answerBox{"Your answer", "Vaše odpověď", "Vaša odpoveď"};
+inline constexpr Text slotRight{"%1, right", "%1, správně", "%1, správne"};
+inline constexpr Text slotWrong{"%1, wrong, correct answer %2", "%1, špatně, správná odpověď %2",
+                                "%1, špatne, správna odpoveď %2"};
+inline constexpr Text slotCorrection{"correct answer %1", "správná odpověď %1",
+                                     "správna odpoveď %1"};
+inline constexpr Text slotWaiting{"waiting for your answer", "čeká na vaši odpověď",
+                                  "čaká na vašu odpoveď"};
+
 // Texts that read the same in every language.
 inline constexpr char levelCaption[] = "Level:";
 inline constexpr char nextCaption[] = "NEXT >>";

@@ -7,7 +7,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QStyleOptionFocusRect>
 
 GraphicalButton::GraphicalButton(const QString& caption, QWidget* parent) : QAbstractButton(parent)
 {
@@ -64,10 +63,11 @@ void GraphicalButton::paintEvent(QPaintEvent*)
     painter.drawText(textArea, Qt::AlignCenter | Qt::TextShowMnemonic, text());
 
     if (hasFocus()) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = area.adjusted(3, 3, -3, -3);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+        // A mark that a keyboard user sees at a glance: two pixels of dots
+        // in the caption's colour, inside the bevel.
+        painter.setPen(QPen(palette().color(QPalette::ButtonText), 2, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(area).adjusted(2.5, 2.5, -2.5, -2.5));
     }
 }
 

@@ -70,7 +70,9 @@ private slots:
     void setOfOneLetterRepeatsIt();
     void textsFollowTheLanguage_data();
     void textsFollowTheLanguage();
-    void anotherModeStopsTheSpellingButExitDoesNot();
+    void leavingStopsTheSpelling_data();
+    void leavingStopsTheSpelling();
+    void anotherModeStopsASpellingLeftRunning();
     void keysOutsideTheAnswerBoxAnswerNothing();
     void startWithNothingToPractiseLeavesTheSpellingAlone();
     void staleCaptionsDoNotActInANewRun_data();
@@ -78,6 +80,7 @@ private slots:
 
 private:
     void make(Language language, std::vector<double> draws);
+    void reachMenuWhileSpelling();
     const Controls& c() const { return f->c(); }
     const PracticeState& s() const { return f->s(); }
     const GroupsMode& groups() const { return f->mode<GroupsMode>(PracticeMode::Groups); }
@@ -667,23 +670,62 @@ void GroupsTest::textsFollowTheLanguage()
     }
 }
 
-void GroupsTest::anotherModeStopsTheSpellingButExitDoesNot()
+void GroupsTest::leavingStopsTheSpelling_data()
 {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Exit button") << "Exit";
+    QTest::newRow("Esc in the answer box") << "Esc";
+    QTest::newRow("top-right hot spot") << "Label6";
+}
+
+// Back on the menu, no letter of the group goes on playing beneath it.
+void GroupsTest::leavingStopsTheSpelling()
+{
+    QFETCH(QString, how);
     make(Language::English, drawsFor(QStringLiteral("CAT")));
     start();
     QVERIFY(spell(1));
+    if (how == "Exit")
+        QTest::mouseClick(c().Command1, Qt::LeftButton);
+    else if (how == "Esc")
+        QTest::keyClick(c().txtAnswer, Qt::Key_Escape);
+    else
+        QTest::mouseClick(c().Label6, Qt::LeftButton);
+    QVERIFY(c().fmeSetting->isVisible());
+    QVERIFY(!spell(1));
+    QCOMPARE(f->player.paths, QStringList({"Files\\C.wav"}));
+}
 
-    // Exit leaves the spelling running beneath the menu.
-    QTest::mouseClick(c().Command1, Qt::LeftButton);
-    QVERIFY(!c().fmeSetting->isHidden());
+// After the congratulations a replay spells the last group again, and NEXT
+// (reading EXIT) leaves for the menu while it is spelled: the one way a
+// spelling goes on beneath the menu.
+void GroupsTest::reachMenuWhileSpelling()
+{
+    start();
+    for (int g = 1; g <= 40; ++g) {
+        answerRight();
+        if (g < 40)
+            next();
+    }
+    QCOMPARE(c().lblNext->text(), QStringLiteral("EXIT"));
+    QTest::mouseClick(c().Image10, Qt::LeftButton);
+    QVERIFY(spell(1));
+    next();
+    QVERIFY(c().fmeSetting->isVisible());
+}
+
+void GroupsTest::anotherModeStopsASpellingLeftRunning()
+{
+    make(Language::English, {0.13, 0.71, 0.42, 0.96, 0.27});
+    reachMenuWhileSpelling();
     QVERIFY(spell(1));
 
     // Listening starts: the rest of the group is not heard, only its item.
+    const int plays = f->player.paths.size();
     QTest::mouseClick(c().cmdStart, Qt::LeftButton);
     QVERIFY(f->settle());
     QVERIFY(!spell(1));
-    QCOMPARE(f->player.paths.size(), 3);
-    QCOMPARE(f->player.paths.mid(0, 2), QStringList({"Files\\C.wav", "Files\\A.wav"}));
+    QCOMPARE(f->player.paths.size(), plays + 1);
     QCOMPARE(f->lastPlayed(), "Files\\" + QString::fromStdString(s().boxes.currentWav()));
     QVERIFY(c().Label12->isHidden());
     QVERIFY(c().txtAnswer->isHidden());
@@ -691,6 +733,26 @@ void GroupsTest::anotherModeStopsTheSpellingButExitDoesNot()
     QCOMPARE(c().Label3_12->text(), QStringLiteral("Your grade:"));
     for (ClickLabel* slot : c().Label5)
         QVERIFY(!slot->font().underline());
+}
+
+// A start that finds nothing to practise stays on the menu and stops
+// nothing: the group under way is still spelled to its end.
+void GroupsTest::startWithNothingToPractiseLeavesTheSpellingAlone()
+{
+    make(Language::English, {0.13, 0.71, 0.42, 0.96, 0.27});
+    reachMenuWhileSpelling();
+    const QString spelled = group();
+    c().chkLet->setChecked(false);
+    for (QAbstractButton* mode : {c().cmdStart, c().Command4, c().cmdGroups}) {
+        QTest::mouseClick(mode, Qt::LeftButton);
+        QVERIFY(c().fmeSetting->isVisible());
+    }
+    QCOMPARE(s().intMode, PracticeMode::Groups);
+    const int plays = f->player.paths.size();
+    QVERIFY(spell(spelled.size() - 1));
+    QVERIFY(!spell(1));
+    QCOMPARE(f->player.paths.size(), plays + spelled.size() - 1);
+    QCOMPARE(f->lastPlayed(), "Files\\" + spelled.right(1) + ".wav");
 }
 
 // Only the answer box takes the group: a key while the Exit button or the
@@ -710,24 +772,6 @@ void GroupsTest::keysOutsideTheAnswerBoxAnswerNothing()
     QVERIFY(c().txtAnswer->text().isEmpty());
     QVERIFY(c().lblNext->isHidden());
     QCOMPARE(boxOf(QStringLiteral("C")), 0);
-}
-
-// A start that finds nothing to practise stays on the menu and stops
-// nothing: the group under way is still spelled to its end.
-void GroupsTest::startWithNothingToPractiseLeavesTheSpellingAlone()
-{
-    make(Language::English, drawsFor(QStringLiteral("CAT")));
-    start();
-    QVERIFY(spell(1));
-    QTest::mouseClick(c().Command1, Qt::LeftButton);
-    c().chkLet->setChecked(false);
-    for (QAbstractButton* mode : {c().cmdStart, c().Command4, c().cmdGroups}) {
-        QTest::mouseClick(mode, Qt::LeftButton);
-        QVERIFY(c().fmeSetting->isVisible());
-    }
-    QCOMPARE(s().intMode, PracticeMode::Groups);
-    QVERIFY(spell(2));
-    QCOMPARE(f->player.paths, QStringList({"Files\\C.wav", "Files\\A.wav", "Files\\T.wav"}));
 }
 
 void GroupsTest::staleCaptionsDoNotActInANewRun_data()

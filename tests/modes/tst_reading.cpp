@@ -207,9 +207,10 @@ void ReadingTest::noKeyGivesAVerdict()
     QVERIFY(showLetter());
     QVERIFY(offerVerdict());
     const QString letter = c().lblLetter->text();
-    QCOMPARE(QApplication::focusWidget(), c().Command1);
+    QCOMPARE(QApplication::focusWidget(), c().Command6);
     typeChar(letter.toLower());
     typeChar(letter);
+    typeChar(letter, c().Command1);
     QVERIFY(f->settle());
     QCOMPARE(f->player.paths.size(), 1);
     QCOMPARE(f->s().boxes.intBoxCount[0], 26);

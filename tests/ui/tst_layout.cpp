@@ -23,6 +23,10 @@ private slots:
     void exitButtonHoldsTheFocusWhenTheWindowOpens();
     void windowIsFixedInSize();
     void menuButtonsAndBoxesDoNotOverlap();
+    void everyGlyphFitsItsSlotAndClearsTheCorrections();
+    void readingButtonsStandBelowEveryLetter();
+    void gradeCaptionFitsInTheWindow();
+    void focusedButtonDrawsAClearMark();
 
 private:
     std::unique_ptr<WindowFixture> f;
@@ -55,7 +59,7 @@ void LayoutTest::controlsStandWhereTheLayoutPutsThem_data()
     row("Label8(1)", win, QRect(10440, 7920, 1095, 255), true, "Small Fonts", 6.75, true);
     row("Label6", win, QRect(11520, 75, 300, 285), true, "", 0, false);
     row("lblGrade", win, QRect(10440, 1800, 1335, 1095), false, "Times New Roman", 48, true);
-    row("Label3(12)", win, QRect(10560, 1560, 1455, 375), false, "Arial", 12, true);
+    row("Label3(12)", win, QRect(10320, 1560, 1455, 375), false, "Arial", 12, true);
     row("Image2", win, QRect(10080, 7440, 1530, 855), true, "", 0, false);
     row("Image6", win, QRect(0, -60, 11895, 8445), true, "", 0, false);
     // The menu.
@@ -78,8 +82,6 @@ void LayoutTest::controlsStandWhereTheLayoutPutsThem_data()
     // The practice screen.
     row("cmdOK", practice, QRect(6960, 3600, 735, 495), true, "Arial", 13.5, true);
     row("txtAnswer", practice, QRect(1320, 3600, 5655, 525), false, "MS Sans Serif", 17.25, false);
-    row("Command6", practice, QRect(3360, 4560, 1095, 315), false, "Arial", 9.75, true);
-    row("Command7", practice, QRect(4680, 4560, 1095, 315), false, "Arial", 9.75, true);
     row("Command5", practice, QRect(3840, 3120, 1215, 255), false, "MS Sans Serif", 8.25, true);
     row("lblNext", practice, QRect(6840, 5040, 1815, 495), false, "Arial", 13.5, true);
     row("Label12", practice, QRect(120, 1920, 8655, 495), false, "Arial", 14.25, true);
@@ -87,10 +89,10 @@ void LayoutTest::controlsStandWhereTheLayoutPutsThem_data()
     row("Label10", practice, QRect(600, 2160, 7695, 495), false, "Arial", 14.25, true);
     row("Label9", practice, QRect(600, 2040, 7695, 495), true, "Arial", 14.25, true);
     row("Image10", practice, QRect(4080, 2400, 750, 615), false, "", 0, false);
-    row("Label5(0)", practice, QRect(480, 240, 735, 855), false, "Georgia", 36, true);
-    row("Label5(10)", practice, QRect(7680, 240, 735, 855), false, "Georgia", 36, true);
-    row("Label5(11)", practice, QRect(480, 960, 735, 375), false, "Georgia", 12, true);
-    row("Label5(21)", practice, QRect(7680, 960, 735, 375), false, "Georgia", 12, true);
+    row("Label5(0)", practice, QRect(480, 240, 900, 855), false, "Georgia", 36, true);
+    row("Label5(10)", practice, QRect(7680, 240, 900, 855), false, "Georgia", 36, true);
+    row("Label5(11)", practice, QRect(480, 1095, 900, 375), false, "Georgia", 12, true);
+    row("Label5(21)", practice, QRect(7680, 1095, 900, 375), false, "Georgia", 12, true);
     row("Image1", practice, QRect(0, 0, 12780, 6465), true, "", 0, false);
 }
 
@@ -159,6 +161,93 @@ void LayoutTest::menuButtonsAndBoxesDoNotOverlap()
             QVERIFY2(
                 other == button || !button->geometry().intersects(other->geometry()),
                 qPrintable(button->objectName() + QStringLiteral(" over ") + other->objectName()));
+    }
+}
+
+namespace
+{
+
+// Where a label with its text centred at the top draws the ink of one
+// character, in the coordinates of the label's parent.
+QRect inkOf(const QLabel* label, QChar ch)
+{
+    const QFontMetrics metrics(label->font());
+    const int left = (label->width() - metrics.horizontalAdvance(ch)) / 2;
+    return metrics.boundingRect(ch).translated(label->x() + left, label->y() + metrics.ascent());
+}
+
+const QString kSlotCharacters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_?");
+
+} // namespace
+
+// A W is whole in its slot, and neither a Q's tail nor the "_" of a position
+// left empty touches the correction beneath.
+void LayoutTest::everyGlyphFitsItsSlotAndClearsTheCorrections()
+{
+    for (int k = 0; k < kAnswerSlots; ++k) {
+        const QLabel* answer = f->c().Label5[k];
+        const QLabel* correction = f->c().Label5[k + kAnswerSlots];
+        int lowestAnswer = 0;
+        for (const QChar ch : kSlotCharacters) {
+            const QRect answerInk = inkOf(answer, ch);
+            QVERIFY2(answer->geometry().contains(answerInk), qPrintable(QString(ch)));
+            lowestAnswer = std::max(lowestAnswer, answerInk.bottom());
+            QVERIFY2(correction->geometry().contains(inkOf(correction, ch)),
+                     qPrintable(QString(ch)));
+        }
+        for (const QChar ch : kSlotCharacters)
+            QVERIFY2(inkOf(correction, ch).top() > lowestAnswer, qPrintable(QString(ch)));
+    }
+}
+
+// Correct and Wrong keep their left edges and sizes, below the lowest ink of
+// any letter or digit the large letter shows, and inside the frame.
+void LayoutTest::readingButtonsStandBelowEveryLetter()
+{
+    const Controls& c = f->c();
+    QCOMPARE(c.Command6->geometry().x(), px(3360));
+    QCOMPARE(c.Command7->geometry().x(), px(4680));
+    for (GraphicalButton* verdict : {c.Command6, c.Command7}) {
+        QCOMPARE(verdict->size(), QSize(px(1095), px(315)));
+        QCOMPARE(verdict->y(), c.Command6->y());
+        QVERIFY(c.fmeSpelling->rect().contains(verdict->geometry()));
+        for (const QChar ch : QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"))
+            QVERIFY2(inkOf(c.lblLetter, ch).bottom() < verdict->y(), qPrintable(QString(ch)));
+    }
+}
+
+void LayoutTest::gradeCaptionFitsInTheWindow()
+{
+    const QLabel* caption = f->c().Label3_12;
+    const QFontMetrics metrics(caption->font());
+    for (const char* text : {"Your grade:", "Známka:", "Level:"})
+        QVERIFY2(caption->x() + metrics.horizontalAdvance(QString::fromUtf8(text)) <=
+                     f->window->width(),
+                 text);
+}
+
+// The keyboard's place shows on every graphical button: a ring of dots in
+// the caption's colour inside the bevel, and none without the focus.
+void LayoutTest::focusedButtonDrawsAClearMark()
+{
+    f->window->show();
+    QVERIFY(QTest::qWaitForWindowActive(f->window.get()));
+    for (GraphicalButton* button : {f->c().Command1, f->c().cmdStart, f->c().cmdGroups}) {
+        const QColor ink = button->palette().color(QPalette::ButtonText);
+        auto inkOnRing = [&] {
+            const QImage image = button->grab().toImage();
+            int count = 0;
+            for (int x = 2; x < image.width() - 2; ++x)
+                for (int y : {2, 3, image.height() - 4, image.height() - 3})
+                    count += image.pixelColor(x, y) == ink;
+            return count;
+        };
+        button->clearFocus();
+        const int unfocused = inkOnRing();
+        button->setFocus();
+        QVERIFY(button->hasFocus());
+        const int focused = inkOnRing();
+        QVERIFY2(focused >= button->width() - unfocused, qPrintable(button->objectName()));
     }
 }
 

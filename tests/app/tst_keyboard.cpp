@@ -1,0 +1,313 @@
+// The window from the keyboard alone, and what a screen reader hears of it:
+// Esc and Enter never end a run by accident, Tab reaches only what the
+// learner sees, Reading is judged with Enter, Space and Tab, a key replays in
+// every mode that has a replay, and the controls carry spoken names.
+
+#include "modes/GroupsMode.h"
+#include "modes/ListeningMode.h"
+#include "modes/Modes.h"
+#include "ui/Widgets.h"
+
+#include "support/WindowFixture.h"
+
+#include <QAccessible>
+#include <QFrame>
+#include <QLineEdit>
+#include <QtTest>
+
+class KeyboardTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { f.reset(); }
+
+    void heldEscDoesNothingAndOnePressActs_data();
+    void heldEscDoesNothingAndOnePressActs();
+    void enterNeverPressesExit_data();
+    void enterNeverPressesExit();
+    void tabOnTheMenuReachesOnlyWhatIsSeen();
+    void readingByKeyboardAlone();
+    void replayKeyPlaysAgainAndAnswersNothing_data();
+    void replayKeyPlaysAgainAndAnswersNothing();
+    void controlsHaveSpokenNames_data();
+    void controlsHaveSpokenNames();
+
+private:
+    void make(Language language = Language::English);
+    const Controls& c() const { return f->c(); }
+    // A key as the keyboard sends it, with its character, to the focus.
+    void key(int code, bool autoRepeat = false)
+    {
+        QString text;
+        switch (code) {
+        case Qt::Key_Space:
+            text = QStringLiteral(" ");
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            text = QStringLiteral("\r");
+            break;
+        case Qt::Key_Escape:
+            text = QString(QChar(0x1b));
+            break;
+        case Qt::Key_Tab:
+            text = QStringLiteral("\t");
+            break;
+        }
+        QWidget* to = QApplication::focusWidget() ? QApplication::focusWidget() : f->window.get();
+        QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text, autoRepeat);
+        QApplication::sendEvent(to, &press);
+        QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, text, autoRepeat);
+        QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : to,
+                                &release);
+    }
+    void keyText(const QString& text)
+    {
+        QTest::keyClicks(QApplication::focusWidget(), text);
+    }
+    static QString spokenName(QWidget* w)
+    {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(w);
+        return accessible ? accessible->text(QAccessible::Name) : QString();
+    }
+
+    std::unique_ptr<WindowFixture> f;
+};
+
+void KeyboardTest::make(Language language)
+{
+    f = std::make_unique<WindowFixture>(language);
+    QVERIFY(f->show());
+}
+
+void KeyboardTest::heldEscDoesNothingAndOnePressActs_data()
+{
+    QTest::addColumn<bool>("onMenu");
+    QTest::addColumn<bool>("autoRepeat");
+    QTest::newRow("menu, one press ends the program") << true << false;
+    QTest::newRow("menu, held key does nothing") << true << true;
+    QTest::newRow("practice screen, one press shows the menu") << false << false;
+    QTest::newRow("practice screen, held key does nothing") << false << true;
+}
+
+void KeyboardTest::heldEscDoesNothingAndOnePressActs()
+{
+    QFETCH(bool, onMenu);
+    QFETCH(bool, autoRepeat);
+    make();
+    if (!onMenu)
+        QTest::mouseClick(c().cmdStart, Qt::LeftButton);
+    key(Qt::Key_Escape, autoRepeat);
+    const bool acted = !autoRepeat;
+    QCOMPARE(f->programEnds, onMenu && acted ? 1 : 0);
+    QCOMPARE(c().fmeSetting->isVisible(), onMenu || acted);
+}
+
+void KeyboardTest::enterNeverPressesExit_data()
+{
+    QTest::addColumn<bool>("onMenu");
+    QTest::addColumn<int>("code");
+    QTest::newRow("menu, Return") << true << int(Qt::Key_Return);
+    QTest::newRow("menu, keypad Enter") << true << int(Qt::Key_Enter);
+    QTest::newRow("Listening, Return") << false << int(Qt::Key_Return);
+    QTest::newRow("Listening, keypad Enter") << false << int(Qt::Key_Enter);
+}
+
+void KeyboardTest::enterNeverPressesExit()
+{
+    QFETCH(bool, onMenu);
+    QFETCH(int, code);
+    make();
+    if (!onMenu)
+        QTest::mouseClick(c().cmdStart, Qt::LeftButton);
+    c().Command1->setFocus();
+    QCOMPARE(QApplication::focusWidget(), c().Command1);
+    key(code);
+    QCOMPARE(f->programEnds, 0);
+    QCOMPARE(c().fmeSetting->isVisible(), onMenu);
+    if (!onMenu) {
+        QCOMPARE(f->mode<ListeningMode>(PracticeMode::Listening).intSlot(), 0);
+        QVERIFY(f->mode<ListeningMode>(PracticeMode::Listening).blnAwaiting());
+    }
+}
+
+// Around the tab chain and back, also after a run has left controls shown on
+// the practice screen beneath the menu.
+void KeyboardTest::tabOnTheMenuReachesOnlyWhatIsSeen()
+{
+    make();
+    QTest::mouseClick(c().cmdGroups, Qt::LeftButton); // cmdOK and the box stay shown
+    QTest::keyClick(c().txtAnswer, Qt::Key_Escape);
+    QVERIFY(c().fmeSetting->isVisible());
+    QCOMPARE(QApplication::focusWidget(), c().Command1);
+    for (const int code : {int(Qt::Key_Tab), int(Qt::Key_Backtab)}) {
+        for (int n = 0; n < 30; ++n) {
+            key(code);
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY(focus);
+            QVERIFY2(focus->isVisible() && !c().fmeSpelling->isAncestorOf(focus),
+                     qPrintable(focus->objectName()));
+        }
+    }
+    // Enter on whatever it reached judged no group beneath the menu.
+    QVERIFY(!c().txtAnswer->isHidden());
+    QVERIFY(c().lblNext->isHidden());
+}
+
+// From the menu to the grade without the mouse: Tab to Reading and Enter,
+// then each letter judged from the keyboard, Correct taking the focus.
+void KeyboardTest::readingByKeyboardAlone()
+{
+    make();
+    for (int n = 0; n < 20 && QApplication::focusWidget() != c().Command4; ++n)
+        key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), c().Command4);
+    key(Qt::Key_Return);
+    QCOMPARE(f->s().intMode, PracticeMode::Reading);
+    QVERIFY(!c().fmeSetting->isVisible());
+
+    struct Verdict {
+        QList<int> keys;
+        bool correct;
+    };
+    const QList<Verdict> verdicts = {{{Qt::Key_Return}, true},
+                                     {{Qt::Key_Tab, Qt::Key_Return}, false},
+                                     {{Qt::Key_Space}, true}};
+    for (const Verdict& verdict : verdicts) {
+        QVERIFY(f->fire("Timer2"));
+        const QString letter = c().lblLetter->text();
+        QVERIFY(f->fire("Timer1"));
+        QCOMPARE(QApplication::focusWidget(), c().Command6);
+        for (int code : verdict.keys)
+            key(code);
+        QCOMPARE(f->boxOf(letter), verdict.correct ? 3 : 2);
+        // Until the next letter, Enter and Space reach nothing that acts.
+        const engine::BoxScheduler before = f->s().boxes;
+        key(Qt::Key_Return);
+        key(Qt::Key_Space);
+        QVERIFY(!c().fmeSetting->isVisible());
+        QCOMPARE(f->s().boxes.intBoxCount, before.intBoxCount);
+    }
+    QCOMPARE(f->s().boxes.intBoxCount[3], 2);
+    QCOMPARE(f->s().boxes.intBoxCount[2], 1);
+    QCOMPARE(c().lblGrade->text(), QStringLiteral("4+"));
+    QCOMPARE(f->programEnds, 0);
+}
+
+void KeyboardTest::replayKeyPlaysAgainAndAnswersNothing_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<int>("code");
+    for (const char* mode : {"Listening", "groups", "Reading", "Learn spelling"}) {
+        QTest::addRow("%s, F5", mode) << mode << int(Qt::Key_F5);
+        QTest::addRow("%s, Up", mode) << mode << int(Qt::Key_Up);
+    }
+}
+
+void KeyboardTest::replayKeyPlaysAgainAndAnswersNothing()
+{
+    QFETCH(QString, mode);
+    QFETCH(int, code);
+    make();
+    const Controls& c = this->c();
+    QString expected; // what the key plays again; empty for nothing
+    if (mode == "Listening") {
+        QTest::mouseClick(c.cmdStart, Qt::LeftButton);
+        QVERIFY(f->settle());
+        expected = f->lastPlayed();
+    } else if (mode == "groups") {
+        QTest::mouseClick(c.cmdGroups, Qt::LeftButton);
+        for (int n = 0; n < 3; ++n)
+            QVERIFY(f->fire("tmrSpell"));
+        QTest::keyClicks(c.txtAnswer, QStringLiteral("ab"));
+        QCOMPARE(QApplication::focusWidget(), c.txtAnswer);
+        expected = f->player.paths.first();
+    } else if (mode == "Reading") {
+        QTest::mouseClick(c.Command4, Qt::LeftButton);
+        QVERIFY(f->fire("Timer2"));
+        expected = "Files\\" + c.lblLetter->text() + ".wav";
+    } else {
+        QTest::mouseClick(c.Command2, Qt::LeftButton);
+        keyText(QStringLiteral("k"));
+        QVERIFY(f->settle());
+    }
+    const QStringList before = f->player.paths;
+    const engine::BoxScheduler boxes = f->s().boxes;
+
+    key(code);
+    if (mode == "groups")
+        QVERIFY(f->fire("tmrSpell"));
+    QVERIFY(f->settle());
+    QCOMPARE(f->player.paths.mid(0, before.size()), before);
+    QCOMPARE(f->player.paths.mid(before.size()),
+             expected.isEmpty() ? QStringList() : QStringList{expected});
+    // Nothing was answered or typed.
+    QCOMPARE(f->s().boxes.intBoxCount, boxes.intBoxCount);
+    for (int k = 0; k < kAnswerSlots && mode != "groups"; ++k)
+        QVERIFY(c.Label5[k]->isHidden());
+    if (mode == "Listening")
+        QVERIFY(f->mode<ListeningMode>(PracticeMode::Listening).blnAwaiting());
+    if (mode == "groups") {
+        QCOMPARE(c.txtAnswer->text(), QStringLiteral("ab"));
+        QVERIFY(!f->mode<GroupsMode>(PracticeMode::Groups).blnPerfect());
+    }
+}
+
+void KeyboardTest::controlsHaveSpokenNames_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+
+    for (Language language : {Language::English, Language::Czech, Language::Slovak}) {
+        const char* tag = language == Language::English ? "English"
+                          : language == Language::Czech ? "Czech"
+                                                        : "Slovak";
+        // Each flag names its own language, whatever the interface speaks.
+        QTest::addRow("%s: English flag", tag) << language << "Image13" << "English";
+        QTest::addRow("%s: Czech flag", tag) << language << "Image4" << "Čeština";
+        QTest::addRow("%s: Slovak flag", tag) << language << "Image12" << "Slovenčina";
+    }
+    QTest::newRow("loudspeaker") << Language::English << "Image10" << "Play again";
+    QTest::newRow("loudspeaker, Czech") << Language::Czech << "Image10" << "Přehrát znovu";
+    QTest::newRow("loudspeaker, Slovak") << Language::Slovak << "Image10" << "Prehrať znova";
+    QTest::newRow("answer box") << Language::English << "txtAnswer" << "Your answer";
+    QTest::newRow("answer box, Czech") << Language::Czech << "txtAnswer" << "Vaše odpověď";
+    QTest::newRow("large letter") << Language::English << "lblLetter" << "k";
+    QTest::newRow("wrong answer") << Language::English << "Label5(0)"
+                                  << "Q, wrong, correct answer N";
+    QTest::newRow("wrong answer, Czech")
+        << Language::Czech << "Label5(0)" << "Q, špatně, správná odpověď N";
+    QTest::newRow("wrong answer, Slovak")
+        << Language::Slovak << "Label5(0)" << "Q, špatne, správna odpoveď N";
+    QTest::newRow("correction") << Language::English << "Label5(11)" << "correct answer N";
+    QTest::newRow("right answer") << Language::English << "Label5(1)" << "M, right";
+}
+
+void KeyboardTest::controlsHaveSpokenNames()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    make(language);
+    const Controls& c = this->c();
+    if (control == "lblLetter") {
+        QTest::mouseClick(c.Command2, Qt::LeftButton);
+        keyText(QStringLiteral("k"));
+    } else if (control.startsWith(QLatin1String("Label5"))) {
+        // The scripted draws ask N, then M.
+        QTest::mouseClick(c.cmdStart, Qt::LeftButton);
+        QCOMPARE(f->mode<ListeningMode>(PracticeMode::Listening).strCorrect(), QStringLiteral("N"));
+        keyText(QStringLiteral("q"));
+        QCOMPARE(f->mode<ListeningMode>(PracticeMode::Listening).strCorrect(), QStringLiteral("M"));
+        keyText(QStringLiteral("m"));
+    }
+    auto* widget = f->window->findChild<QWidget*>(control);
+    QVERIFY(widget);
+    QCOMPARE(spokenName(widget), name);
+    if (control.startsWith(QLatin1String("Image1")) || control == "Image4")
+        QCOMPARE(widget->toolTip(), control == "Image10" ? name + " (F5)" : name);
+}
+
+QTEST_MAIN(KeyboardTest)
+#include "tst_keyboard.moc"
