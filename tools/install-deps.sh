@@ -19,6 +19,9 @@ packages=(
   desktop-file-utils appstream dpkg-dev
   # the fuzz target (make fuzz): clang with libFuzzer and the sanitizer runtimes
   clang libclang-rt-14-dev
+  # the window benchmark (make bench): its X helper watches maps and paints
+  # (DAMAGE) and types (XTEST); its preload counts the images Qt sends (MIT-SHM)
+  libxcb-damage0-dev libxcb-xtest0-dev libxcb-shm0-dev
 )
 
 missing=()
