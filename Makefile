@@ -2,7 +2,7 @@
 # CMake; this file only chains the steps.
 BUILD_DIR ?= build
 
-.PHONY: run test build deps package sanitize fuzz lint
+.PHONY: run test build deps package sanitize fuzz lint bench
 
 deps:
 	@tools/install-deps.sh
@@ -62,3 +62,16 @@ fuzz: deps
 		$(FUZZ_DIR)/fuzz/korvanta_fuzz_player -max_total_time=$(SECONDS) -timeout=20 \
 		-print_final_stats=1 -artifact_prefix=fuzz/crashes/ \
 		$(FUZZ_DIR)/corpus $(FUZZ_DIR)/fuzz/seeds
+
+# The program beside a bare Qt 6 window of its size, under a private Xvfb:
+# start-up, CPU, memory, key to sound (bench/window_bench; not part of
+# `make test`). It prints figures and judges none. RUNS runs of each program,
+# PRESSES key presses in all; BASELINE=/path/to/korvanta adds another build of
+# the program, such as main before a change, as a third column.
+RUNS ?= 20
+PRESSES ?= 100
+BASELINE ?=
+
+bench: build
+	@bench/window_bench --build $(BUILD_DIR) --runs $(RUNS) --presses $(PRESSES) \
+		$(if $(BASELINE),--baseline $(BASELINE))

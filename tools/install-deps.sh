@@ -21,6 +21,9 @@ packages=(
   clang libclang-rt-14-dev
   # make lint: clang-tidy with its run-clang-tidy driver
   clang-tidy
+  # the window benchmark (make bench): its X helper watches maps and paints
+  # (DAMAGE) and types (XTEST); its preload counts the images Qt sends (MIT-SHM)
+  libxcb-damage0-dev libxcb-xtest0-dev libxcb-shm0-dev
 )
 
 missing=()
