@@ -244,4 +244,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(RecordingPathTest)
-#include "test_recording_path.moc"
+#include "tst_recordingpath.moc"

@@ -608,4 +608,4 @@ pcm.korvanta_mono {
 };
 
 QTEST_GUILESS_MAIN(AlsaPlayerTest)
-#include "test_alsa_player.moc"
+#include "tst_alsaplayer.moc"

@@ -243,4 +243,4 @@ private slots:
 };
 
 QTEST_MAIN(SoundQueueTest)
-#include "test_sound_queue.moc"
+#include "tst_soundqueue.moc"
