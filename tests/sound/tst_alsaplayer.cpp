@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace
 {
@@ -131,7 +132,7 @@ private:
     QByteArray playAndCapture(const QString& path)
     {
         QFile::remove(capture());
-        player().play(path);
+        player().play(path, Voice::Female);
         return ReadBytes(capture());
     }
     // The default sound comes from our own theme folder, so that the tests do
@@ -153,7 +154,7 @@ private:
     {
         QElapsedTimer clock;
         clock.start();
-        alsa.play(path);
+        alsa.play(path, Voice::Female);
         return clock.elapsed();
     }
 
@@ -241,7 +242,7 @@ pcm.korvanta_mono {
 
         AlsaPlayer alsa = player();
         QFile::remove(capture());
-        alsa.play(QStringLiteral("Files\\t.wav"));
+        alsa.play(QStringLiteral("Files\\t.wav"), Voice::Female);
         QCOMPARE(ReadBytes(capture()), expected);
         QVERIFY(alsa.lastFirstFrame().has_value());
     }
@@ -264,6 +265,28 @@ pcm.korvanta_mono {
         QCOMPARE(playAndCapture(QStringLiteral("Files\\R.wav")), DecodedSamples(file));
         QVERIFY(WriteTone(file, SF_FORMAT_WAV | SF_FORMAT_PCM_U8, 2, 8000, 500));
         QCOMPARE(playAndCapture(QStringLiteral("Files\\R.wav")), DecodedSamples(file));
+    }
+
+    // The player takes the recording of the voice it is asked for. No other
+    // test uses E, which the voices' folders now hold.
+    void playsTheVoiceAsked()
+    {
+        QVERIFY(QDir(work()).mkpath(QStringLiteral("Files/male")));
+        QVERIFY(QDir(work()).mkpath(QStringLiteral("Files/female")));
+        const QString male = recording(QStringLiteral("male/E.wav"));
+        const QString female = recording(QStringLiteral("female/E.wav"));
+        QVERIFY(WriteTone(male, kWav16, 1, 8000, 300));
+        QVERIFY(WriteTone(female, kWav16, 1, 16000, 500));
+        QVERIFY(WriteTone(recording(QStringLiteral("E.wav")), kWav16, 2, 8000, 200));
+        QVERIFY(DecodedSamples(male) != DecodedSamples(female));
+
+        AlsaPlayer alsa = player();
+        for (const auto& [voice, file] :
+             {std::pair{Voice::Male, male}, std::pair{Voice::Female, female}}) {
+            QFile::remove(capture());
+            alsa.play(QStringLiteral("Files\\e.wav"), voice);
+            QCOMPARE(ReadBytes(capture()), DecodedSamples(file));
+        }
     }
 
     void unplayableGivesTheDefaultSound_data()
@@ -381,13 +404,13 @@ pcm.korvanta_mono {
 
         AlsaPlayer alsa(device, QDir(work()));
         QFile::remove(capture());
-        alsa.play(QStringLiteral("Files\\Bell.wav"));
+        alsa.play(QStringLiteral("Files\\Bell.wav"), Voice::Female);
         const QByteArray expected = ReadBytes(capture());
         QVERIFY(!expected.isEmpty());
 
         QVERIFY(WriteTone(recording(QStringLiteral("T.wav")), kWav16, channels, rate, 4));
         QFile::remove(capture());
-        alsa.play(QStringLiteral("Files\\T.wav"));
+        alsa.play(QStringLiteral("Files\\T.wav"), Voice::Female);
         QCOMPARE(ReadBytes(capture()), expected);
     }
 
@@ -449,7 +472,7 @@ pcm.korvanta_mono {
         QElapsedTimer clock;
         clock.start();
         while (!heard && clock.elapsed() < 10'000) {
-            alsa.play(QStringLiteral("Files\\A.wav"));
+            alsa.play(QStringLiteral("Files\\A.wav"), Voice::Female);
             heard = alsa.lastFirstFrame().has_value();
         }
         QVERIFY(heard);
@@ -508,7 +531,7 @@ pcm.korvanta_mono {
         QCOMPARE(FindDefaultSound(), QString());
         AlsaPlayer alsa = player();
         QFile::remove(capture());
-        alsa.play(QStringLiteral("Files\\Q.wav"));
+        alsa.play(QStringLiteral("Files\\Q.wav"), Voice::Female);
         QVERIFY(ReadBytes(capture()).isEmpty());
         QVERIFY(!alsa.lastFirstFrame().has_value());
     }
@@ -590,8 +613,8 @@ pcm.korvanta_mono {
         QFETCH(QString, device);
         AlsaPlayer alsa(device, QDir(work()));
         StderrCapture stderrText;
-        alsa.play(QStringLiteral("Files\\A.wav"));
-        alsa.play(QStringLiteral("Files\\Q.wav"));
+        alsa.play(QStringLiteral("Files\\A.wav"), Voice::Female);
+        alsa.play(QStringLiteral("Files\\Q.wav"), Voice::Female);
         QCOMPARE(stderrText.text(), QByteArray());
         QVERIFY(!alsa.lastFirstFrame().has_value());
     }
