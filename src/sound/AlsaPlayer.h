@@ -14,8 +14,9 @@ class RecordingFile;
 
 // The real player: libsndfile decodes the recording, ALSA plays it, and play()
 // returns when it has been heard. A recording that cannot be found, decoded or
-// taken by the device is replaced by the desktop's default sound; with no
-// sound device, play() returns at once in silence.
+// taken by the device, or whose rate no device plays, is replaced by the
+// desktop's default sound; with no sound device, play() returns at once in
+// silence.
 //
 // The device work runs on a thread of its own, which the caller waits for: no
 // call waits longer than the recording's length (cut at ten seconds) plus two

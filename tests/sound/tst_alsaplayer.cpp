@@ -229,6 +229,9 @@ pcm.korvanta_mono {
         QTest::newRow("Wave64") << (SF_FORMAT_W64 | SF_FORMAT_PCM_16) << 1 << 22050;
         QTest::newRow("extensible, 44.1 kHz stereo")
             << (SF_FORMAT_WAVEX | SF_FORMAT_PCM_16) << 2 << 44100;
+        // The ends of the range of rates that are played.
+        QTest::newRow("1 kHz, the lowest rate") << kWav16 << 1 << 1000;
+        QTest::newRow("384 kHz, the highest rate") << kWav16 << 2 << 384000;
     }
     void capturesDecodedSamples()
     {
@@ -336,6 +339,15 @@ pcm.korvanta_mono {
             QTest::newRow(tag) << QString::fromLatin1(name) << ReadBytes(scratch);
         }
         QTest::newRow("RIFF of another kind") << "K.wav" << wav.left(8) + "AVI " + wav.mid(12);
+
+        // Valid headers whose rate no sound card plays. A converting device
+        // may take such a rate and then write nothing, a silent play that
+        // would pass for a good one.
+        QTest::newRow("400 MHz") << "R1.wav" << Wav8(400'000'000, 800);
+        QTest::newRow("2 GHz") << "R2.wav" << Wav8(2'000'000'000, 800);
+        QTest::newRow("500 Hz") << "R3.wav" << Wav8(500, 800);
+        QTest::newRow("just over 384 kHz") << "R4.wav" << Wav8(384'001, 800);
+        QTest::newRow("just under 1 kHz") << "R5.wav" << Wav8(999, 800);
     }
     void unplayableGivesTheDefaultSound()
     {
@@ -382,7 +394,7 @@ pcm.korvanta_mono {
         QTest::addColumn<int>("channels");
         QTest::addColumn<int>("rate");
 
-        QTest::newRow("2 Hz, converting device") << "korvanta_converting" << 1 << 2;
+        QTest::newRow("2 kHz, converting device") << "korvanta_converting" << 1 << 2000;
         QTest::newRow("stereo, mono device") << "korvanta_mono" << 2 << 16000;
         QTest::newRow("1000 channels, mono device") << "korvanta_mono" << 1000 << 16000;
     }
@@ -418,15 +430,15 @@ pcm.korvanta_mono {
     // sound, nor holds its caller longer than twelve.
     void soundIsCutAtTenSeconds()
     {
-        // 215 frames at 2 Hz claim 107 s.
+        // 107 000 frames at 1 kHz, the lowest rate played, last 107 s.
         const QString slow = recording(QStringLiteral("2.wav"));
-        QVERIFY(WriteBytes(slow, Wav8(2, 215)));
+        QVERIFY(WriteBytes(slow, Wav8(1000, 107'000)));
         AlsaPlayer alsa = player();
         QFile::remove(capture());
         const qint64 elapsed = timedPlay(alsa, QStringLiteral("Files\\2.wav"));
         QVERIFY2(elapsed >= 10'000 - 60 && elapsed <= kLongestWaitMs,
                  qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
-        QCOMPARE(ReadBytes(capture()), DecodedSamples(slow).left(20 * 2));
+        QCOMPARE(ReadBytes(capture()), DecodedSamples(slow).left(10'000 * 2));
 
         // A 2 GB sparse file whose header is right: the samples are all there.
         const QString scratch = tmp_.filePath(QStringLiteral("scratch.wav"));
