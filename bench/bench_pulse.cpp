@@ -131,7 +131,7 @@ protected:
     {
         if (e->type() != keyType())
             return QObject::event(e);
-        player_.play(QStringLiteral("Files\\A.wav"));
+        player_.play(QStringLiteral("Files\\A.wav"), Voice::Female);
         return true;
     }
 

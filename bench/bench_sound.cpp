@@ -29,9 +29,9 @@ class TimedPlayer : public SoundPlayer
 {
 public:
     explicit TimedPlayer(AlsaPlayer& alsa) : alsa_(alsa) {}
-    void play(const QString& path) override
+    void play(const QString& path, Voice voice) override
     {
-        alsa_.play(path);
+        alsa_.play(path, voice);
         if (loop)
             loop->quit();
     }

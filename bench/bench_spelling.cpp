@@ -40,9 +40,9 @@ class OnsetPlayer : public SoundPlayer
 {
 public:
     explicit OnsetPlayer(AlsaPlayer& alsa) : alsa_(alsa) {}
-    void play(const QString& path) override
+    void play(const QString& path, Voice voice) override
     {
-        alsa_.play(path);
+        alsa_.play(path, voice);
         if (const auto first = alsa_.lastFirstFrame())
             onsets.push_back(*first);
         if (loop && static_cast<int>(onsets.size()) >= expected)

@@ -218,8 +218,8 @@ private:
 } // namespace
 
 AlsaPlayer::AlsaPlayer(const QString& device, RecordingFolders folders, Pace pace)
-    : device_(device.toLocal8Bit()), folders_(std::move(folders)), pace_(pace),
-      line_(std::make_shared<DeviceLine>())
+    : m_device(device.toLocal8Bit()), m_folders(std::move(folders)), m_pace(pace),
+      m_line(std::make_shared<DeviceLine>())
 {
     static std::once_flag silenced;
     std::call_once(silenced, [] { snd_lib_error_set_handler(IgnoreAlsaError); });
@@ -229,12 +229,12 @@ AlsaPlayer::AlsaPlayer(const QString& device, RecordingFolders folders, Pace pac
 // player never joins it.
 AlsaPlayer::~AlsaPlayer() = default;
 
-void AlsaPlayer::play(const QString& path)
+void AlsaPlayer::play(const QString& path, Voice voice)
 {
     const auto start = Clock::now();
-    firstFrame_.reset();
+    m_firstFrame.reset();
 
-    const QString file = ResolveRecording(path, folders_);
+    const QString file = resolveRecording(path, voice, m_folders);
     if (!file.isEmpty()) {
         auto recording = RecordingFile::open(QFile::encodeName(file).constData(),
                                              RecordingFile::Formats::WavOnly);
@@ -264,27 +264,27 @@ void AlsaPlayer::play(const QString& path)
 AlsaPlayer::Outcome AlsaPlayer::playOnDevice(std::unique_ptr<RecordingFile> recording,
                                              Clock::time_point deadline)
 {
-    std::unique_lock lock(line_->mutex);
+    std::unique_lock lock(m_line->mutex);
     // Still stuck in an earlier play: silence now rather than a wait behind it.
-    if (line_->busy)
+    if (m_line->busy)
         return Outcome::Silent;
-    line_->busy = true;
-    line_->refused = false;
-    line_->firstFrame.reset();
+    m_line->busy = true;
+    m_line->refused = false;
+    m_line->firstFrame.reset();
 
     try {
         std::thread(&DeviceJob::run,
-                    std::make_unique<DeviceJob>(std::move(recording), device_.toStdString(),
-                                                deadline, pace_, line_))
+                    std::make_unique<DeviceJob>(std::move(recording), m_device.toStdString(),
+                                                deadline, m_pace, m_line))
             .detach();
     } catch (const std::system_error&) {
-        line_->busy = false; // no thread to be had: silence
+        m_line->busy = false; // no thread to be had: silence
         return Outcome::Silent;
     }
 
-    const bool ended = line_->ended.wait_until(lock, deadline, [this] { return !line_->busy; });
-    firstFrame_ = line_->firstFrame;
+    const bool ended = m_line->ended.wait_until(lock, deadline, [this] { return !m_line->busy; });
+    m_firstFrame = m_line->firstFrame;
     if (!ended)
         return Outcome::Silent;
-    return line_->refused ? Outcome::Refused : Outcome::Heard;
+    return m_line->refused ? Outcome::Refused : Outcome::Heard;
 }

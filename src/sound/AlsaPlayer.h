@@ -14,8 +14,9 @@ class RecordingFile;
 
 // The real player: libsndfile decodes the recording, ALSA plays it, and play()
 // returns when it has been heard. A recording that cannot be found, decoded or
-// taken by the device is replaced by the desktop's default sound; with no
-// sound device, play() returns at once in silence.
+// taken by the device, or whose rate no device plays, is replaced by the
+// desktop's default sound; with no sound device, play() returns at once in
+// silence.
 //
 // The device work runs on a thread of its own, which the caller waits for: no
 // call waits longer than the recording's length (cut at ten seconds) plus two
@@ -41,19 +42,20 @@ public:
     };
 
     // device is an ALSA PCM name; tests and the benchmark give a file PCM.
-    // folders say where the recordings are; by default the folder Files under
-    // the working directory at the moment of each play, and nothing else.
+    // folders say where the recordings are looked up (see resolveRecording);
+    // by default the folder Files under the working directory at the moment
+    // of each play, and nothing else.
     explicit AlsaPlayer(const QString& device = QStringLiteral("default"),
                         RecordingFolders folders = {}, Pace pace = Pace::Heard);
     ~AlsaPlayer() override;
     AlsaPlayer(const AlsaPlayer&) = delete;
     AlsaPlayer& operator=(const AlsaPlayer&) = delete;
 
-    void play(const QString& path) override;
+    void play(const QString& path, Voice voice) override;
 
     // When the last play() handed its first frame to ALSA; empty when it
     // handed none (no device, nothing playable, device stuck).
-    std::optional<Clock::time_point> lastFirstFrame() const { return firstFrame_; }
+    std::optional<Clock::time_point> lastFirstFrame() const { return m_firstFrame; }
 
     struct DeviceLine; // shared with the device thread, which may outlive the player
 
@@ -62,9 +64,9 @@ private:
 
     Outcome playOnDevice(std::unique_ptr<RecordingFile> recording, Clock::time_point deadline);
 
-    QByteArray device_;
-    RecordingFolders folders_;
-    Pace pace_;
-    std::shared_ptr<DeviceLine> line_;
-    std::optional<Clock::time_point> firstFrame_;
+    QByteArray m_device;
+    RecordingFolders m_folders;
+    Pace m_pace;
+    std::shared_ptr<DeviceLine> m_line;
+    std::optional<Clock::time_point> m_firstFrame;
 };

@@ -87,7 +87,9 @@ std::unique_ptr<RecordingFile> RecordingFile::open(const char* file, Formats for
     if (!sound)
         return nullptr;
     std::unique_ptr<RecordingFile> recording(new RecordingFile(fd.release(), sound, info));
-    if (info.samplerate <= 0 || info.channels <= 0 || !recording->next())
+    if (info.samplerate < kLowestRate || info.samplerate > kHighestRate || info.channels <= 0)
+        return nullptr;
+    if (!recording->next())
         return nullptr; // a file that yields no frame at all is not a recording
     return recording;
 }

@@ -25,9 +25,16 @@ public:
     // A letter's name lasts under two seconds; no play gives more sound than
     // this, whatever length a header claims.
     static constexpr std::chrono::seconds kLongestSound{10};
+    // The rates a sound card plays. A header may claim any rate, and some
+    // converters (ALSA's plug) take one of 400 MHz and then write nothing: a
+    // silent play that looks like a good one. Outside this range the
+    // recording is unplayable.
+    static constexpr int kLowestRate = 1'000;
+    static constexpr int kHighestRate = 384'000;
 
     // Empty when the file is missing, is not a regular file, is not of an
-    // accepted format, or yields no sound at all.
+    // accepted format, has a rate outside kLowestRate..kHighestRate, or
+    // yields no sound at all.
     static std::unique_ptr<RecordingFile> open(const char* file, Formats formats);
 
     ~RecordingFile();

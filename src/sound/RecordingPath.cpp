@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <array>
+
 namespace
 {
 
@@ -11,7 +13,7 @@ const QString kFolder = QStringLiteral("Files");
 // The name comes from whatever the learner typed, so it may be any character.
 // Anything that could name another folder, or that no file name should hold,
 // makes it a recording that does not exist.
-bool IsSafeName(const QString& name)
+bool isSafeName(const QString& name)
 {
     if (name.isEmpty() || name.contains(QLatin1String("..")))
         return false;
@@ -20,6 +22,38 @@ bool IsSafeName(const QString& name)
             return false;
     }
     return true;
+}
+
+// The entry of folder named name whatever its case, an exact match first, of
+// the kind that filter names and for which isWanted holds. Empty when there is
+// none. No name filters here: a typed "*" or "?" must stay a plain character.
+// QString's case-insensitive comparison folds the full Unicode range, so a
+// typed "é" finds "É.wav" as "a" finds "A.wav".
+template <typename IsWanted>
+QString findEntry(const QDir& folder, const QString& name, QDir::Filters filter, IsWanted isWanted)
+{
+    const QFileInfo exact(folder.filePath(name));
+    if (isWanted(exact))
+        return exact.filePath();
+    const QStringList entries = folder.entryList(filter | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& entry : entries) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0 &&
+            isWanted(QFileInfo(folder.filePath(entry))))
+            return folder.filePath(entry);
+    }
+    return {};
+}
+
+// A regular file, or a link to one: a FIFO or a device is never a recording.
+QString findRecording(const QDir& folder, const QString& name)
+{
+    return findEntry(folder, name, QDir::Files, [](const QFileInfo& f) { return f.isFile(); });
+}
+
+QString findVoiceFolder(const QDir& files, Voice voice)
+{
+    return findEntry(files, voiceFolderName(voice), QDir::Dirs,
+                     [](const QFileInfo& f) { return f.isDir(); });
 }
 
 } // namespace
@@ -34,38 +68,29 @@ QString LetterRecordingPath(const QString& letter)
     return RecordingPath(letter + QStringLiteral(".wav"));
 }
 
-QString RecordingFolder(const RecordingFolders& folders)
-{
-    const QString inWorkDir = folders.workDir.filePath(kFolder);
-    if (QFileInfo(inWorkDir).isDir())
-        return inWorkDir;
-    return folders.installed;
-}
-
-QString ResolveRecording(const QString& path, const RecordingFolders& folders)
+QString resolveRecording(const QString& path, Voice voice, const RecordingFolders& folders)
 {
     const QString prefix = kFolder + u'\\';
     if (!path.startsWith(prefix, Qt::CaseInsensitive))
         return {};
     const QString name = path.mid(prefix.size());
-    if (!IsSafeName(name))
+    if (!isSafeName(name))
         return {};
 
-    const QString folderPath = RecordingFolder(folders);
-    if (folderPath.isEmpty())
-        return {};
-    const QDir folder(folderPath);
-    const QFileInfo exact(folder.filePath(name));
-    if (exact.isFile())
-        return exact.filePath();
-
-    // No name filters here: a typed "*" or "?" must stay a plain character.
-    // QString's case-insensitive comparison folds the full Unicode range, so a
-    // typed "é" finds "É.wav" as "a" finds "A.wav".
-    const QStringList entries = folder.entryList(QDir::Files, QDir::Name);
-    for (const QString& entry : entries) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return folder.filePath(entry);
+    const std::array places{folders.workDir.filePath(kFolder), folders.installed};
+    for (const QString& place : places) {
+        if (place.isEmpty() || !QFileInfo(place).isDir())
+            continue;
+        const QDir files(place);
+        const QString voiceFolder = findVoiceFolder(files, voice);
+        if (!voiceFolder.isEmpty()) {
+            const QString found = findRecording(QDir(voiceFolder), name);
+            if (!found.isEmpty())
+                return found;
+        }
+        const QString found = findRecording(files, name);
+        if (!found.isEmpty())
+            return found;
     }
     return {};
 }

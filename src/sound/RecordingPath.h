@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sound/Voice.h"
+
 #include <QDir>
 #include <QString>
 
@@ -11,10 +13,9 @@ QString RecordingPath(const QString& fileName);
 // The recording of one letter or digit, in the case given: "Files\a.wav".
 QString LetterRecordingPath(const QString& letter);
 
-// Where the recordings are looked up. The folder Files under the working
-// directory comes first, as it always has; where the working directory has no
-// such folder (a program started from the desktop menu starts in the home
-// folder), the recordings installed with the program are used instead.
+// Where the recordings are looked up: the folder Files under the working
+// directory, then the recordings installed with the program (a program
+// started from the desktop menu starts in the home folder, which has none).
 struct RecordingFolders {
     // Not explicit: a working directory alone names the recordings as before.
     RecordingFolders(QDir work = QDir(), QString installedFolder = QString())
@@ -23,17 +24,18 @@ struct RecordingFolders {
     }
 
     QDir workDir;      // holds the folder Files; the default is the working directory
-    QString installed; // the installed recordings; empty for none
+    QString installed; // the installed Files folder; empty for none
 };
 
-// The folder that the recordings are taken from: Files under workDir when that
-// folder exists, the installed one otherwise (empty when there is none).
-QString RecordingFolder(const RecordingFolders& folders);
-
-// Maps the program's path of a recording, "Files\" followed by a file name, to
-// the file in the folder that RecordingFolder() names. The name is matched
-// whatever its case, an exact match first. Returns an empty string when the
-// path does not have that form, when the name could reach outside the folder
-// (a separator, "..", NUL or any control character) or when no such file
-// exists.
-QString ResolveRecording(const QString& path, const RecordingFolders& folders);
+// Maps the program's path of a recording, "Files\" followed by a file name,
+// and a voice to the file to play. Each letter is looked up on its own, and
+// the first regular file found wins:
+//   1. Files/<voice>/name under the working directory,
+//   2. Files/name under the working directory,
+//   3. and 4. the same two in the installed folder.
+// So a folder Files that lacks a letter, or holds one voice only, falls back
+// letter by letter. The name and the voice's folder are matched whatever
+// their case, an exact match first. Returns an empty string when the path does
+// not have that form, when the name could reach outside the folder (a
+// separator, "..", NUL or any control character) or when no such file exists.
+QString resolveRecording(const QString& path, Voice voice, const RecordingFolders& folders);

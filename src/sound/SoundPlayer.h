@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sound/Voice.h"
+
 #include <QString>
 
 // Plays one recording to its end. The window calls it on the interface thread
@@ -11,6 +13,8 @@ public:
     virtual ~SoundPlayer() = default;
 
     // path is the program's own form, "Files\A.wav", relative to the working
-    // directory. A path that leads to no playable recording is not an error.
-    virtual void play(const QString& path) = 0;
+    // directory; voice says whose recording of that letter is wanted, where
+    // there is one. A path that leads to no playable recording is not an
+    // error.
+    virtual void play(const QString& path, Voice voice) = 0;
 };

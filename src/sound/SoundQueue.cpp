@@ -4,36 +4,39 @@
 #include "sound/SoundPlayer.h"
 
 SoundQueue::SoundQueue(SoundPlayer& player, std::function<void()> beforePlay, QObject* parent)
-    : QObject(parent), player_(player), beforePlay_(std::move(beforePlay))
+    : QObject(parent), m_player(player), m_beforePlay(std::move(beforePlay))
 {
-    tmrSound_.setObjectName(QStringLiteral("tmrSound"));
-    tmrSound_.setSingleShot(true);
-    tmrSound_.setInterval(1);
-    tmrSound_.setTimerType(Qt::PreciseTimer);
-    connect(&tmrSound_, &QTimer::timeout, this, &SoundQueue::PlayQueuedSound);
+    m_tmrSound.setObjectName(QStringLiteral("tmrSound"));
+    m_tmrSound.setSingleShot(true);
+    m_tmrSound.setInterval(1);
+    m_tmrSound.setTimerType(Qt::PreciseTimer);
+    connect(&m_tmrSound, &QTimer::timeout, this, &SoundQueue::PlayQueuedSound);
 }
 
-void SoundQueue::QueueSound(const QString& path)
+void SoundQueue::QueueSound(const QString& path, Voice voice)
 {
-    strSoundPath_ = path;
-    tmrSound_.start();
+    m_strSoundPath = path;
+    m_voice = voice;
+    m_tmrSound.start();
 }
 
-void SoundQueue::PlayCurrentItem(const QString& strWav)
+void SoundQueue::PlayCurrentItem(const QString& strWav, Voice voice)
 {
-    QueueSound(RecordingPath(strWav));
+    QueueSound(RecordingPath(strWav), voice);
 }
 
-void SoundQueue::PlayTypedLetter(const QString& strTyped)
+void SoundQueue::PlayTypedLetter(const QString& strTyped, Voice voice)
 {
-    QueueSound(LetterRecordingPath(strTyped));
+    QueueSound(LetterRecordingPath(strTyped), voice);
 }
 
 void SoundQueue::PlayQueuedSound()
 {
-    tmrSound_.stop();
-    if (beforePlay_)
-        beforePlay_();
-    const QString path = strSoundPath_;
-    player_.play(path);
+    m_tmrSound.stop();
+    if (m_beforePlay)
+        m_beforePlay();
+    // Copies: what runs during the play may queue the next sound.
+    const QString path = m_strSoundPath;
+    const Voice voice = m_voice;
+    m_player.play(path, voice);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sound/Voice.h"
+
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -11,7 +13,7 @@ class SoundPlayer;
 // The window's queue of one recording. A handler queues a path and returns;
 // one timer tick later the window paints what the handler changed and the
 // player plays the recording to its end. A second path queued before the tick
-// replaces the first.
+// replaces the first, with its voice.
 class SoundQueue : public QObject
 {
     Q_OBJECT
@@ -24,21 +26,25 @@ public:
     explicit SoundQueue(SoundPlayer& player, std::function<void()> beforePlay = {},
                         QObject* parent = nullptr);
 
-    void QueueSound(const QString& path);
+    // The voices default to the female one, the single voice of old, only
+    // until every caller chooses a voice of its own.
+    void QueueSound(const QString& path, Voice voice = Voice::Female);
     // strWav is the current item's file name, such as "A.wav".
-    void PlayCurrentItem(const QString& strWav);
+    void PlayCurrentItem(const QString& strWav, Voice voice = Voice::Female);
     // strTyped is the character of the last accepted key, in its own case.
-    void PlayTypedLetter(const QString& strTyped);
+    void PlayTypedLetter(const QString& strTyped, Voice voice = Voice::Female);
 
-    // The path queued last; playing does not clear it.
-    const QString& strSoundPath() const { return strSoundPath_; }
-    const QTimer& tmrSound() const { return tmrSound_; }
+    // The path queued last, and its voice; playing clears neither.
+    const QString& strSoundPath() const { return m_strSoundPath; }
+    Voice voice() const { return m_voice; }
+    const QTimer& tmrSound() const { return m_tmrSound; }
 
 private:
     void PlayQueuedSound();
 
-    SoundPlayer& player_;
-    std::function<void()> beforePlay_;
-    QString strSoundPath_;
-    QTimer tmrSound_;
+    SoundPlayer& m_player;
+    std::function<void()> m_beforePlay;
+    QString m_strSoundPath;
+    Voice m_voice = Voice::Female;
+    QTimer m_tmrSound;
 };

@@ -17,7 +17,7 @@ inline constexpr char years[] = "© 2026";
 inline constexpr char maker[] = "Korvanta";
 inline constexpr char makerAndYear[] = "Korvanta 2026";
 inline constexpr char notice[] = "© 2026 the Korvanta developers";
-inline constexpr char recordings[] = "Recordings: Flite speech synthesizer, voice slt";
+inline constexpr char recordings[] = "Recordings: Flite speech synthesizer, voices awb and slt";
 inline constexpr char programming[] = "Programming: the Korvanta developers";
 
 } // namespace credits

@@ -28,9 +28,9 @@ done < <(installed_files "$app_id")
 
 [[ -x $prefix/bin/korvanta ]] || fail "bin/korvanta is not executable"
 
-for wav in "$prefix"/share/korvanta/Files/*.wav; do
+for wav in "$prefix"/share/korvanta/Files/{,male/,female/}*.wav; do
     [[ $(head -c 4 "$wav") == RIFF && $(tail -c +9 "$wav" | head -c 4) == WAVE ]] ||
-        fail "$(basename "$wav") is not a WAV file"
+        fail "${wav#"$prefix"/} is not a WAV file"
 done
 
 # A PNG's width and height are the two big-endian words at bytes 16 to 23.

@@ -13,6 +13,8 @@ installed_files() {
     echo bin/korvanta
     for ch in {A..Z} {0..9}; do
         echo "share/korvanta/Files/$ch.wav"
+        echo "share/korvanta/Files/male/$ch.wav"
+        echo "share/korvanta/Files/female/$ch.wav"
     done
     echo "share/applications/$app_id.desktop"
     echo "share/metainfo/$app_id.metainfo.xml"

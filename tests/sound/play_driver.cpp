@@ -27,7 +27,7 @@ int main(int argc, char** argv)
     QString path;
     while (in.readLineInto(&path)) {
         const auto start = AlsaPlayer::Clock::now();
-        player.play(path);
+        player.play(path, Voice::Female);
         const auto end = AlsaPlayer::Clock::now();
         const auto ms = [&](AlsaPlayer::Clock::time_point t) {
             return static_cast<long long>(

@@ -74,23 +74,25 @@ private:
 class LoggedPlayer : public SoundPlayer
 {
 public:
-    LoggedPlayer(SoundPlayer& real, QStringList& log) : real_(real), log_(log) {}
-    void play(const QString& path) override
+    LoggedPlayer(SoundPlayer& real, QStringList& log) : m_real(real), m_log(log) {}
+    void play(const QString& path, Voice voice) override
     {
-        log_ << QStringLiteral("play ") + path;
+        m_log << QStringLiteral("play ") + path;
         playing = true;
-        real_.play(path);
+        m_real.play(path, voice);
         playing = false;
-        log_ << QStringLiteral("played ") + path;
+        m_log << QStringLiteral("played ") + path;
     }
     std::atomic<bool> playing{false};
 
 private:
-    SoundPlayer& real_;
-    QStringList& log_;
+    SoundPlayer& m_real;
+    QStringList& m_log;
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(Voice)
 
 class SoundQueueTest : public QObject
 {
@@ -106,8 +108,8 @@ private slots:
 
         QVERIFY(!queue.tmrSound().isActive());
         QCOMPARE(queue.strSoundPath(), QString());
-        queue.QueueSound(QStringLiteral("Files\\A.wav"));
-        queue.QueueSound(QStringLiteral("Files\\B.wav"));
+        queue.QueueSound(QStringLiteral("Files\\A.wav"), Voice::Female);
+        queue.QueueSound(QStringLiteral("Files\\B.wav"), Voice::Male);
         QVERIFY(queue.tmrSound().isActive());
         QCOMPARE(queue.tmrSound().interval(), 1);
         QVERIFY(player.paths.isEmpty()); // nothing plays inside the handler
@@ -115,48 +117,49 @@ private slots:
         QTRY_COMPARE(player.paths, QStringList{QStringLiteral("Files\\B.wav")});
         QTest::qWait(20);
         QCOMPARE(player.paths.size(), 1);
+        QVERIFY(player.voices == QList{Voice::Male});
         QVERIFY(!armedDuringPlay);
         QVERIFY(!queue.tmrSound().isActive());
         QCOMPARE(queue.strSoundPath(), QStringLiteral("Files\\B.wav"));
+        QVERIFY(queue.voice() == Voice::Male);
     }
 
     void formsThePathOfEachCaller_data()
     {
         QTest::addColumn<QString>("caller");
         QTest::addColumn<QString>("argument");
+        QTest::addColumn<Voice>("voice");
         QTest::addColumn<QString>("expected");
 
         QTest::newRow("current item") << "item"
-                                      << "A.wav"
-                                      << "Files\\A.wav";
+                                      << "A.wav" << Voice::Male << "Files\\A.wav";
         QTest::newRow("current digit") << "item"
-                                       << "7.wav"
-                                       << "Files\\7.wav";
+                                       << "7.wav" << Voice::Female << "Files\\7.wav";
         QTest::newRow("typed lower-case") << "typed"
-                                          << "a"
-                                          << "Files\\a.wav";
+                                          << "a" << Voice::Female << "Files\\a.wav";
         QTest::newRow("typed digit") << "typed"
-                                     << "7"
-                                     << "Files\\7.wav";
+                                     << "7" << Voice::Male << "Files\\7.wav";
         QTest::newRow("slot filler") << "path"
-                                     << "Files\\_.wav"
-                                     << "Files\\_.wav";
+                                     << "Files\\_.wav" << Voice::Male << "Files\\_.wav";
     }
     void formsThePathOfEachCaller()
     {
         QFETCH(QString, caller);
         QFETCH(QString, argument);
+        QFETCH(Voice, voice);
         QFETCH(QString, expected);
         RecorderPlayer player;
         SoundQueue queue(player);
         if (caller == QLatin1String("item"))
-            queue.PlayCurrentItem(argument);
+            queue.PlayCurrentItem(argument, voice);
         else if (caller == QLatin1String("typed"))
-            queue.PlayTypedLetter(argument);
+            queue.PlayTypedLetter(argument, voice);
         else
-            queue.QueueSound(argument);
+            queue.QueueSound(argument, voice);
         QCOMPARE(queue.strSoundPath(), expected);
+        QVERIFY(queue.voice() == voice);
         QTRY_COMPARE(player.paths, QStringList{expected});
+        QVERIFY(player.voices == QList{voice});
     }
 
     // Keys and clicks that arrive while the recording plays wait for its end
@@ -243,4 +246,4 @@ private slots:
 };
 
 QTEST_MAIN(SoundQueueTest)
-#include "test_sound_queue.moc"
+#include "tst_soundqueue.moc"

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace
 {
@@ -131,7 +132,7 @@ private:
     QByteArray playAndCapture(const QString& path)
     {
         QFile::remove(capture());
-        player().play(path);
+        player().play(path, Voice::Female);
         return ReadBytes(capture());
     }
     // The default sound comes from our own theme folder, so that the tests do
@@ -153,7 +154,7 @@ private:
     {
         QElapsedTimer clock;
         clock.start();
-        alsa.play(path);
+        alsa.play(path, Voice::Female);
         return clock.elapsed();
     }
 
@@ -228,6 +229,9 @@ pcm.korvanta_mono {
         QTest::newRow("Wave64") << (SF_FORMAT_W64 | SF_FORMAT_PCM_16) << 1 << 22050;
         QTest::newRow("extensible, 44.1 kHz stereo")
             << (SF_FORMAT_WAVEX | SF_FORMAT_PCM_16) << 2 << 44100;
+        // The ends of the range of rates that are played.
+        QTest::newRow("1 kHz, the lowest rate") << kWav16 << 1 << 1000;
+        QTest::newRow("384 kHz, the highest rate") << kWav16 << 2 << 384000;
     }
     void capturesDecodedSamples()
     {
@@ -241,7 +245,7 @@ pcm.korvanta_mono {
 
         AlsaPlayer alsa = player();
         QFile::remove(capture());
-        alsa.play(QStringLiteral("Files\\t.wav"));
+        alsa.play(QStringLiteral("Files\\t.wav"), Voice::Female);
         QCOMPARE(ReadBytes(capture()), expected);
         QVERIFY(alsa.lastFirstFrame().has_value());
     }
@@ -264,6 +268,28 @@ pcm.korvanta_mono {
         QCOMPARE(playAndCapture(QStringLiteral("Files\\R.wav")), DecodedSamples(file));
         QVERIFY(WriteTone(file, SF_FORMAT_WAV | SF_FORMAT_PCM_U8, 2, 8000, 500));
         QCOMPARE(playAndCapture(QStringLiteral("Files\\R.wav")), DecodedSamples(file));
+    }
+
+    // The player takes the recording of the voice it is asked for. No other
+    // test uses E, which the voices' folders now hold.
+    void playsTheVoiceAsked()
+    {
+        QVERIFY(QDir(work()).mkpath(QStringLiteral("Files/male")));
+        QVERIFY(QDir(work()).mkpath(QStringLiteral("Files/female")));
+        const QString male = recording(QStringLiteral("male/E.wav"));
+        const QString female = recording(QStringLiteral("female/E.wav"));
+        QVERIFY(WriteTone(male, kWav16, 1, 8000, 300));
+        QVERIFY(WriteTone(female, kWav16, 1, 16000, 500));
+        QVERIFY(WriteTone(recording(QStringLiteral("E.wav")), kWav16, 2, 8000, 200));
+        QVERIFY(DecodedSamples(male) != DecodedSamples(female));
+
+        AlsaPlayer alsa = player();
+        for (const auto& [voice, file] :
+             {std::pair{Voice::Male, male}, std::pair{Voice::Female, female}}) {
+            QFile::remove(capture());
+            alsa.play(QStringLiteral("Files\\e.wav"), voice);
+            QCOMPARE(ReadBytes(capture()), DecodedSamples(file));
+        }
     }
 
     void unplayableGivesTheDefaultSound_data()
@@ -313,6 +339,15 @@ pcm.korvanta_mono {
             QTest::newRow(tag) << QString::fromLatin1(name) << ReadBytes(scratch);
         }
         QTest::newRow("RIFF of another kind") << "K.wav" << wav.left(8) + "AVI " + wav.mid(12);
+
+        // Valid headers whose rate no sound card plays. A converting device
+        // may take such a rate and then write nothing, a silent play that
+        // would pass for a good one.
+        QTest::newRow("400 MHz") << "R1.wav" << Wav8(400'000'000, 800);
+        QTest::newRow("2 GHz") << "R2.wav" << Wav8(2'000'000'000, 800);
+        QTest::newRow("500 Hz") << "R3.wav" << Wav8(500, 800);
+        QTest::newRow("just over 384 kHz") << "R4.wav" << Wav8(384'001, 800);
+        QTest::newRow("just under 1 kHz") << "R5.wav" << Wav8(999, 800);
     }
     void unplayableGivesTheDefaultSound()
     {
@@ -359,7 +394,7 @@ pcm.korvanta_mono {
         QTest::addColumn<int>("channels");
         QTest::addColumn<int>("rate");
 
-        QTest::newRow("2 Hz, converting device") << "korvanta_converting" << 1 << 2;
+        QTest::newRow("2 kHz, converting device") << "korvanta_converting" << 1 << 2000;
         QTest::newRow("stereo, mono device") << "korvanta_mono" << 2 << 16000;
         QTest::newRow("1000 channels, mono device") << "korvanta_mono" << 1000 << 16000;
     }
@@ -381,13 +416,13 @@ pcm.korvanta_mono {
 
         AlsaPlayer alsa(device, QDir(work()));
         QFile::remove(capture());
-        alsa.play(QStringLiteral("Files\\Bell.wav"));
+        alsa.play(QStringLiteral("Files\\Bell.wav"), Voice::Female);
         const QByteArray expected = ReadBytes(capture());
         QVERIFY(!expected.isEmpty());
 
         QVERIFY(WriteTone(recording(QStringLiteral("T.wav")), kWav16, channels, rate, 4));
         QFile::remove(capture());
-        alsa.play(QStringLiteral("Files\\T.wav"));
+        alsa.play(QStringLiteral("Files\\T.wav"), Voice::Female);
         QCOMPARE(ReadBytes(capture()), expected);
     }
 
@@ -395,15 +430,15 @@ pcm.korvanta_mono {
     // sound, nor holds its caller longer than twelve.
     void soundIsCutAtTenSeconds()
     {
-        // 215 frames at 2 Hz claim 107 s.
+        // 107 000 frames at 1 kHz, the lowest rate played, last 107 s.
         const QString slow = recording(QStringLiteral("2.wav"));
-        QVERIFY(WriteBytes(slow, Wav8(2, 215)));
+        QVERIFY(WriteBytes(slow, Wav8(1000, 107'000)));
         AlsaPlayer alsa = player();
         QFile::remove(capture());
         const qint64 elapsed = timedPlay(alsa, QStringLiteral("Files\\2.wav"));
         QVERIFY2(elapsed >= 10'000 - 60 && elapsed <= kLongestWaitMs,
                  qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
-        QCOMPARE(ReadBytes(capture()), DecodedSamples(slow).left(20 * 2));
+        QCOMPARE(ReadBytes(capture()), DecodedSamples(slow).left(10'000 * 2));
 
         // A 2 GB sparse file whose header is right: the samples are all there.
         const QString scratch = tmp_.filePath(QStringLiteral("scratch.wav"));
@@ -449,7 +484,7 @@ pcm.korvanta_mono {
         QElapsedTimer clock;
         clock.start();
         while (!heard && clock.elapsed() < 10'000) {
-            alsa.play(QStringLiteral("Files\\A.wav"));
+            alsa.play(QStringLiteral("Files\\A.wav"), Voice::Female);
             heard = alsa.lastFirstFrame().has_value();
         }
         QVERIFY(heard);
@@ -508,7 +543,7 @@ pcm.korvanta_mono {
         QCOMPARE(FindDefaultSound(), QString());
         AlsaPlayer alsa = player();
         QFile::remove(capture());
-        alsa.play(QStringLiteral("Files\\Q.wav"));
+        alsa.play(QStringLiteral("Files\\Q.wav"), Voice::Female);
         QVERIFY(ReadBytes(capture()).isEmpty());
         QVERIFY(!alsa.lastFirstFrame().has_value());
     }
@@ -590,8 +625,8 @@ pcm.korvanta_mono {
         QFETCH(QString, device);
         AlsaPlayer alsa(device, QDir(work()));
         StderrCapture stderrText;
-        alsa.play(QStringLiteral("Files\\A.wav"));
-        alsa.play(QStringLiteral("Files\\Q.wav"));
+        alsa.play(QStringLiteral("Files\\A.wav"), Voice::Female);
+        alsa.play(QStringLiteral("Files\\Q.wav"), Voice::Female);
         QCOMPARE(stderrText.text(), QByteArray());
         QVERIFY(!alsa.lastFirstFrame().has_value());
     }
@@ -608,4 +643,4 @@ pcm.korvanta_mono {
 };
 
 QTEST_GUILESS_MAIN(AlsaPlayerTest)
-#include "test_alsa_player.moc"
+#include "tst_alsaplayer.moc"

@@ -1,0 +1,324 @@
+#include "sound/RecordingPath.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <map>
+#include <memory>
+
+namespace
+{
+
+void Touch(const QString& file)
+{
+    QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+}
+
+// The four folders a recording may come from, in the order they are tried.
+// The rules of names must hold in each of them.
+enum class Place { WorkVoice, WorkSingle, InstalledVoice, InstalledSingle };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Place)
+Q_DECLARE_METATYPE(Voice)
+
+class RecordingPathTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    // One tree for each place, holding recordings in that place only:
+    //   here/        the working directory, with Files/ and Files/female/
+    //   bare/        a working directory without a folder Files
+    //   share/Files/ the installed folder, with female/
+    struct Tree {
+        QTemporaryDir root;
+        QString path(const QString& relative) const { return root.filePath(relative); }
+    };
+    std::map<Place, std::unique_ptr<Tree>> m_trees;
+
+    static QString folderOf(Place place)
+    {
+        switch (place) {
+        case Place::WorkVoice:
+            return QStringLiteral("here/Files/female");
+        case Place::WorkSingle:
+            return QStringLiteral("here/Files");
+        case Place::InstalledVoice:
+            return QStringLiteral("share/Files/female");
+        case Place::InstalledSingle:
+            return QStringLiteral("share/Files");
+        }
+        return {};
+    }
+    RecordingFolders folders(Place place) const
+    {
+        const Tree& tree = *m_trees.at(place);
+        if (place == Place::WorkVoice || place == Place::WorkSingle)
+            return {QDir(tree.path(QStringLiteral("here"))), QString()};
+        return {QDir(tree.path(QStringLiteral("bare"))), tree.path(QStringLiteral("share/Files"))};
+    }
+    // A file of the place's own folder, or beside it with "../".
+    QString inPlace(Place place, const QString& name) const
+    {
+        return QDir::cleanPath(m_trees.at(place)->path(folderOf(place) + u'/' + name));
+    }
+    template <typename AddRow> static void inEachPlace(AddRow addRow)
+    {
+        addRow(Place::WorkVoice, "Files/female here: ");
+        addRow(Place::WorkSingle, "Files here: ");
+        addRow(Place::InstalledVoice, "installed female: ");
+        addRow(Place::InstalledSingle, "installed: ");
+    }
+
+private slots:
+    void initTestCase()
+    {
+        for (const Place place :
+             {Place::WorkVoice, Place::WorkSingle, Place::InstalledVoice, Place::InstalledSingle}) {
+            auto tree = std::make_unique<Tree>();
+            QVERIFY(tree->root.isValid());
+            QVERIFY(QDir(tree->root.path()).mkpath(QStringLiteral("bare")));
+            QVERIFY(QDir(tree->root.path()).mkpath(folderOf(place) + QStringLiteral("/sub")));
+            m_trees.emplace(place, std::move(tree));
+            for (const char* name : {"A.wav", "7.wav", "b.wav", "B.wav", "É.wav", "Σ.wav",
+                                     "sub/x.wav", "../outside.wav"})
+                Touch(inPlace(place, QString::fromUtf8(name)));
+            QVERIFY(QDir().mkpath(inPlace(place, QStringLiteral("D.wav")))); // a folder, no file
+        }
+    }
+
+    void findsNameWhateverItsCase_data()
+    {
+        QTest::addColumn<Place>("place");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("expected"); // name in the place's folder, empty for none
+
+        inEachPlace([](Place place, const char* where) {
+            const auto row = [&](const char* name) -> QTestData& {
+                return QTest::addRow("%s%s", where, name) << place;
+            };
+            row("exact") << "Files\\A.wav"
+                         << "A.wav";
+            row("lower-case letter") << "Files\\a.wav"
+                                     << "A.wav";
+            row("upper-case extension") << "Files\\A.WAV"
+                                        << "A.wav";
+            row("digit") << "Files\\7.wav"
+                         << "7.wav";
+            row("exact case wins") << "Files\\b.wav"
+                                   << "b.wav";
+            row("exact case wins, upper") << "Files\\B.wav"
+                                          << "B.wav";
+            row("accented letter") << "Files\\é.wav"
+                                   << "É.wav";
+            row("final sigma folds to sigma") << "Files\\ς.wav"
+                                              << "Σ.wav";
+            row("folder in other case") << "files\\a.wav"
+                                        << "A.wav";
+            row("no recording for filler") << "Files\\_.wav"
+                                           << "";
+            row("a folder is no recording") << "Files\\D.wav"
+                                            << "";
+            row("star is no wildcard") << "Files\\*.wav"
+                                       << "";
+            row("question mark is no wildcard") << "Files\\?.wav"
+                                                << "";
+            row("voice folder is no recording") << "Files\\female"
+                                                << "";
+            row("empty name") << "Files\\"
+                              << "";
+            row("empty path") << ""
+                              << "";
+        });
+    }
+    void findsNameWhateverItsCase()
+    {
+        QFETCH(Place, place);
+        QFETCH(QString, path);
+        QFETCH(QString, expected);
+        const QString found = resolveRecording(path, Voice::Female, folders(place));
+        if (expected.isEmpty())
+            QCOMPARE(found, QString());
+        else
+            QCOMPARE(QFileInfo(found).absoluteFilePath(), inPlace(place, expected));
+    }
+
+    // Every row names a file that exists, reached from the place's folder, so
+    // only the rule keeps it out.
+    void neverLeavesTheFolder_data()
+    {
+        QTest::addColumn<Place>("place");
+        QTest::addColumn<QString>("path");
+
+        inEachPlace([this](Place place, const char* where) {
+            const auto row = [&](const char* name) -> QTestData& {
+                return QTest::addRow("%s%s", where, name) << place;
+            };
+            const QString outside = inPlace(place, QStringLiteral("../outside.wav"));
+            QVERIFY(QFileInfo(outside).isFile());
+            row("parent by backslash") << "Files\\..\\outside.wav";
+            row("parent by slash") << "Files\\../outside.wav";
+            row("subfolder by slash") << "Files\\sub/x.wav";
+            row("subfolder by backslash") << "Files\\sub\\x.wav";
+            row("dot dot alone") << "Files\\..";
+            row("absolute") << outside;
+            row("absolute after prefix") << "Files\\" + outside;
+            row("no Files prefix") << "outside.wav";
+            row("slash after Files") << "Files/A.wav";
+            row("NUL cuts the name")
+                << QStringLiteral("Files\\A.wav") + QChar(0) + QStringLiteral("x");
+            row("NUL inside") << QStringLiteral("Files\\A") + QChar(0) + QStringLiteral(".wav");
+            row("newline") << "Files\\A\n.wav";
+            row("C1 control") << QStringLiteral("Files\\A") + QChar(0x85) + QStringLiteral(".wav");
+        });
+    }
+    void neverLeavesTheFolder()
+    {
+        QFETCH(Place, place);
+        QFETCH(QString, path);
+        QCOMPARE(resolveRecording(path, Voice::Female, folders(place)), QString());
+    }
+
+    // Each letter is looked up on its own: the voice's folder here, Files
+    // here, then the same two installed. A folder Files here that lacks the
+    // letter, or holds the other voice only, does not hide the installed one.
+    void looksUpLetterByLetter_data()
+    {
+        // What the tree holds, relative to it: "here/..." is the working
+        // directory, "share/Files/..." the installed folder. A name ending in
+        // "/" is a folder.
+        QTest::addColumn<QStringList>("tree");
+        QTest::addColumn<Voice>("voice");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("expected"); // relative to the tree, "" for none
+
+        const QStringList everywhere{"here/Files/female/A.wav", "here/Files/male/A.wav",
+                                     "here/Files/A.wav",        "share/Files/female/A.wav",
+                                     "share/Files/male/A.wav",  "share/Files/A.wav"};
+        QTest::newRow("voice file here") << everywhere << Voice::Female << "Files\\A.wav"
+                                         << "here/Files/female/A.wav";
+        QTest::newRow("male voice file here") << everywhere << Voice::Male << "Files\\a.wav"
+                                              << "here/Files/male/A.wav";
+        QTest::newRow("only Files/X.wav here")
+            << QStringList{"here/Files/A.wav", "share/Files/female/A.wav"} << Voice::Female
+            << "Files\\A.wav"
+            << "here/Files/A.wav";
+        QTest::newRow("other voice here: the single file here")
+            << QStringList{"here/Files/female/A.wav", "here/Files/A.wav", "share/Files/male/A.wav"}
+            << Voice::Male << "Files\\A.wav"
+            << "here/Files/A.wav";
+        QTest::newRow("only installed voice file")
+            << QStringList{"share/Files/female/A.wav", "share/Files/A.wav"} << Voice::Female
+            << "Files\\A.wav"
+            << "share/Files/female/A.wav";
+        QTest::newRow("only installed single")
+            << QStringList{"share/Files/male/A.wav", "share/Files/A.wav"} << Voice::Female
+            << "Files\\A.wav"
+            << "share/Files/A.wav";
+        QTest::newRow("nothing") << QStringList{"here/Files/", "share/Files/"} << Voice::Female
+                                 << "Files\\A.wav"
+                                 << "";
+        QTest::newRow("the other voice only: nothing")
+            << QStringList{"here/Files/male/A.wav", "share/Files/male/A.wav"} << Voice::Female
+            << "Files\\A.wav"
+            << "";
+        QTest::newRow("unrelated Files here without the letter")
+            << QStringList{"here/Files/notes.txt", "here/Files/female/B.wav",
+                           "share/Files/female/A.wav"}
+            << Voice::Female << "Files\\A.wav"
+            << "share/Files/female/A.wav";
+        QTest::newRow("empty Files here")
+            << QStringList{"here/Files/", "share/Files/A.wav"} << Voice::Male << "Files\\A.wav"
+            << "share/Files/A.wav";
+        QTest::newRow("Files here is a plain file")
+            << QStringList{"here/Files", "share/Files/female/Z.wav"} << Voice::Female
+            << "Files\\z.wav"
+            << "share/Files/female/Z.wav";
+        QTest::newRow("voice folder written Male")
+            << QStringList{"here/Files/Male/A.wav", "here/Files/A.wav"} << Voice::Male
+            << "Files\\A.wav"
+            << "here/Files/Male/A.wav";
+        QTest::newRow("voice folder written FEMALE, installed")
+            << QStringList{"share/Files/FEMALE/a.wav", "share/Files/A.wav"} << Voice::Female
+            << "Files\\A.wav"
+            << "share/Files/FEMALE/a.wav";
+        QTest::newRow("voice folder is a plain file")
+            << QStringList{"here/Files/female", "here/Files/A.wav"} << Voice::Female
+            << "Files\\A.wav"
+            << "here/Files/A.wav";
+        QTest::newRow("letter in the voice folder is a folder")
+            << QStringList{"here/Files/female/A.wav/", "here/Files/A.wav"} << Voice::Female
+            << "Files\\A.wav"
+            << "here/Files/A.wav";
+        QTest::newRow("installed folder is gone")
+            << QStringList{"here/Files/B.wav"} << Voice::Female << "Files\\A.wav"
+            << "";
+    }
+    void looksUpLetterByLetter()
+    {
+        QFETCH(QStringList, tree);
+        QFETCH(Voice, voice);
+        QFETCH(QString, path);
+        QFETCH(QString, expected);
+
+        QTemporaryDir root;
+        const QDir rootDir(root.path());
+        QVERIFY(rootDir.mkpath(QStringLiteral("here")));
+        for (const QString& entry : tree) {
+            if (entry.endsWith(u'/'))
+                QVERIFY(rootDir.mkpath(entry));
+            else
+                Touch(rootDir.filePath(entry));
+        }
+
+        const QString found = resolveRecording(path, voice,
+                                               {QDir(rootDir.filePath(QStringLiteral("here"))),
+                                                rootDir.filePath(QStringLiteral("share/Files"))});
+        if (expected.isEmpty())
+            QCOMPARE(found, QString());
+        else
+            QCOMPARE(QFileInfo(found).absoluteFilePath(),
+                     QFileInfo(rootDir.filePath(expected)).absoluteFilePath());
+    }
+
+    // No installed folder at all: the working directory alone.
+    void withoutInstalledFolder()
+    {
+        QTemporaryDir here;
+        Touch(here.filePath(QStringLiteral("Files/A.wav")));
+        const RecordingFolders workOnly(QDir(here.path()));
+        QCOMPARE(QFileInfo(resolveRecording(QStringLiteral("Files\\a.wav"), Voice::Male, workOnly))
+                     .fileName(),
+                 QStringLiteral("A.wav"));
+        QCOMPARE(resolveRecording(QStringLiteral("Files\\B.wav"), Voice::Male, workOnly),
+                 QString());
+    }
+
+    // The default working directory is the one at the moment of the lookup,
+    // not the one when the player was made.
+    void followsTheWorkingDirectory()
+    {
+        const Tree& tree = *m_trees.at(Place::WorkVoice);
+        const QString before = QDir::currentPath();
+        const RecordingFolders standard;
+        QVERIFY(QDir::setCurrent(tree.path(QStringLiteral("here"))));
+        const QString inWork =
+            resolveRecording(QStringLiteral("Files\\a.wav"), Voice::Female, standard);
+        QVERIFY(QDir::setCurrent(tree.path(QStringLiteral("bare"))));
+        const QString inBare =
+            resolveRecording(QStringLiteral("Files\\a.wav"), Voice::Female, standard);
+        QVERIFY(QDir::setCurrent(before));
+        QCOMPARE(QFileInfo(inWork).fileName(), QStringLiteral("A.wav"));
+        QCOMPARE(QFileInfo(inWork).dir().dirName(), QStringLiteral("female"));
+        QCOMPARE(inBare, QString());
+    }
+};
+
+QTEST_APPLESS_MAIN(RecordingPathTest)
+#include "tst_recordingpath.moc"

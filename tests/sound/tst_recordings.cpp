@@ -1,0 +1,155 @@
+// The recordings that the build made with tools/make_recordings.sh: every
+// letter and digit in both voices and once more as a single file, each one a
+// recording the player takes, with its voice at the very start.
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <sndfile.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+namespace
+{
+
+const QString kDir = QStringLiteral(KORVANTA_RECORDINGS_DIR);
+
+QStringList Characters()
+{
+    QStringList chars;
+    for (char c = 'A'; c <= 'Z'; ++c)
+        chars << QString(QLatin1Char(c));
+    for (char c = '0'; c <= '9'; ++c)
+        chars << QString(QLatin1Char(c));
+    return chars;
+}
+
+QStringList WavNames()
+{
+    QStringList names;
+    for (const QString& c : Characters())
+        names << c + QStringLiteral(".wav");
+    names.sort();
+    return names;
+}
+
+struct Sound {
+    int rate = 0;
+    int channels = 0;
+    std::vector<short> samples;
+};
+
+// Empty samples when libsndfile cannot read the file.
+Sound Decode(const QString& file)
+{
+    SF_INFO info{};
+    SNDFILE* in = sf_open(QFile::encodeName(file).constData(), SFM_READ, &info);
+    if (!in)
+        return {};
+    Sound sound{info.samplerate, info.channels, {}};
+    sound.samples.resize(static_cast<std::size_t>(info.frames * info.channels));
+    const sf_count_t got = sf_readf_short(in, sound.samples.data(), info.frames);
+    sf_close(in);
+    sound.samples.resize(static_cast<std::size_t>(std::max<sf_count_t>(got, 0) * info.channels));
+    return sound;
+}
+
+// The level below which the script counts a sample as silence, as a fraction
+// of full scale, read from the script itself so the two cannot drift apart.
+double SilenceThreshold()
+{
+    QFile script(QStringLiteral(KORVANTA_RECORDINGS_SCRIPT));
+    if (!script.open(QIODevice::ReadOnly | QIODevice::Text))
+        return -1;
+    const QRegularExpression line(QStringLiteral("^threshold=([0-9.]+)%$"),
+                                  QRegularExpression::MultilineOption);
+    const auto match = line.match(QString::fromUtf8(script.readAll()));
+    return match.hasMatch() ? match.captured(1).toDouble() / 100 : -1;
+}
+
+} // namespace
+
+class RecordingsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Exactly the 36 names in each set, and nothing else that would pass for
+    // a recording.
+    void eachSetHoldsTheThirtySixNames_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("male") << "male";
+        QTest::newRow("female") << "female";
+        QTest::newRow("single files") << "";
+    }
+    void eachSetHoldsTheThirtySixNames()
+    {
+        QFETCH(QString, folder);
+        const QDir dir(QDir(kDir).filePath(folder));
+        QVERIFY2(dir.exists(), qPrintable(dir.path()));
+        QCOMPARE(dir.entryList(QDir::Files, QDir::Name), WavNames());
+    }
+
+    void eachRecordingDecodesAndStartsAtOnce_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (const char* folder : {"male", "female"}) {
+            for (const QString& c : Characters())
+                QTest::addRow("%s %s", folder, qPrintable(c)) << QDir(kDir).filePath(
+                    QLatin1String(folder) + u'/' + c + QStringLiteral(".wav"));
+        }
+    }
+    void eachRecordingDecodesAndStartsAtOnce()
+    {
+        QFETCH(QString, file);
+        const double threshold = SilenceThreshold();
+        QVERIFY(threshold > 0 && threshold < 0.1);
+
+        const Sound sound = Decode(file);
+        QVERIFY2(!sound.samples.empty(), "libsndfile cannot decode it");
+        QCOMPARE(sound.channels, 1);
+        QCOMPARE(sound.rate, 16000);
+
+        const double level = threshold * 32768;
+        std::size_t first = 0;
+        while (first < sound.samples.size() && std::abs(sound.samples[first]) <= level)
+            ++first;
+        QVERIFY2(first < sound.samples.size(), "no sound at all");
+        // The voice must begin within 25 ms of the start, or every key would
+        // wait that long for its letter.
+        const double onsetMs = 1000.0 * static_cast<double>(first) / sound.rate;
+        QVERIFY2(onsetMs <= 25, qPrintable(QStringLiteral("first sound at %1 ms").arg(onsetMs)));
+        // A letter's name, not a cut-off fragment nor a long stretch.
+        const double lengthMs = 1000.0 * static_cast<double>(sound.samples.size()) / sound.rate;
+        QVERIFY2(lengthMs >= 150 && lengthMs <= 1500,
+                 qPrintable(QStringLiteral("lasts %1 ms").arg(lengthMs)));
+    }
+
+    // The male and the female recording of a letter are two speakers, and
+    // the single file is the female one.
+    void theVoicesDiffer_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const QString& name : WavNames())
+            QTest::newRow(qPrintable(name)) << name;
+    }
+    void theVoicesDiffer()
+    {
+        QFETCH(QString, name);
+        const QDir dir(kDir);
+        const Sound male = Decode(dir.filePath(QStringLiteral("male/") + name));
+        const Sound female = Decode(dir.filePath(QStringLiteral("female/") + name));
+        const Sound single = Decode(dir.filePath(name));
+        QVERIFY(!male.samples.empty() && !female.samples.empty());
+        QVERIFY(male.samples != female.samples);
+        QVERIFY(single.samples == female.samples);
+    }
+};
+
+QTEST_APPLESS_MAIN(RecordingsTest)
+#include "tst_recordings.moc"
