@@ -29,11 +29,12 @@ class TimedPlayer : public SoundPlayer
 {
 public:
     explicit TimedPlayer(AlsaPlayer& alsa) : alsa_(alsa) {}
-    void play(const QString& path, Voice voice) override
+    PlayOutcome play(const QString& path, Voice voice) override
     {
-        alsa_.play(path, voice);
+        const PlayOutcome outcome = alsa_.play(path, voice);
         if (loop)
             loop->quit();
+        return outcome;
     }
     QEventLoop* loop = nullptr;
 

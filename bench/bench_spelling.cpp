@@ -40,13 +40,14 @@ class OnsetPlayer : public SoundPlayer
 {
 public:
     explicit OnsetPlayer(AlsaPlayer& alsa) : alsa_(alsa) {}
-    void play(const QString& path, Voice voice) override
+    PlayOutcome play(const QString& path, Voice voice) override
     {
-        alsa_.play(path, voice);
+        const PlayOutcome outcome = alsa_.play(path, voice);
         if (const auto first = alsa_.lastFirstFrame())
             onsets.push_back(*first);
         if (loop && static_cast<int>(onsets.size()) >= expected)
             loop->quit();
+        return outcome;
     }
     std::vector<Clock::time_point> onsets;
     QEventLoop* loop = nullptr;

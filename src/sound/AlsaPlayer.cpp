@@ -27,7 +27,8 @@ struct AlsaPlayer::DeviceLine {
     std::mutex mutex;
     std::condition_variable ended;
     bool busy = false; // a device thread is at work
-    bool refused = false;
+    bool refused = false;  // the device would not take the recording's format
+    bool noDevice = false; // no device could be opened
     std::optional<Clock::time_point> firstFrame;
 };
 
@@ -98,10 +99,11 @@ public:
         pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
 
         bool refused = false;
+        bool noDevice = false;
         {
             // Closing the device may wait too (a pipe's reader, a sound
             // server): the line stays busy until it is done.
-            Pcm pcm = openDevice(refused);
+            Pcm pcm = openDevice(refused, noDevice);
             if (pcm)
                 playTo(pcm.get());
         }
@@ -110,15 +112,18 @@ public:
         const std::lock_guard lock(line_->mutex);
         line_->busy = false;
         line_->refused = refused;
+        line_->noDevice = noDevice;
         line_->ended.notify_all();
     }
 
 private:
-    Pcm openDevice(bool& refused)
+    Pcm openDevice(bool& refused, bool& noDevice)
     {
         snd_pcm_t* opened = nullptr;
-        if (snd_pcm_open(&opened, device_.c_str(), SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0)
-            return nullptr; // no device: silence
+        if (snd_pcm_open(&opened, device_.c_str(), SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) {
+            noDevice = true; // silence
+            return nullptr;
+        }
         Pcm pcm(opened);
         // Every recording is decoded to 16-bit samples, which every ALSA
         // device takes; a rate or channel count it cannot take makes the
@@ -229,7 +234,7 @@ AlsaPlayer::AlsaPlayer(const QString& device, RecordingFolders folders, Pace pac
 // player never joins it.
 AlsaPlayer::~AlsaPlayer() = default;
 
-void AlsaPlayer::play(const QString& path, Voice voice)
+PlayOutcome AlsaPlayer::play(const QString& path, Voice voice)
 {
     const auto start = Clock::now();
     m_firstFrame.reset();
@@ -240,8 +245,9 @@ void AlsaPlayer::play(const QString& path, Voice voice)
                                              RecordingFile::Formats::WavOnly);
         if (recording) {
             const auto deadline = start + recording->length() + kGrace;
-            if (playOnDevice(std::move(recording), deadline) != Outcome::Refused)
-                return;
+            const Outcome outcome = playOnDevice(std::move(recording), deadline);
+            if (outcome != Outcome::Refused)
+                return outcome == Outcome::Heard ? PlayOutcome::Played : PlayOutcome::NoDevice;
         }
     }
 
@@ -249,16 +255,17 @@ void AlsaPlayer::play(const QString& path, Voice voice)
     // It is the desktop's own file, so any format that libsndfile reads will do.
     const QString bell = FindDefaultSound();
     if (bell.isEmpty())
-        return;
+        return PlayOutcome::Played;
     auto recording =
         RecordingFile::open(QFile::encodeName(bell).constData(), RecordingFile::Formats::Any);
     if (!recording)
-        return;
+        return PlayOutcome::Played;
     // A refusal may have come late; the whole play still ends within the
     // longest sound plus the grace.
     const auto deadline = std::min(Clock::now() + recording->length() + kGrace,
                                    start + RecordingFile::kLongestSound + kGrace);
-    playOnDevice(std::move(recording), deadline);
+    return playOnDevice(std::move(recording), deadline) == Outcome::Silent ? PlayOutcome::NoDevice
+                                                                          : PlayOutcome::Played;
 }
 
 AlsaPlayer::Outcome AlsaPlayer::playOnDevice(std::unique_ptr<RecordingFile> recording,
@@ -270,6 +277,7 @@ AlsaPlayer::Outcome AlsaPlayer::playOnDevice(std::unique_ptr<RecordingFile> reco
         return Outcome::Silent;
     m_line->busy = true;
     m_line->refused = false;
+    m_line->noDevice = false;
     m_line->firstFrame.reset();
 
     try {
@@ -285,6 +293,8 @@ AlsaPlayer::Outcome AlsaPlayer::playOnDevice(std::unique_ptr<RecordingFile> reco
     const bool ended = m_line->ended.wait_until(lock, deadline, [this] { return !m_line->busy; });
     m_firstFrame = m_line->firstFrame;
     if (!ended)
+        return Outcome::Silent;
+    if (m_line->noDevice)
         return Outcome::Silent;
     return m_line->refused ? Outcome::Refused : Outcome::Heard;
 }

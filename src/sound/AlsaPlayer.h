@@ -51,7 +51,7 @@ public:
     AlsaPlayer(const AlsaPlayer&) = delete;
     AlsaPlayer& operator=(const AlsaPlayer&) = delete;
 
-    void play(const QString& path, Voice voice) override;
+    PlayOutcome play(const QString& path, Voice voice) override;
 
     // When the last play() handed its first frame to ALSA; empty when it
     // handed none (no device, nothing playable, device stuck).

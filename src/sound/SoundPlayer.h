@@ -4,6 +4,18 @@
 
 #include <QString>
 
+// What a play came to for the learner's ears.
+enum class PlayOutcome {
+    // What there was to play went to a sound device: the recording, or the
+    // default sound in its place. A play with nothing at all to play (no
+    // recording and no default sound) counts here too: the device was not
+    // at fault.
+    Played,
+    // No sound device could be opened, or it took nothing in time: the
+    // learner heard nothing.
+    NoDevice,
+};
+
 // Plays one recording to its end. The window calls it on the interface thread
 // and relies on it returning only when the recording is over, so that nothing
 // else happens meanwhile. Tests put a recorder in its place.
@@ -15,6 +27,6 @@ public:
     // path is the program's own form, "Files\A.wav", relative to the working
     // directory; voice says whose recording of that letter is wanted, where
     // there is one. A path that leads to no playable recording is not an
-    // error.
-    virtual void play(const QString& path, Voice voice) = 0;
+    // error; a sound device that cannot play is told apart from it.
+    virtual PlayOutcome play(const QString& path, Voice voice) = 0;
 };

@@ -38,5 +38,5 @@ void SoundQueue::PlayQueuedSound()
     // Copies: what runs during the play may queue the next sound.
     const QString path = m_strSoundPath;
     const Voice voice = m_voice;
-    m_player.play(path, voice);
+    emit played(m_player.play(path, voice));
 }

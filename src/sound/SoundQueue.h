@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sound/SoundPlayer.h"
 #include "sound/Voice.h"
 
 #include <QObject>
@@ -7,8 +8,6 @@
 #include <QTimer>
 
 #include <functional>
-
-class SoundPlayer;
 
 // The window's queue of one recording. A handler queues a path and returns;
 // one timer tick later the window paints what the handler changed and the
@@ -38,6 +37,10 @@ public:
     const QString& strSoundPath() const { return m_strSoundPath; }
     Voice voice() const { return m_voice; }
     const QTimer& tmrSound() const { return m_tmrSound; }
+
+signals:
+    // After each play: whether it reached a sound device.
+    void played(PlayOutcome outcome);
 
 private:
     void PlayQueuedSound();

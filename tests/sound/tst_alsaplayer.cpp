@@ -132,8 +132,10 @@ private:
     QByteArray playAndCapture(const QString& path)
     {
         QFile::remove(capture());
-        player().play(path, Voice::Female);
-        return ReadBytes(capture());
+        // Whatever is played, the recording or the default sound, the device
+        // was reached.
+        const PlayOutcome outcome = player().play(path, Voice::Female);
+        return outcome == PlayOutcome::Played ? ReadBytes(capture()) : QByteArray("no device");
     }
     // The default sound comes from our own theme folder, so that the tests do
     // not depend on what the machine has installed.
@@ -474,7 +476,10 @@ pcm.korvanta_mono {
 
         for (const QString& path :
              {QStringLiteral("Files\\A.wav"), QStringLiteral("Files\\Q.wav")}) {
-            elapsed = timedPlay(alsa, path);
+            QElapsedTimer clock;
+            clock.start();
+            QCOMPARE(alsa.play(path, Voice::Female), PlayOutcome::NoDevice);
+            elapsed = clock.elapsed();
             QVERIFY2(elapsed < 300, qPrintable(QStringLiteral("%1: %2 ms").arg(path).arg(elapsed)));
             QVERIFY(!alsa.lastFirstFrame().has_value());
         }
@@ -483,11 +488,13 @@ pcm.korvanta_mono {
         bool heard = false;
         QElapsedTimer clock;
         clock.start();
+        PlayOutcome outcome = PlayOutcome::NoDevice;
         while (!heard && clock.elapsed() < 10'000) {
-            alsa.play(QStringLiteral("Files\\A.wav"), Voice::Female);
+            outcome = alsa.play(QStringLiteral("Files\\A.wav"), Voice::Female);
             heard = alsa.lastFirstFrame().has_value();
         }
         QVERIFY(heard);
+        QCOMPARE(outcome, PlayOutcome::Played);
     }
 
     // The end of the program does not wait for a stuck device: the driver
@@ -543,7 +550,8 @@ pcm.korvanta_mono {
         QCOMPARE(FindDefaultSound(), QString());
         AlsaPlayer alsa = player();
         QFile::remove(capture());
-        alsa.play(QStringLiteral("Files\\Q.wav"), Voice::Female);
+        // Nothing to play is no fault of the device.
+        QCOMPARE(alsa.play(QStringLiteral("Files\\Q.wav"), Voice::Female), PlayOutcome::Played);
         QVERIFY(ReadBytes(capture()).isEmpty());
         QVERIFY(!alsa.lastFirstFrame().has_value());
     }
@@ -625,8 +633,10 @@ pcm.korvanta_mono {
         QFETCH(QString, device);
         AlsaPlayer alsa(device, QDir(work()));
         StderrCapture stderrText;
-        alsa.play(QStringLiteral("Files\\A.wav"), Voice::Female);
-        alsa.play(QStringLiteral("Files\\Q.wav"), Voice::Female);
+        // The window tells the learner that there is no sound; a recording
+        // missing (Q) is not what it is told.
+        QCOMPARE(alsa.play(QStringLiteral("Files\\A.wav"), Voice::Female), PlayOutcome::NoDevice);
+        QCOMPARE(alsa.play(QStringLiteral("Files\\Q.wav"), Voice::Female), PlayOutcome::NoDevice);
         QCOMPARE(stderrText.text(), QByteArray());
         QVERIFY(!alsa.lastFirstFrame().has_value());
     }

@@ -75,13 +75,14 @@ class LoggedPlayer : public SoundPlayer
 {
 public:
     LoggedPlayer(SoundPlayer& real, QStringList& log) : m_real(real), m_log(log) {}
-    void play(const QString& path, Voice voice) override
+    PlayOutcome play(const QString& path, Voice voice) override
     {
         m_log << QStringLiteral("play ") + path;
         playing = true;
-        m_real.play(path, voice);
+        const PlayOutcome outcome = m_real.play(path, voice);
         playing = false;
         m_log << QStringLiteral("played ") + path;
+        return outcome;
     }
     std::atomic<bool> playing{false};
 
@@ -177,7 +178,7 @@ private slots:
         QTemporaryDir work;
         QVERIFY(QDir(work.path()).mkpath(QStringLiteral("Files")));
         QVERIFY(WriteTone(work.filePath(QStringLiteral("Files/Q.wav")),
-                          SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 16000, 4800));
+                          SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 16000, 16000));
         AlsaPlayer alsa(QStringLiteral("file:'%1',raw").arg(work.filePath(QStringLiteral("cap"))),
                         QDir(work.path()));
         LoggedPlayer player(alsa, log);
@@ -191,13 +192,18 @@ private slots:
             new QMouseEvent(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton,
                             Qt::NoModifier),
             new QKeyEvent(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"))};
+        // The tone lasts a second, so the events land well inside it; whether
+        // they did is checked, not assumed.
+        std::atomic<bool> postedDuringPlay{false};
         std::thread desktop([&] {
             const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
             while (!player.playing && std::chrono::steady_clock::now() < giveUp)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            const bool before = player.playing;
             for (QEvent* event : arriving)
                 QCoreApplication::postEvent(&window, event);
+            postedDuringPlay = before && player.playing;
         });
         queue.PlayTypedLetter(QStringLiteral("q"));
         const QStringList expected{QStringLiteral("play Files\\q.wav"),
@@ -206,6 +212,7 @@ private slots:
         const bool handled = QTest::qWaitFor([&] { return log.size() >= expected.size(); }, 5000);
         desktop.join();
         QVERIFY(handled);
+        QVERIFY(postedDuringPlay);
         QCOMPARE(log, expected);
     }
 

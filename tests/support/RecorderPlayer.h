@@ -11,17 +11,21 @@
 // A player for window tests: it plays nothing, records every path it is given
 // and the voice asked for it, and, when set, runs duringPlay while "the
 // recording plays", so a test can look at the window or post events at that
-// moment.
+// moment. It reports whatever outcome the test sets.
 class RecorderPlayer : public SoundPlayer
 {
 public:
-    void play(const QString& path, Voice voice) override
+    PlayOutcome play(const QString& path, Voice voice) override
     {
         paths.append(path);
         voices.append(voice);
         if (duringPlay)
             duringPlay(path);
+        return outcome;
     }
+
+    // What every play reports: a test makes the sound device fail here.
+    PlayOutcome outcome = PlayOutcome::Played;
 
     QStringList paths;
     QList<Voice> voices; // one a play, beside paths
