@@ -16,6 +16,7 @@
 
 class Holder;
 class Modes;
+class OptionsWindow;
 class SoundPlayer;
 class SoundQueue;
 namespace engine
@@ -50,6 +51,10 @@ public:
     // The Exit button: back to the menu, or the end of the program from the menu.
     void Exit();
 
+    // The menu's line that names what a mode start will practise, shown only
+    // while the problem groups or the own selection narrow the set.
+    void ShowPractising();
+
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -59,6 +64,7 @@ private:
     void copySkinPictures();
     void connectNavigation();
     void connectMenuOptions();
+    void connectPractisingLine();
     void connectPractice();
     void selectLanguage(Language language);
     void onNextClicked();
@@ -69,6 +75,7 @@ private:
     PracticeState m_state;
     std::unique_ptr<SoundQueue> m_sound;
     std::unique_ptr<Modes> m_modes;
+    OptionsWindow* m_options = nullptr; // a child of the window
     std::function<void()> m_endProgram;
     std::function<void()> m_firstActivation;
     bool m_activated = false;

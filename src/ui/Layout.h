@@ -4,10 +4,16 @@
 
 #include <QColor>
 
+class QDialog;
+
 // Builds every control of the main window at its place, with its font, colours,
 // pointer, visibility at start, stacking order and tab order, and fills the
 // controls struct. Skin pictures are copied later, when the window loads.
 void buildMainWindowLayout(QWidget* window, Controls& c);
+
+// Builds the controls of the Options window (the problem groups, the own
+// selection, the voices and Close) in the given dialog, with their tab order.
+void buildOptionsWindowLayout(QDialog* window, Controls& c);
 
 // The background of the own-selection box Text1: light grey while the own
 // selection is off, the desktop's window background while it is in use.
