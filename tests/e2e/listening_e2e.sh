@@ -180,7 +180,7 @@ run_groups_section() {
 # --- Options -------------------------------------------------------------
 # In the Options window: "Practise only problematic letters" with only "C - S"
 # left checked, then Close. Listening then asks C and S alone: eight items
-# of its series are heard and answered.
+# of its series are heard, and the first seven answered.
 # Check boxes are clicked on their indicators, at the left of each.
 run_options_section() {
     local origin=$HARNESS_WINDOW_ORIGIN
@@ -199,7 +199,7 @@ run_options_section() {
         expect_play letter
         [[ $PLAYED == C || $PLAYED == S ]] ||
             harness_fail "Listening on C - S alone asked $PLAYED (item $item)"
-        harness_key "$(lower "$PLAYED")"
+        ((item == 8)) || harness_key "$(lower "$PLAYED")"
     done
     harness_log "C - S series asked ${expected[*]: -8}"
     harness_click "${EXIT[@]}"
