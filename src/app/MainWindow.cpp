@@ -61,7 +61,7 @@ MainWindow::MainWindow(Holder& holder, SoundPlayer& player, engine::RandomSource
         ApplyLanguage();
     c.lblGrade->hide();
     c.Label3_12->hide();
-    ShowPractising();
+    showPractising();
 
     centreOnScreen(this);
     c.Command1->setFocus();
@@ -105,7 +105,7 @@ void MainWindow::connectNavigation()
     connect(c.Labelxx, &ClickLabel::clicked, this,
             [] { OpenWebPage(QString::fromLatin1(credits::webAddress)); });
 
-    connect(c.cmdOptions, &QAbstractButton::clicked, m_options, &OptionsWindow::Open);
+    connect(c.cmdOptions, &QAbstractButton::clicked, m_options, &OptionsWindow::openAtFirstOption);
 }
 
 void MainWindow::selectLanguage(Language language)
@@ -142,7 +142,7 @@ void MainWindow::ApplyLanguage()
     c.Label14->setText(texts::Label14.in(l));
     c.Label14->setAccessibleName(c.Label14->text());
     setCaption(c.cmdClose, texts::cmdClose.in(l));
-    ShowPractising();
+    showPractising();
 }
 
 void MainWindow::Exit()
@@ -252,11 +252,11 @@ void MainWindow::connectPractisingLine()
     // composed from the state they leave.
     for (QCheckBox* option :
          {c.chkLet, c.chkNum, c.chkProb, c.chkAEI, c.chkGHJ, c.chkCS, c.chkYVWUQ, c.Check1})
-        connect(option, &QCheckBox::toggled, this, &MainWindow::ShowPractising);
-    connect(c.Text1, &QLineEdit::textChanged, this, &MainWindow::ShowPractising);
+        connect(option, &QCheckBox::toggled, this, &MainWindow::showPractising);
+    connect(c.Text1, &QLineEdit::textChanged, this, &MainWindow::showPractising);
 }
 
-void MainWindow::ShowPractising()
+void MainWindow::showPractising()
 {
     // The engine composes the set as a mode start will, from the options as
     // they stand; the own selection box is left as typed until a start.

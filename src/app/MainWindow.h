@@ -51,10 +51,6 @@ public:
     // The Exit button: back to the menu, or the end of the program from the menu.
     void Exit();
 
-    // The menu's line that names what a mode start will practise, shown only
-    // while the problem groups or the own selection narrow the set.
-    void ShowPractising();
-
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -65,6 +61,10 @@ private:
     void connectNavigation();
     void connectMenuOptions();
     void connectPractisingLine();
+    // The menu's line that names what a mode start will practise, shown only
+    // while the problem groups or the own selection change the set from what
+    // Letters and Numbers alone give.
+    void showPractising();
     void connectPractice();
     void selectLanguage(Language language);
     void onNextClicked();

@@ -17,7 +17,7 @@ OptionsWindow::OptionsWindow(Controls& controls, QWidget* parent)
     connect(c.cmdClose, &QAbstractButton::clicked, this, &QDialog::reject);
 }
 
-void OptionsWindow::Open()
+void OptionsWindow::openAtFirstOption()
 {
     // Without this the window would give the focus back to the control that
     // held it when it closed; were that the own selection box, its taking

@@ -18,7 +18,7 @@ public:
 
     // Shows the window over its parent without blocking the caller, the
     // keyboard focus on its first control. Esc or Close hides it again.
-    void Open();
+    void openAtFirstOption();
 
 private:
     Controls& c;
