@@ -3,7 +3,9 @@
 # look at: the splash, the menu in Czech, English and Slovak, and in each
 # language a Listening series half done and its check screen with the grade,
 # then a group of Listening: groups being typed and the group judged; then, in
-# English, a key in Learn spelling and a Reading letter to judge. The English
+# English, a key in Learn spelling and a Reading letter to judge; last, in each
+# language, the Options window with two problem groups chosen and the menu
+# naming the letters that they leave. The English
 # check screen is also saved as the window alone, appstream-check-en.png: the
 # screenshot that the software centres show (assets/desktop/).
 # The program hears short synthetic tones instead of the recordings, and its
@@ -31,7 +33,8 @@ CMD_START=("$HARNESS_FRAME_ORIGIN" 2520 1320 3975 435)
 CMD_GROUPS=("$HARNESS_FRAME_ORIGIN" 2520 1920 3975 435)
 EXIT=("$HARNESS_WINDOW_ORIGIN" 9960 1095 510 300)
 LEARN=("$HARNESS_FRAME_ORIGIN" 2520 720 3975 435)
-READING=("$HARNESS_FRAME_ORIGIN" 2760 3210 3975 435)
+READING=("$HARNESS_FRAME_ORIGIN" 2520 2520 3975 435)
+OPTIONS=("$HARNESS_FRAME_ORIGIN" 7335 3360 1335 450)
 declare -A FLAG=(
     [en]="$HARNESS_FRAME_ORIGIN 6240 120 240 150" # Image13
     [cs]="$HARNESS_FRAME_ORIGIN 6600 120 225 150" # Image4
@@ -138,7 +141,27 @@ harness_click "${EXIT[@]}"
 harness_click "${READING[@]}"
 harness_wait_plays $((plays + 2)) # the letter is heard when its buttons show
 shoot "$(printf '%02d' $step)-reading-en"
+step=$((step + 1))
 harness_click "${EXIT[@]}"
+
+# The Options window in each language; the first time, the problem letters
+# are turned on with "A - E - I" and "C - S" left, which the window keeps.
+for language in cs en sk; do
+    click_flag "$language"
+    harness_open_options "${OPTIONS[@]}"
+    if [[ $language == cs ]]; then
+        harness_click_in "$HARNESS_OPTIONS" "$HARNESS_WINDOW_ORIGIN" 240 240 300 330 # chkProb
+        for top in 930 1590; do # chkGHJ, chkYVWUQ
+            harness_click_in "$HARNESS_OPTIONS" "$HARNESS_WINDOW_ORIGIN" 600 "$top" 300 300
+        done
+    fi
+    shoot "$(printf '%02d' $step)-options-$language"
+    step=$((step + 1))
+    harness_key Escape
+    harness_wait_options_closed
+    shoot "$(printf '%02d' $step)-menu-practising-$language"
+    step=$((step + 1))
+done
 
 harness_click "${EXIT[@]}"
 harness_wait 5 harness_program_ended || harness_fail "the program did not end after Exit"

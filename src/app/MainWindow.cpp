@@ -1,6 +1,8 @@
 #include "app/MainWindow.h"
 
 #include "app/Holder.h"
+#include "app/OptionsWindow.h"
+#include "engine/PracticeSet.h"
 #include "engine/RandomSource.h"
 #include "modes/KeyRouter.h"
 #include "modes/Modes.h"
@@ -12,20 +14,24 @@
 #include "ui/WebLink.h"
 #include "ui/Widgets.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QApplication>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QIcon>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QShortcut>
+#include <algorithm>
+#include <string>
 
 MainWindow::MainWindow(Holder& holder, SoundPlayer& player, engine::RandomSource& random,
                        ModeClock clock, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_holder(holder), m_clock(clock), m_sound(std::make_unique<SoundQueue>(player, [this] { repaint(); })),
+      m_holder(holder), m_clock(clock),
+      m_sound(std::make_unique<SoundQueue>(player, [this] { repaint(); })),
       m_endProgram([] { QCoreApplication::quit(); })
 {
     setObjectName(QStringLiteral("frmKorvanta"));
@@ -37,12 +43,14 @@ MainWindow::MainWindow(Holder& holder, SoundPlayer& player, engine::RandomSource
     setWindowIcon(QIcon(QStringLiteral(":/icons/korvanta.ico")));
 
     buildMainWindowLayout(this, c);
+    m_options = new OptionsWindow(c, this);
     m_modes = std::make_unique<Modes>(
         c, m_state, [&holder] { return holder.language(); }, *m_sound, random, m_clock);
     // The router is a child of the window, which owns it from here on.
     new KeyRouter(c, *m_modes, this);
     connectNavigation();
     connectMenuOptions();
+    connectPractisingLine();
     connectPractice();
 
     // The load, in order.
@@ -53,6 +61,7 @@ MainWindow::MainWindow(Holder& holder, SoundPlayer& player, engine::RandomSource
         ApplyLanguage();
     c.lblGrade->hide();
     c.Label3_12->hide();
+    showPractising();
 
     centreOnScreen(this);
     c.Command1->setFocus();
@@ -103,6 +112,8 @@ void MainWindow::connectNavigation()
 
     connect(c.Labelxx, &ClickLabel::clicked, this,
             [] { OpenWebPage(QString::fromLatin1(credits::webAddress)); });
+
+    connect(c.cmdOptions, &QAbstractButton::clicked, m_options, &OptionsWindow::openAtFirstOption);
 }
 
 void MainWindow::selectLanguage(Language language)
@@ -120,20 +131,29 @@ void MainWindow::ApplyLanguage()
     c.cmdGroups->setText(texts::cmdGroups.in(l));
     c.chkLet->setText(texts::chkLet.in(l));
     c.chkNum->setText(texts::chkNum.in(l));
-    c.chkProb->setText(texts::chkProb.in(l));
-    c.Check1->setText(texts::Check1.in(l));
+    setCaption(c.chkProb, texts::chkProb.in(l));
+    setCaption(c.Check1, texts::Check1.in(l));
     c.Label9->setText(texts::Label9.in(l));
     c.Label10->setText(texts::Label10.in(l));
     c.Label3_12->setText(texts::gradeCaption.in(l));
     c.lblNext->setText(texts::lblNext.in(l));
-    c.Option1->setText(texts::Option1.in(l));
-    c.Option2->setText(texts::Option2.in(l));
-    c.Option3->setText(texts::Option3.in(l));
+    setCaption(c.Option1, texts::Option1.in(l));
+    setCaption(c.Option2, texts::Option2.in(l));
+    setCaption(c.Option3, texts::Option3.in(l));
     c.Check1->setToolTip(texts::selectionTip.in(l));
     c.Text1->setToolTip(texts::selectionTip.in(l));
     c.Image10->setToolTip(texts::playAgainTip.in(l));
     c.Image10->setAccessibleName(texts::playAgain.in(l));
     c.txtAnswer->setAccessibleName(texts::answerBox.in(l));
+
+    // The Options window and the way to it follow the same language.
+    setCaption(c.cmdOptions, texts::cmdOptions.in(l));
+    c.frmOptions->setWindowTitle(texts::frmOptions.in(l));
+    c.Text1->setAccessibleName(speakable(c.Check1->text()));
+    c.Label14->setText(texts::Label14.in(l));
+    c.Label14->setAccessibleName(c.Label14->text());
+    setCaption(c.cmdClose, texts::cmdClose.in(l));
+    showPractising();
 }
 
 void MainWindow::Exit()
@@ -210,6 +230,83 @@ void MainWindow::connectMenuOptions()
     });
 }
 
+namespace
+{
+
+// The options as a mode start reads them to compose the set.
+engine::MenuOptions readMenuOptions(const Controls& c)
+{
+    engine::MenuOptions options;
+    options.chkLet = c.chkLet->isChecked();
+    options.chkNum = c.chkNum->isChecked();
+    options.chkProb = c.chkProb->isChecked();
+    options.chkAEI = c.chkAEI->isChecked();
+    options.chkGHJ = c.chkGHJ->isChecked();
+    options.chkCS = c.chkCS->isChecked();
+    options.chkYVWUQ = c.chkYVWUQ->isChecked();
+    options.Check1 = c.Check1->isChecked();
+    options.Text1 = c.Text1->text().toStdString();
+    return options;
+}
+
+// The items of a set: each letter or digit once, in the order first added.
+std::string distinctItems(const std::string& set)
+{
+    std::string items;
+    for (char ch : set)
+        if (items.find(ch) == std::string::npos)
+            items += ch;
+    return items;
+}
+
+bool sameItems(std::string a, std::string b)
+{
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    return a == b;
+}
+
+} // namespace
+
+void MainWindow::connectPractisingLine()
+{
+    // Connected after the reactions of the options, so that the line is
+    // composed from the state they leave.
+    for (QCheckBox* option :
+         {c.chkLet, c.chkNum, c.chkProb, c.chkAEI, c.chkGHJ, c.chkCS, c.chkYVWUQ, c.Check1})
+        connect(option, &QCheckBox::toggled, this, &MainWindow::showPractising);
+    connect(c.Text1, &QLineEdit::textChanged, this, &MainWindow::showPractising);
+}
+
+void MainWindow::showPractising()
+{
+    // The engine composes the set as a mode start will, from the options as
+    // they stand; the own selection box is left as typed until a start.
+    const engine::MenuOptions options = readMenuOptions(c);
+    const std::string items = distinctItems(engine::ComposeSet(options).strSet);
+    engine::MenuOptions plain = options;
+    plain.chkProb = false;
+    plain.Check1 = false;
+    const std::string plainItems = distinctItems(engine::ComposeSet(plain).strSet);
+    if (items.empty() || sameItems(items, plainItems)) {
+        c.lblPractising->hide();
+        return;
+    }
+
+    QStringList names;
+    for (char ch : items)
+        names << QString(QLatin1Char(ch)).toUpper();
+    const QString line =
+        texts::practising.in(m_holder.language()) + QLatin1Char(' ') + names.join(QLatin1Char(' '));
+    // An own selection can name all 36 characters; what does not fit is cut
+    // with an ellipsis, and the whole line stays in the tooltip.
+    QLabel* label = c.lblPractising;
+    label->setText(QFontMetrics(label->font()).elidedText(line, Qt::ElideRight, label->width()));
+    label->setToolTip(line);
+    label->setAccessibleName(line);
+    label->show();
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == c.fmeSetting &&
@@ -243,12 +340,8 @@ void MainWindow::onActivated()
         m_firstActivation();
     m_holder.Text2->clear();
     m_state.boxes.intLastItem = -1;
-    if (m_holder.optBr->isChecked()) {
-        c.Option1->hide();
-        c.Option2->hide();
-        c.Option3->hide();
-        c.Label14->hide();
-    }
+    // The voice options are offered in the Options window, so the activation
+    // no longer hides them, whatever the holder's accent option says.
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -17,6 +17,7 @@
 
 class Holder;
 class Modes;
+class OptionsWindow;
 class SoundPlayer;
 class SoundQueue;
 namespace engine
@@ -61,6 +62,11 @@ private:
     void copySkinPictures();
     void connectNavigation();
     void connectMenuOptions();
+    void connectPractisingLine();
+    // The menu's line that names what a mode start will practise, shown only
+    // while the problem groups or the own selection change the set from what
+    // Letters and Numbers alone give.
+    void showPractising();
     void connectPractice();
     void selectLanguage(Language language);
     void onNextClicked();
@@ -72,6 +78,7 @@ private:
     PracticeState m_state;
     std::unique_ptr<SoundQueue> m_sound;
     std::unique_ptr<Modes> m_modes;
+    OptionsWindow* m_options = nullptr; // a child of the window
     std::function<void()> m_endProgram;
     std::function<void()> m_firstActivation;
     bool m_activated = false;

@@ -1,8 +1,8 @@
 #pragma once
 
-// The controls of the main window, as the modes and the navigation reach them.
-// MainWindow fills this when it builds the layout; the modes hold a reference
-// to it and never to the window class itself.
+// The controls of the main window and of its Options window, as the modes and
+// the navigation reach them. MainWindow fills this when it builds the layout;
+// the modes hold a reference to it and never to the window classes themselves.
 
 #include <array>
 
@@ -14,6 +14,7 @@ inline constexpr int kSlotCount = 2 * kAnswerSlots;
 class ClickLabel;
 class GraphicalButton;
 class QCheckBox;
+class QDialog;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -56,7 +57,12 @@ struct Controls {
     RectShape* Shape2 = nullptr;
     ClickLabel* Image9 = nullptr;
     ClickLabel* Image8 = nullptr;
-    // Options that stay hidden.
+    GraphicalButton* cmdOptions = nullptr; // opens the Options window
+    QLabel* lblPractising = nullptr;       // names the letters of a narrowed set
+
+    // The Options window: built with the main window and kept for the run, so
+    // its controls hold their state between openings.
+    QDialog* frmOptions = nullptr;
     QCheckBox* chkProb = nullptr;
     QCheckBox* chkAEI = nullptr;
     QCheckBox* chkGHJ = nullptr;
@@ -67,7 +73,8 @@ struct Controls {
     QRadioButton* Option1 = nullptr;
     QRadioButton* Option2 = nullptr;
     QRadioButton* Option3 = nullptr;
-    QLabel* Label14 = nullptr;
+    QLabel* Label14 = nullptr;           // the heading of the voices
+    GraphicalButton* cmdClose = nullptr; // closes the window, as Esc does
 
     // The practice frame.
     GraphicalButton* cmdOK = nullptr;

@@ -7,6 +7,7 @@
 #include "ui/Widgets.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLineEdit>
@@ -77,10 +78,10 @@ GraphicalButton* button(QWidget* parent, const char* name, const char* caption, 
 }
 
 QCheckBox* checkBox(QWidget* parent, const char* name, const char* caption, QRect where,
-                    bool checked)
+                    bool checked, double points = 9.75)
 {
     auto* box = place(new QCheckBox(QString::fromUtf8(caption), parent), name, where);
-    box->setFont(makeFont("Georgia", 9.75, true));
+    box->setFont(makeFont("Georgia", points, true));
     setBack(box, vbColor(0xE0E0E0));
     box->setChecked(checked);
     box->setCursor(handCursor());
@@ -169,14 +170,14 @@ void buildMenu(QFrame* menu, Controls& c)
     const QColor modeBack = systemColor(SystemColor::InactiveBorder);
     const QFont creditFont = makeFont("Georgia", 8.25, false);
 
-    c.chkNum = checkBox(menu, "chkNum", "Numbers (0-9)", twipsRect(4440, 2760, 2775, 450), false);
-    c.chkLet = checkBox(menu, "chkLet", "Letters", twipsRect(1800, 2760, 2655, 450), true);
+    // The panel is 600 twips taller than first drawn, so that all four mode
+    // buttons stand in it at one left edge and one pitch; the check boxes and
+    // the credits below it move down by the same 600.
+    c.chkNum = checkBox(menu, "chkNum", "Numbers (0-9)", twipsRect(4440, 3360, 2775, 450), false);
+    c.chkLet = checkBox(menu, "chkLet", "Letters", twipsRect(1800, 3360, 2655, 450), true);
 
-    // Reading is offered on the menu. Its design place (top 2400) lies over the
-    // check boxes, and moving it up to clear them would put it over the groups
-    // button, so it sits just below the check boxes instead.
     c.Command4 =
-        button(menu, "Command4", "Reading", twipsRect(2760, 3210, 3975, 435), modeFont, modeBack);
+        button(menu, "Command4", "Reading", twipsRect(2520, 2520, 3975, 435), modeFont, modeBack);
     c.cmdGroups = button(menu, "cmdGroups", "Listening: groups", twipsRect(2520, 1920, 3975, 435),
                          modeFont, modeBack);
     c.Command2 = button(menu, "Command2", "Learn Spelling", twipsRect(2520, 720, 3975, 435),
@@ -186,34 +187,12 @@ void buildMenu(QFrame* menu, Controls& c)
     for (GraphicalButton* mode : {c.Command4, c.cmdGroups, c.Command2, c.cmdStart})
         mode->setCursor(handCursor());
 
-    // Options that the menu keeps out of sight, beside and beyond its right edge.
-    c.chkProb = checkBox(menu, "chkProb", "Practise only problematic letters",
-                         twipsRect(7440, 600, 2775, 450), false);
-    c.chkAEI = checkBox(menu, "chkAEI", "A - E - I", twipsRect(7440, 1080, 1575, 330), true);
-    c.chkGHJ = checkBox(menu, "chkGHJ", "G - H - J", twipsRect(7440, 1440, 1575, 330), true);
-    c.chkCS = checkBox(menu, "chkCS", "C - S", twipsRect(7440, 1800, 1575, 330), true);
-    c.chkYVWUQ =
-        checkBox(menu, "chkYVWUQ", "Y - V - W - U - Q", twipsRect(7440, 2160, 1575, 330), true);
-    c.Check1 =
-        checkBox(menu, "Check1", "Practise selected: ", twipsRect(7440, 3240, 2175, 330), false);
-    c.Text1 = place(new QLineEdit(menu), "Text1", twipsRect(9000, 3600, 1695, 330));
-    c.Text1->setToolTip(QStringLiteral("Enter the letters and numbers to practise"));
-    c.Check1->setToolTip(c.Text1->toolTip());
-    setColor(c.Text1, QPalette::Base, selectionBoxBackground(false));
-
-    const QFont voiceFont = makeFont("Georgia", 8.25, true);
-    auto voice = [&](const char* name, const char* caption, int top, bool selected) {
-        auto* option = place(new QRadioButton(QString::fromLatin1(caption), menu), name,
-                             twipsRect(7440, top, 2775, 285));
-        option->setFont(voiceFont);
-        setBack(option, vbColor(0xE0E0E0));
-        option->setChecked(selected);
-        return option;
-    };
-    c.Option1 = voice("Option1", "Random male/female voice", 4080, true);
-    c.Option2 = voice("Option2", "male", 4440, false);
-    c.Option3 = voice("Option3", "female", 4800, false);
-    c.Label14 = label(menu, "Label14", twipsRect(7440, 3720, 2775, 285), voiceFont);
+    // The way to the options that narrow the set and choose the voice: at the
+    // end of the row of check boxes, clear of the panel.
+    c.cmdOptions = button(menu, "cmdOptions", "Options…", twipsRect(7335, 3360, 1335, 450),
+                          makeFont("Georgia", 9.75, true), vbColor(0xE0E0E0));
+    c.cmdOptions->setCursor(handCursor());
+    c.cmdOptions->setAccessibleName(speakable(c.cmdOptions->text()));
 
     c.Image13 = picture(menu, "Image13", twipsRect(6240, 120, 240, 150), ":/main/flag_en.gif");
     c.Image12 = picture(menu, "Image12", twipsRect(6960, 120, 225, 150), ":/main/flag_sk.gif");
@@ -226,31 +205,34 @@ void buildMenu(QFrame* menu, Controls& c)
         flag->setToolTip(QString::fromUtf8(name));
     }
 
-    c.Labelxx = label(menu, "Labelxx", twipsRect(2160, 4680, 4695, 255),
+    // Under the check boxes: what a narrowed set holds, shown only then. It is
+    // wider than the panel, since an own selection may name all 36 characters.
+    c.lblPractising = label(menu, "lblPractising", twipsRect(240, 3840, 8415, 255),
+                            makeFont("Georgia", 8.25, true), Qt::AlignHCenter);
+    c.lblPractising->setWordWrap(false);
+
+    c.Labelxx = label(menu, "Labelxx", twipsRect(2160, 5280, 4695, 255),
                       makeFont("Georgia", 8.25, false, true), Qt::AlignHCenter);
     c.Labelxx->setText(QString::fromUtf8(credits::webHost));
     setTextColor(c.Labelxx, vbColor(0xFF0000));
     c.Label17 =
-        label(menu, "Label17", twipsRect(2160, 4320, 4695, 255), creditFont, Qt::AlignHCenter);
+        label(menu, "Label17", twipsRect(2160, 4920, 4695, 255), creditFont, Qt::AlignHCenter);
     c.Label17->setText(QString::fromUtf8(credits::notice));
     c.Labelxxx =
-        label(menu, "Labelxxx", twipsRect(2160, 3960, 4695, 255), creditFont, Qt::AlignHCenter);
+        label(menu, "Labelxxx", twipsRect(2160, 4560, 4695, 255), creditFont, Qt::AlignHCenter);
     c.Labelxxx->setText(QString::fromUtf8(credits::recordings));
     c.Label15 =
-        label(menu, "Label15", twipsRect(2160, 3600, 4695, 255), creditFont, Qt::AlignHCenter);
+        label(menu, "Label15", twipsRect(2160, 4200, 4695, 255), creditFont, Qt::AlignHCenter);
     c.Label15->setText(QString::fromUtf8(credits::programming));
 
-    c.Shape2 = place(new RectShape(menu), "Shape2", twipsRect(1800, 480, 5415, 2175));
-    c.Image9 = picture(menu, "Image9", twipsRect(1800, 480, 5415, 2175));
+    c.Shape2 = place(new RectShape(menu), "Shape2", twipsRect(1800, 480, 5415, 2775));
+    c.Image9 = picture(menu, "Image9", twipsRect(1800, 480, 5415, 2775));
     c.Image8 = picture(menu, "Image8", twipsRect(0, 0, 12780, 8745));
 
-    stackTopFirst({c.chkNum,  c.chkLet,  c.Command4, c.cmdGroups, c.Command2, c.cmdStart,
-                   c.chkProb, c.chkAEI,  c.chkGHJ,   c.chkCS,     c.chkYVWUQ, c.Check1,
-                   c.Text1,   c.Option1, c.Option2,  c.Option3,   c.Image13,  c.Image12,
-                   c.Image4,  c.Labelxx, c.Label17,  c.Labelxxx,  c.Label15,  c.Label14,
-                   c.Shape2,  c.Image9,  c.Image8});
-    hideAtStart({c.chkProb, c.chkAEI, c.chkGHJ, c.chkCS, c.chkYVWUQ, c.Check1, c.Text1, c.Option1,
-                 c.Option2, c.Option3, c.Label14});
+    stackTopFirst({c.chkNum, c.chkLet, c.Command4, c.cmdGroups, c.Command2, c.cmdStart,
+                   c.cmdOptions, c.Image13, c.Image12, c.Image4, c.lblPractising, c.Labelxx,
+                   c.Label17, c.Labelxxx, c.Label15, c.Shape2, c.Image9, c.Image8});
+    hideAtStart({c.lblPractising});
 }
 
 void buildPractice(QFrame* practice, Controls& c)
@@ -348,6 +330,71 @@ void buildPractice(QFrame* practice, Controls& c)
         slot->hide();
 }
 
+void buildOptions(QDialog* window, Controls& c)
+{
+    const QFont captionFont = makeFont("Georgia", 8.25, true);
+    const QColor lightGrey = vbColor(0xE0E0E0);
+
+    // The problem groups, indented under the box that turns them on.
+    c.chkProb = checkBox(window, "chkProb", "Practise only problematic letters",
+                         twipsRect(240, 240, 5175, 330), false, 8.25);
+    c.chkAEI = checkBox(window, "chkAEI", "A - E - I", twipsRect(600, 600, 2175, 300), true, 8.25);
+    c.chkGHJ = checkBox(window, "chkGHJ", "G - H - J", twipsRect(600, 930, 2175, 300), true, 8.25);
+    c.chkCS = checkBox(window, "chkCS", "C - S", twipsRect(600, 1260, 2175, 300), true, 8.25);
+    c.chkYVWUQ = checkBox(window, "chkYVWUQ", "Y - V - W - U - Q", twipsRect(600, 1590, 2175, 300),
+                          true, 8.25);
+    // A screen reader spells the letters of a group instead of reading dashes.
+    c.chkAEI->setAccessibleName(QStringLiteral("A, E, I"));
+    c.chkGHJ->setAccessibleName(QStringLiteral("G, H, J"));
+    c.chkCS->setAccessibleName(QStringLiteral("C, S"));
+    c.chkYVWUQ->setAccessibleName(QStringLiteral("Y, V, W, U, Q"));
+
+    // The learner's own letters.
+    c.Check1 = checkBox(window, "Check1", "Practise selected: ", twipsRect(240, 2040, 2535, 330),
+                        false, 8.25);
+    c.Text1 = place(new QLineEdit(window), "Text1", twipsRect(2880, 2040, 2535, 330));
+    c.Text1->setToolTip(QStringLiteral("Enter the letters and numbers to practise"));
+    c.Check1->setToolTip(c.Text1->toolTip());
+    setColor(c.Text1, QPalette::Base, selectionBoxBackground(false));
+
+    // The voice of the recordings, under a heading with a back colour of its
+    // own: a plain label, not the transparent kind of the main window.
+    c.Label14 = place(new QLabel(QStringLiteral("Voice"), window), "Label14",
+                      twipsRect(240, 2640, 5175, 255));
+    c.Label14->setFont(captionFont);
+    setBack(c.Label14, lightGrey);
+    auto voice = [&](const char* name, const char* caption, int top, bool selected) {
+        auto* option = place(new QRadioButton(QString::fromLatin1(caption), window), name,
+                             twipsRect(600, top, 4815, 300));
+        option->setFont(captionFont);
+        setBack(option, lightGrey);
+        option->setChecked(selected);
+        return option;
+    };
+    c.Option1 = voice("Option1", "Random male/female voice", 2940, true);
+    c.Option2 = voice("Option2", "male", 3270, false);
+    c.Option3 = voice("Option3", "female", 3600, false);
+
+    c.cmdClose = button(window, "cmdClose", "Close", twipsRect(4095, 4200, 1320, 390), captionFont,
+                        lightGrey);
+    c.cmdClose->setCursor(handCursor());
+
+    // Screen readers name each control by its caption; the own selection box
+    // by the caption of the box that turns it on.
+    const std::initializer_list<QAbstractButton*> captioned = {c.chkProb, c.Check1,  c.Option1,
+                                                               c.Option2, c.Option3, c.cmdClose};
+    for (QAbstractButton* control : captioned)
+        control->setAccessibleName(speakable(control->text()));
+    c.Text1->setAccessibleName(speakable(c.Check1->text()));
+    c.Label14->setAccessibleName(c.Label14->text());
+
+    hideAtStart({c.chkAEI, c.chkGHJ, c.chkCS, c.chkYVWUQ});
+    QWidget* tabOrder[] = {c.chkProb, c.chkAEI,  c.chkGHJ,  c.chkCS,   c.chkYVWUQ, c.Check1,
+                           c.Text1,   c.Option1, c.Option2, c.Option3, c.cmdClose};
+    for (size_t i = 1; i < std::size(tabOrder); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+}
+
 } // namespace
 
 int readingButtonsTop(const QLabel* letter)
@@ -374,11 +421,21 @@ void buildMainWindowLayout(QWidget* window, Controls& c)
     buildMenu(c.fmeSetting, c);
     buildPractice(c.fmeSpelling, c);
 
-    // Reading's Correct comes before Wrong, as they stand from left to right.
-    QWidget* tabOrder[] = {c.txtAnswer, c.Command5,  c.Command1, c.cmdStart, c.lblNext,  c.cmdOK,
-                           c.Command2,  c.cmdGroups, c.Command4, c.Command6, c.Command7, c.chkProb,
-                           c.chkAEI,    c.chkGHJ,    c.chkCS,    c.chkYVWUQ, c.chkLet,   c.chkNum,
-                           c.Check1,    c.Text1,     c.Option1,  c.Option2,  c.Option3};
+    // The options that narrow the set are tabbed through in their own window;
+    // the button that opens it follows the check boxes. Reading's Correct
+    // comes before Wrong, as they stand from left to right.
+    QWidget* tabOrder[] = {c.txtAnswer, c.Command5, c.Command1,  c.cmdStart,  c.lblNext,
+                           c.cmdOK,     c.Command2, c.cmdGroups, c.Command4,  c.Command6,
+                           c.Command7,  c.chkLet,   c.chkNum,    c.cmdOptions};
     for (size_t i = 1; i < std::size(tabOrder); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+}
+
+void buildOptionsWindowLayout(QDialog* window, Controls& c)
+{
+    c.frmOptions = window;
+    window->setObjectName(QStringLiteral("frmOptions"));
+    window->setFixedSize(px(5655), px(4830));
+    setBack(window, vbColor(0xC0C0C0));
+    buildOptions(window, c);
 }

@@ -4,6 +4,7 @@
 
 #include <QColor>
 
+class QDialog;
 class QLabel;
 
 // Builds every control of the main window at its place, with its font, colours,
@@ -15,6 +16,10 @@ void buildMainWindowLayout(QWidget* window, Controls& c);
 // lowest ink of any character the large letter can show, and never above
 // their first place.
 int readingButtonsTop(const QLabel* letter);
+
+// Builds the controls of the Options window (the problem groups, the own
+// selection, the voices and Close) in the given dialog, with their tab order.
+void buildOptionsWindowLayout(QDialog* window, Controls& c);
 
 // The background of the own-selection box Text1: light grey while the own
 // selection is off, the desktop's window background while it is in use.

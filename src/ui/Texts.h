@@ -59,6 +59,14 @@ inline constexpr Text selectionTip{"Enter the letters and numbers to practise",
                                    "Zadejte písmena a čísla k procvičování",
                                    "Zadajte písmená a čísla na precvičovanie"};
 
+// The Options window and the way to it from the menu, set with the texts above.
+inline constexpr Text cmdOptions{"Options…", "Možnosti…", "Možnosti…"};
+inline constexpr Text frmOptions{"Options", "Možnosti", "Možnosti"};
+inline constexpr Text Label14{"Voice", "Hlas", "Hlas"};
+inline constexpr Text cmdClose{"Close", "Zavřít", "Zavrieť"};
+// Leads the menu's line that names the letters of a narrowed set.
+inline constexpr Text practising{"Practising:", "Procvičování:", "Precvičovanie:"};
+
 // Texts that the practice modes set when they run.
 inline constexpr Text listeningPrompt{"Listen to the sound and press the right key",
                                       "Poslouchejte a stiskněte odpovídající písmeno",

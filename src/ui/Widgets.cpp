@@ -163,3 +163,17 @@ void setTextColor(QWidget* widget, const QColor& color)
     palette.setColor(QPalette::WindowText, color);
     widget->setPalette(palette);
 }
+
+QString speakable(const QString& caption)
+{
+    QString spoken = caption.trimmed();
+    while (spoken.endsWith(QChar(u'…')) || spoken.endsWith(QLatin1Char(':')))
+        spoken = spoken.chopped(1).trimmed();
+    return spoken;
+}
+
+void setCaption(QAbstractButton* control, const QString& caption)
+{
+    control->setText(caption);
+    control->setAccessibleName(speakable(caption));
+}

@@ -78,5 +78,10 @@ bool hasHandPointer(const QWidget* widget);
 // Places a window in the middle of the screen's free area.
 void centreOnScreen(QWidget* window);
 
+// Sets a button's caption and its accessible name: the caption as a screen
+// reader should speak it, without a trailing blank, colon or ellipsis.
+void setCaption(QAbstractButton* control, const QString& caption);
+QString speakable(const QString& caption);
+
 // The colour a label or other control writes its text in.
 void setTextColor(QWidget* widget, const QColor& color);

@@ -76,8 +76,15 @@ void StartupTest::activationRunsOnce()
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QCOMPARE(firstActivations, 1);
     QCOMPARE(holder.Text1->text(), QStringLiteral("korvanta"));
+    // The voice options stay offered in the Options window, although the
+    // holder's accent option is set, with the random voice selected.
     QVERIFY(holder.optBr->isChecked());
-    QVERIFY(window.controls().Option1->isHidden());
+    for (QWidget* voice : {static_cast<QWidget*>(window.controls().Option1),
+                           static_cast<QWidget*>(window.controls().Option2),
+                           static_cast<QWidget*>(window.controls().Option3),
+                           static_cast<QWidget*>(window.controls().Label14)})
+        QVERIFY2(!voice->isHidden(), qPrintable(voice->objectName()));
+    QVERIFY(window.controls().Option1->isChecked());
 
     QCOMPARE(window.state().boxes.intLastItem, -1);
 

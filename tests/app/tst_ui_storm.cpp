@@ -108,7 +108,8 @@ void UiStormTest::storm()
     const Controls& c = f.c();
 
     // The controls a learner clicks most: the mode buttons, Exit, the
-    // verdict and NEXT buttons, the slots, the flags and the options.
+    // verdict and NEXT buttons, the slots, the flags, and the options of the
+    // menu and of the Options window.
     std::vector<QWidget*> controls;
     for (QWidget* w : window->findChildren<QWidget*>())
         if (!w->objectName().isEmpty() && w != c.Labelxx)
@@ -125,7 +126,9 @@ void UiStormTest::storm()
             if (w->isVisible() && w->width() > 0 && w->height() > 0) {
                 const QPoint inside(int(random.bounded(quint32(w->width()))),
                                     int(random.bounded(quint32(w->height()))));
-                clickAt(window, w->mapTo(window, inside));
+                // The main window's or the Options window's.
+                QWidget* own = w->window();
+                clickAt(own, w->mapTo(own, inside));
             }
         } else if (kind < 50) {
             clickAt(window, QPoint(int(random.bounded(quint32(window->width()))),

@@ -15,6 +15,11 @@ HARNESS_CHARS=(A B C D E F G H I J K L M N O P Q R S T U V W X Y Z 0 1 2 3 4 5 6
 HARNESS_MAIN_WIDTH=788
 HARNESS_MAIN_HEIGHT=555
 
+# The Options window's client area in pixels (5655 x 4830 twips); no other
+# window of the program has this size.
+HARNESS_OPTIONS_WIDTH=377
+HARNESS_OPTIONS_HEIGHT=322
+
 # Containers of the layout: their left and top in twips within the window.
 HARNESS_WINDOW_ORIGIN="0 0"
 HARNESS_FRAME_ORIGIN="1320 1320" # the menu and the practice frames lie on one another
@@ -202,19 +207,55 @@ harness_wait_main_window() {
         harness_fail "the main window did not appear"
     HARNESS_WINDOW=$HARNESS_FOUND
     # There is no window manager to give it the focus, so keys would go nowhere.
-    timeout 10 xdotool windowfocus --sync "$HARNESS_WINDOW" ||
-        harness_fail "could not focus the main window"
+    harness_focus_main_window
     harness_log "main window $HARNESS_WINDOW"
 }
 
 # harness_click ORIGIN LEFT TOP WIDTH HEIGHT: a left click at the centre of a
-# control given in twips within its container, whose ORIGIN is "LEFT TOP".
+# control of the main window given in twips within its container, whose
+# ORIGIN is "LEFT TOP".
 harness_click() {
-    local origin_x=${1% *} origin_y=${1#* }
-    local x=$(((origin_x + $2 + $4 / 2) / 15))
-    local y=$(((origin_y + $3 + $5 / 2) / 15))
-    timeout 10 xdotool mousemove --window "$HARNESS_WINDOW" "$x" "$y" click 1 ||
-        harness_fail "click at $x,$y failed"
+    harness_click_in "$HARNESS_WINDOW" "$@"
+}
+
+# harness_click_in WINDOW ORIGIN LEFT TOP WIDTH HEIGHT: the same in another
+# window of the program, such as a dialog.
+harness_click_in() {
+    local window=$1 origin_x=${2% *} origin_y=${2#* }
+    local x=$(((origin_x + $3 + $5 / 2) / 15))
+    local y=$(((origin_y + $4 + $6 / 2) / 15))
+    timeout 10 xdotool mousemove --window "$window" "$x" "$y" click 1 ||
+        harness_fail "click at $x,$y in window $window failed"
+}
+
+# harness_focus_main_window: gives the keyboard back to the main window, as
+# after a dialog has closed (there is no window manager to do it).
+harness_focus_main_window() {
+    timeout 10 xdotool windowfocus --sync "$HARNESS_WINDOW" ||
+        harness_fail "could not focus the main window"
+}
+
+# harness_open_options ORIGIN LEFT TOP WIDTH HEIGHT: clicks the menu's Options
+# button at that place and waits for the Options window; sets HARNESS_OPTIONS.
+harness_open_options() {
+    harness_click "$@"
+    harness_wait 10 harness_find_window '' "$HARNESS_OPTIONS_WIDTH" "$HARNESS_OPTIONS_HEIGHT" ||
+        harness_fail "the Options window did not appear"
+    HARNESS_OPTIONS=$HARNESS_FOUND
+    timeout 10 xdotool windowfocus --sync "$HARNESS_OPTIONS" ||
+        harness_fail "could not focus the Options window"
+    harness_log "Options window $HARNESS_OPTIONS"
+}
+
+harness_options_closed() {
+    ! harness_find_window '' "$HARNESS_OPTIONS_WIDTH" "$HARNESS_OPTIONS_HEIGHT"
+}
+
+# harness_wait_options_closed: the Options window has gone, and the keyboard
+# is the main window's again.
+harness_wait_options_closed() {
+    harness_wait 10 harness_options_closed || harness_fail "the Options window did not close"
+    harness_focus_main_window
 }
 
 # harness_key KEYSYM: one key press to the focused window.

@@ -1,8 +1,9 @@
 #!/bin/bash
 # The real program, end to end: a whole Listening series answered through the
 # keyboard, the check screen's slots clicked, NEXT, one group of Listening:
-# groups typed and judged, a key in Learn spelling, a Reading verdict, and the
-# Exits that bring back the menu and then end the program. What is checked is
+# groups typed and judged, a key in Learn spelling, a Reading verdict, a
+# Listening series on the problem letters "C - S" chosen in the Options
+# window, and the Exits that bring back the menu and then end the program. What is checked is
 # what the learner hears (the recordings played, in order) and that the
 # program ends cleanly; nothing is read from the screen.
 #
@@ -18,7 +19,8 @@ EXIT=("$HARNESS_WINDOW_ORIGIN" 9960 1095 510 300)      # Command1
 SPEAKER=("$HARNESS_FRAME_ORIGIN" 4080 2400 750 615)    # Image10
 NEXT=("$HARNESS_FRAME_ORIGIN" 6840 5040 1815 495)      # lblNext
 LEARN=("$HARNESS_FRAME_ORIGIN" 2520 720 3975 435)      # Command2 on the menu
-READING=("$HARNESS_FRAME_ORIGIN" 2760 3210 3975 435)   # Command4 on the menu
+READING=("$HARNESS_FRAME_ORIGIN" 2520 2520 3975 435)   # Command4 on the menu
+OPTIONS=("$HARNESS_FRAME_ORIGIN" 7335 3360 1335 450)   # cmdOptions on the menu
 CORRECT=("$HARNESS_FRAME_ORIGIN" 3360 4560 1095 315)   # Command6
 
 # Slot k of the answer row: 0..10 answers, 11..21 the corrections beneath.
@@ -175,8 +177,38 @@ run_groups_section() {
 }
 # --- end of Listening: groups -------------------------------------------
 
+# --- Options -------------------------------------------------------------
+# In the Options window: "Practise only problematic letters" with only "C - S"
+# left checked, then Close. Listening then asks C and S alone: eight items
+# of its series are heard, and the first seven answered.
+# Check boxes are clicked on their indicators, at the left of each.
+run_options_section() {
+    local origin=$HARNESS_WINDOW_ORIGIN
+    local item top
+
+    harness_open_options "${OPTIONS[@]}"
+    harness_click_in "$HARNESS_OPTIONS" "$origin" 240 240 300 330 # chkProb
+    for top in 600 930 1590; do                                   # chkAEI, chkGHJ, chkYVWUQ
+        harness_click_in "$HARNESS_OPTIONS" "$origin" 600 "$top" 300 300
+    done
+    harness_click_in "$HARNESS_OPTIONS" "$origin" 4095 4200 1320 390 # cmdClose
+    harness_wait_options_closed
+
+    harness_click "${CMD_START[@]}"
+    for item in {1..8}; do
+        expect_play letter
+        [[ $PLAYED == C || $PLAYED == S ]] ||
+            harness_fail "Listening on C - S alone asked $PLAYED (item $item)"
+        ((item == 8)) || harness_key "$(lower "$PLAYED")"
+    done
+    harness_log "C - S series asked ${expected[*]: -8}"
+    harness_click "${EXIT[@]}"
+}
+# --- end of Options -------------------------------------------------------
+
 run_groups_section
 run_learn_and_reading_section
+run_options_section
 
 # Exit on the menu ends the program.
 harness_click "${EXIT[@]}"

@@ -1,14 +1,22 @@
-// The built main window against the layout table: place, parent, visibility at
-// start and font of each control, and the two frames lying exactly over each other.
+// The built main window and its Options window against the layout table: place,
+// parent, visibility at start and font of each control, the two frames lying
+// exactly over each other, nothing shown lying over anything else, and every
+// caption fitting its control in each language.
 
 #include "ui/Twips.h"
 #include "ui/Widgets.h"
 
+#include <QCheckBox>
+#include <QDialog>
 #include <QFrame>
 #include <QLabel>
+#include <QRadioButton>
+#include <QStyle>
 #include <QtTest>
 
 #include "support/WindowFixture.h"
+
+Q_DECLARE_METATYPE(Language)
 
 class LayoutTest : public QObject
 {
@@ -22,13 +30,19 @@ private slots:
     void framesLieExactlyOverEachOther();
     void exitButtonHoldsTheFocusWhenTheWindowOpens();
     void windowIsFixedInSize();
-    void menuButtonsAndBoxesDoNotOverlap();
     void everyGlyphFitsItsSlotAndClearsTheCorrections();
     void readingButtonsStandBelowEveryLetter();
     void gradeCaptionFitsInTheWindow();
     void focusedButtonDrawsAClearMark();
+    void shownControlsDoNotOverlap_data();
+    void shownControlsDoNotOverlap();
+    void optionsWindowIsFixedInSize();
+    void captionsFitTheirControls_data();
+    void captionsFitTheirControls();
 
 private:
+    static QList<QWidget*> shownControls(QWidget* container);
+
     std::unique_ptr<WindowFixture> f;
 };
 
@@ -44,6 +58,7 @@ void LayoutTest::controlsStandWhereTheLayoutPutsThem_data()
     const QString win = QStringLiteral("frmKorvanta");
     const QString menu = QStringLiteral("fmeSetting");
     const QString practice = QStringLiteral("fmeSpelling");
+    const QString options = QStringLiteral("frmOptions");
     auto row = [](const char* name, const QString& parent, QRect r, bool shown, const char* family,
                   double points, bool bold) {
         QTest::newRow(name) << parent << r << shown << QString::fromLatin1(family) << points
@@ -63,22 +78,37 @@ void LayoutTest::controlsStandWhereTheLayoutPutsThem_data()
     row("Image2", win, QRect(10080, 7440, 1530, 855), true, "", 0, false);
     row("Image6", win, QRect(0, -60, 11895, 8445), true, "", 0, false);
     // The menu.
-    row("chkNum", menu, QRect(4440, 2760, 2775, 450), true, "Georgia", 9.75, true);
-    row("chkLet", menu, QRect(1800, 2760, 2655, 450), true, "Georgia", 9.75, true);
-    row("Command4", menu, QRect(2760, 3210, 3975, 435), true, "Georgia", 15.75, true);
+    row("chkNum", menu, QRect(4440, 3360, 2775, 450), true, "Georgia", 9.75, true);
+    row("chkLet", menu, QRect(1800, 3360, 2655, 450), true, "Georgia", 9.75, true);
+    row("Command4", menu, QRect(2520, 2520, 3975, 435), true, "Georgia", 15.75, true);
     row("cmdGroups", menu, QRect(2520, 1920, 3975, 435), true, "Georgia", 15.75, true);
     row("Command2", menu, QRect(2520, 720, 3975, 435), true, "Georgia", 15.75, true);
     row("cmdStart", menu, QRect(2520, 1320, 3975, 435), true, "Georgia", 15.75, true);
+    row("cmdOptions", menu, QRect(7335, 3360, 1335, 450), true, "Georgia", 9.75, true);
     row("Image13", menu, QRect(6240, 120, 240, 150), true, "", 0, false);
     row("Image4", menu, QRect(6600, 120, 225, 150), true, "", 0, false);
     row("Image12", menu, QRect(6960, 120, 225, 150), true, "", 0, false);
-    row("Labelxx", menu, QRect(2160, 4680, 4695, 255), true, "Georgia", 8.25, false);
-    row("Label15", menu, QRect(2160, 3600, 4695, 255), true, "Georgia", 8.25, false);
-    row("Image9", menu, QRect(1800, 480, 5415, 2175), true, "", 0, false);
+    row("lblPractising", menu, QRect(240, 3840, 8415, 255), false, "Georgia", 8.25, true);
+    row("Labelxx", menu, QRect(2160, 5280, 4695, 255), true, "Georgia", 8.25, false);
+    row("Label17", menu, QRect(2160, 4920, 4695, 255), true, "Georgia", 8.25, false);
+    row("Labelxxx", menu, QRect(2160, 4560, 4695, 255), true, "Georgia", 8.25, false);
+    row("Label15", menu, QRect(2160, 4200, 4695, 255), true, "Georgia", 8.25, false);
+    row("Shape2", menu, QRect(1800, 480, 5415, 2775), true, "", 0, false);
+    row("Image9", menu, QRect(1800, 480, 5415, 2775), true, "", 0, false);
     row("Image8", menu, QRect(0, 0, 12780, 8745), true, "", 0, false);
-    row("chkProb", menu, QRect(), false, "", 0, false);
-    row("Check1", menu, QRect(), false, "", 0, false);
-    row("Text1", menu, QRect(), false, "", 0, false);
+    // The Options window; shown at start means shown whenever the window is.
+    row("chkProb", options, QRect(240, 240, 5175, 330), true, "Georgia", 8.25, true);
+    row("chkAEI", options, QRect(600, 600, 2175, 300), false, "Georgia", 8.25, true);
+    row("chkGHJ", options, QRect(600, 930, 2175, 300), false, "Georgia", 8.25, true);
+    row("chkCS", options, QRect(600, 1260, 2175, 300), false, "Georgia", 8.25, true);
+    row("chkYVWUQ", options, QRect(600, 1590, 2175, 300), false, "Georgia", 8.25, true);
+    row("Check1", options, QRect(240, 2040, 2535, 330), true, "Georgia", 8.25, true);
+    row("Text1", options, QRect(2880, 2040, 2535, 330), true, "", 0, false);
+    row("Label14", options, QRect(240, 2640, 5175, 255), true, "Georgia", 8.25, true);
+    row("Option1", options, QRect(600, 2940, 4815, 300), true, "Georgia", 8.25, true);
+    row("Option2", options, QRect(600, 3270, 4815, 300), true, "Georgia", 8.25, true);
+    row("Option3", options, QRect(600, 3600, 4815, 300), true, "Georgia", 8.25, true);
+    row("cmdClose", options, QRect(4095, 4200, 1320, 390), true, "Georgia", 8.25, true);
     // The practice screen.
     row("cmdOK", practice, QRect(6960, 3600, 735, 495), true, "Arial", 13.5, true);
     row("txtAnswer", practice, QRect(1320, 3600, 5655, 525), false, "MS Sans Serif", 17.25, false);
@@ -144,23 +174,124 @@ void LayoutTest::windowIsFixedInSize()
     QCOMPARE(f->window->windowTitle(), QStringLiteral("Korvanta"));
 }
 
-// Every mode button the menu shows can be clicked whole: none lies over
-// another button or a check box (the Reading button's design place lay over
-// the check boxes, which themselves touch by a pixel, as designed).
-void LayoutTest::menuButtonsAndBoxesDoNotOverlap()
+QList<QWidget*> LayoutTest::shownControls(QWidget* container)
 {
-    QList<QAbstractButton*> shown;
-    for (QAbstractButton* control : f->c().fmeSetting->findChildren<QAbstractButton*>())
-        if (!control->isHidden())
-            shown << control;
-    const QList<GraphicalButton*> modeButtons = f->c().fmeSetting->findChildren<GraphicalButton*>();
-    QCOMPARE(modeButtons.size(), 4);
-    for (GraphicalButton* button : modeButtons) {
-        QVERIFY(!button->isHidden());
-        for (QAbstractButton* other : shown)
-            QVERIFY2(
-                other == button || !button->geometry().intersects(other->geometry()),
-                qPrintable(button->objectName() + QStringLiteral(" over ") + other->objectName()));
+    // The background pictures and the panel's outline lie under everything.
+    const QStringList backgrounds = {QStringLiteral("Image8"), QStringLiteral("Image9"),
+                                     QStringLiteral("Shape2")};
+    QList<QWidget*> shown;
+    for (QWidget* w : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!w->isHidden() && !backgrounds.contains(w->objectName()))
+            shown << w;
+    return shown;
+}
+
+void LayoutTest::shownControlsDoNotOverlap_data()
+{
+    QTest::addColumn<QString>("container");
+    QTest::addColumn<int>("expected"); // how many controls it shows
+
+    // The menu with the line that names a narrowed set, and the Options
+    // window with the problem groups: each with all it can show at once.
+    QTest::newRow("menu") << "fmeSetting" << 15;
+    QTest::newRow("Options window") << "frmOptions" << 12;
+}
+
+// Every control that a container shows can be seen and clicked whole: none
+// lies over another, and none reaches beyond the container's edge. The check
+// boxes Letters and Numbers touch by one pixel, as designed.
+void LayoutTest::shownControlsDoNotOverlap()
+{
+    QFETCH(QString, container);
+    QFETCH(int, expected);
+    const Controls& c = f->c();
+    c.chkProb->setChecked(true); // shows the groups, and the line on the menu
+
+    auto* holder = f->window->findChild<QWidget*>(container);
+    QVERIFY(holder);
+    const QList<QWidget*> shown = shownControls(holder);
+    QCOMPARE(shown.size(), expected);
+    for (QWidget* w : shown) {
+        QVERIFY2(holder->rect().contains(w->geometry()),
+                 qPrintable(w->objectName() + QStringLiteral(" beyond the edge")));
+        for (QWidget* other : shown) {
+            if (other == w)
+                continue;
+            QRect overlap = w->geometry().intersected(other->geometry());
+            const bool designedTouch = (w == c.chkLet || w == c.chkNum) &&
+                                       (other == c.chkLet || other == c.chkNum) &&
+                                       overlap.width() <= 1;
+            QVERIFY2(overlap.isEmpty() || designedTouch,
+                     qPrintable(w->objectName() + QStringLiteral(" over ") + other->objectName()));
+        }
+    }
+}
+
+void LayoutTest::optionsWindowIsFixedInSize()
+{
+    QDialog* options = f->c().frmOptions;
+    QCOMPARE(options->size(), QSize(px(5655), px(4830)));
+    QCOMPARE(options->minimumSize(), options->maximumSize());
+    QVERIFY(options->isModal());
+    QVERIFY(options->isHidden());
+    QCOMPARE(options->parentWidget(), f->window.get()); // it opens over the main window
+}
+
+void LayoutTest::captionsFitTheirControls_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<bool>("byFlag");
+    // English at load keeps the design captions; the flag sets its own.
+    QTest::newRow("English at load") << Language::English << false;
+    QTest::newRow("English") << Language::English << true;
+    QTest::newRow("Czech") << Language::Czech << false;
+    QTest::newRow("Slovak") << Language::Slovak << false;
+}
+
+// Each caption of the menu and of the Options window is drawn whole: its text
+// fits the room that its control leaves for it, across and down.
+void LayoutTest::captionsFitTheirControls()
+{
+    QFETCH(Language, language);
+    QFETCH(bool, byFlag);
+    f = std::make_unique<WindowFixture>(language);
+    const Controls& c = f->c();
+    if (byFlag)
+        QTest::mouseClick(c.Image13, Qt::LeftButton);
+
+    // The room a control leaves for its text: a check box or option button
+    // keeps the indicator and the spacing after it, and a button its bevel.
+    auto room = [](QWidget* w) {
+        QStyle* style = w->style();
+        if (qobject_cast<QRadioButton*>(w))
+            return w->width() - style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, w) -
+                   style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, w);
+        if (qobject_cast<QCheckBox*>(w))
+            return w->width() - style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w) -
+                   style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, w);
+        if (qobject_cast<GraphicalButton*>(w))
+            return w->width() - 2;
+        return w->width();
+    };
+    const QList<QWidget*> captioned = {c.cmdStart, c.Command2,   c.Command4, c.cmdGroups, c.chkLet,
+                                       c.chkNum,   c.cmdOptions, c.Label15,  c.Labelxxx,  c.Label17,
+                                       c.Labelxx,  c.chkProb,    c.chkAEI,   c.chkGHJ,    c.chkCS,
+                                       c.chkYVWUQ, c.Check1,     c.Label14,  c.Option1,   c.Option2,
+                                       c.Option3,  c.cmdClose};
+    for (QWidget* w : captioned) {
+        const QString text = w->property("text").toString();
+        QVERIFY2(!text.isEmpty(), qPrintable(w->objectName()));
+        const QFontMetrics metrics(w->font());
+        const int width = metrics.horizontalAdvance(text);
+        QVERIFY2(width <= room(w), qPrintable(QStringLiteral("%1: \"%2\" needs %3 px, has %4")
+                                                  .arg(w->objectName(), text)
+                                                  .arg(width)
+                                                  .arg(room(w))));
+        QVERIFY2(metrics.height() <= w->height(),
+                 qPrintable(QStringLiteral("%1: %2 px high, has %3")
+                                .arg(w->objectName())
+                                .arg(metrics.height())
+                                .arg(w->height())));
     }
 }
 
