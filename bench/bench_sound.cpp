@@ -49,7 +49,10 @@ public:
     explicit KeyWindow(SoundQueue*& queue) : queue_(queue) {}
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override { queue_->PlayTypedLetter(event->text()); }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        queue_->PlayTypedLetter(event->text(), Voice::Female);
+    }
 
 private:
     SoundQueue*& queue_;
@@ -100,7 +103,7 @@ int main(int argc, char** argv)
     };
 
     Report("QueueSound -> first frame",
-           measure([&] { soundQueue.QueueSound(QStringLiteral("Files\\A.wav")); }));
+           measure([&] { soundQueue.QueueSound(QStringLiteral("Files\\A.wav"), Voice::Female); }));
     // The lower-case letter also takes the case-insensitive lookup.
     Report("key event -> first frame", measure([&] {
                QCoreApplication::postEvent(

@@ -78,7 +78,7 @@ int main(int argc, char** argv)
     engine::TimeOfDayRandom random;
     Holder holder;
     holder.select(Language::English);
-    MainWindow window(holder, player, random);
+    MainWindow window(holder, player, random, random);
     const Controls& c = window.controls();
     c.Check1->setChecked(true); // practise Q alone: every group is QQQ
     c.Text1->setText(QStringLiteral("q"));

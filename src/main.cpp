@@ -61,8 +61,12 @@ int main(int argc, char** argv)
                             .filePath(QStringLiteral(KORVANTA_INSTALLED_RECORDINGS)));
     AlsaPlayer player(QStringLiteral("default"), RecordingFolders(QDir(), installed));
     engine::TimeOfDayRandom random;
-    Startup startup(
-        [&](Holder& holder) { return std::make_unique<MainWindow>(holder, player, random); });
+    // The voices draw from a generator of their own, seeded apart.
+    engine::TimeOfDayRandom voices(engine::TimeOfDayRandom::secondsSinceMidnight,
+                                   0x566F69636573); // "Voices"
+    Startup startup([&](Holder& holder) {
+        return std::make_unique<MainWindow>(holder, player, random, voices);
+    });
     startup.start();
     return app.exec();
 }

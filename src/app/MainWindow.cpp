@@ -27,7 +27,7 @@
 #include <string>
 
 MainWindow::MainWindow(Holder& holder, SoundPlayer& player, engine::RandomSource& random,
-                       ModeClock clock, QWidget* parent)
+                       engine::RandomSource& voices, ModeClock clock, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_holder(holder), m_clock(clock),
@@ -45,7 +45,7 @@ MainWindow::MainWindow(Holder& holder, SoundPlayer& player, engine::RandomSource
     buildMainWindowLayout(this, c);
     m_options = new OptionsWindow(c, this);
     m_modes = std::make_unique<Modes>(
-        c, m_state, [&holder] { return holder.language(); }, *m_sound, random, m_clock);
+        c, m_state, [&holder] { return holder.language(); }, *m_sound, random, voices, m_clock);
     // The router is a child of the window, which owns it from here on.
     new KeyRouter(c, *m_modes, this);
     connectNavigation();
@@ -188,6 +188,17 @@ void MainWindow::connectPractice()
     connect(c.Command5, &QAbstractButton::clicked, this,
             [this] { m_modes->replay(ReplayControl::RepeatButton); });
     connect(c.Image3, &ClickLabel::clicked, this, [this] { m_modes->playCurrentItem(); });
+    // The one message the program shows: a play that reached no sound device
+    // shows it, the next one that reached a device takes it away. It covers
+    // nothing and asks for nothing; the practice goes on.
+    connect(m_sound.get(), &SoundQueue::played, this, [this](PlayOutcome outcome) {
+        if (outcome == PlayOutcome::NoDevice) {
+            c.lblNoSound->setText(texts::noSound.in(m_holder.language()));
+            c.lblNoSound->show();
+        } else {
+            c.lblNoSound->hide();
+        }
+    });
     connect(c.lblLetter, &ClickLabel::clicked, this,
             [this] { m_modes->replay(ReplayControl::Letter); });
     // A key to hear it again, wherever the focus is: it answers nothing and

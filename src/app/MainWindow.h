@@ -31,10 +31,12 @@ class MainWindow : public QWidget
 public:
     // Builds the window and runs its load: skin pictures, start values and the
     // texts of the selected language.
-    // The player and the random source must outlive the window. The clock
-    // paces the modes' timers; tests speed it up.
+    // The player and the random sources (of the letters, and of the voices
+    // they are heard in) must outlive the window. The clock paces the modes'
+    // timers; tests speed it up or drive it.
     MainWindow(Holder& holder, SoundPlayer& player, engine::RandomSource& random,
-               ModeClock clock = ModeClock(), QWidget* parent = nullptr);
+               engine::RandomSource& voices, ModeClock clock = ModeClock(),
+               QWidget* parent = nullptr);
     ~MainWindow() override;
 
     const Controls& controls() const { return c; }

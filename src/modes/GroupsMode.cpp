@@ -142,6 +142,8 @@ void GroupsMode::PresentGroup()
         boxes.intLastItem = boxes.currentItem();
     }
     c.lblCorrectGroup->setText(m_group);
+    // One voice spells the whole group, and every replay of it.
+    m_voice = m_ctx.state.voice = drawVoice(m_ctx);
 
     m_firstSlot = firstSlot(n);
     for (int k = m_firstSlot; k < m_firstSlot + n; ++k)
@@ -165,7 +167,7 @@ void GroupsMode::spellNextLetter()
     m_tmrSpell->setInterval(m_ctx.clock.interval(kLetterInterval));
     const int p = m_spelledPos;
     if (p >= 1 && p <= m_group.size())
-        m_ctx.sound.QueueSound(LetterRecordingPath(m_group.mid(p - 1, 1)));
+        m_ctx.sound.QueueSound(LetterRecordingPath(m_group.mid(p - 1, 1)), m_voice);
     if (p >= m_group.size())
         m_tmrSpell->stop();
     m_spelledPos = p + 1;

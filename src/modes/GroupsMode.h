@@ -11,6 +11,8 @@
 
 #include "modes/Mode.h"
 
+#include "sound/Voice.h"
+
 #include <QString>
 
 class QTimer;
@@ -49,10 +51,11 @@ private:
     void CheckGroupAnswer();
     void focusAnswerBox();
 
-    QTimer* m_tmrSpell;         // a child of the practice frame, like the window's other timers
-    int m_intPerfectGroups = 0; // perfect groups towards the next level, 0 to 4 between groups
-    bool m_blnPerfect = false;  // no wrong position and no replay of the group so far
-    QString m_group;            // the letters of the group, in the order they are spelled
-    int m_spelledPos = 0;       // 1-based position of the next letter to spell
-    int m_firstSlot = 0;        // the answer slot of the group's first letter
+    QTimer* m_tmrSpell;            // a child of the practice frame, like the window's other timers
+    int m_intPerfectGroups = 0;    // perfect groups towards the next level, 0 to 4 between groups
+    bool m_blnPerfect = false;     // no wrong position and no replay of the group so far
+    QString m_group;               // the letters of the group, in the order they are spelled
+    int m_spelledPos = 0;          // 1-based position of the next letter to spell
+    int m_firstSlot = 0;           // the answer slot of the group's first letter
+    Voice m_voice = Voice::Female; // the voice that spells the group
 };

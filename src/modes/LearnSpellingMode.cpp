@@ -35,5 +35,6 @@ void LearnSpellingMode::ShowTypedLetter()
 {
     m_ctx.c.lblLetter->setText(m_ctx.state.strTyped);
     m_ctx.c.lblLetter->show();
-    m_ctx.sound.PlayTypedLetter(m_ctx.state.strTyped);
+    // Each key is a presentation of its own, in a voice drawn for it.
+    m_ctx.sound.PlayTypedLetter(m_ctx.state.strTyped, drawVoice(m_ctx));
 }

@@ -50,6 +50,7 @@ void ListeningMode::NextListeningItem()
     boxes.PickItem(m_ctx.random);
     boxes.intLastItem = boxes.currentItem();
     m_strCorrect = QString::fromStdString(boxes.currentLetter());
+    m_ctx.state.voice = drawVoice(m_ctx);
 
     m_ctx.c.Image10->show();
     PlayCurrentItem(m_ctx);

@@ -33,8 +33,9 @@ const Registration kRegistry[] = {
 } // namespace
 
 Modes::Modes(Controls& controls, PracticeState& state, std::function<Language()> language,
-             SoundQueue& sound, engine::RandomSource& random, const ModeClock& clock)
-    : m_ctx{controls, state, std::move(language), sound, random, clock}
+             SoundQueue& sound, engine::RandomSource& random, engine::RandomSource& voices,
+             const ModeClock& clock)
+    : m_ctx{controls, state, std::move(language), sound, random, voices, clock}
 {
     for (const Registration& row : kRegistry) {
         m_modes[static_cast<int>(row.id)] = row.make(m_ctx);

@@ -19,7 +19,8 @@ class Modes : public KeyReceiver
 public:
     // Connects every registered mode's menu button to its start.
     Modes(Controls& controls, PracticeState& state, std::function<Language()> language,
-          SoundQueue& sound, engine::RandomSource& random, const ModeClock& clock);
+          SoundQueue& sound, engine::RandomSource& random, engine::RandomSource& voices,
+          const ModeClock& clock);
     ~Modes() override;
     Modes(const Modes&) = delete;
     Modes& operator=(const Modes&) = delete;

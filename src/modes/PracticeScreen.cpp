@@ -1,6 +1,7 @@
 #include "modes/PracticeScreen.h"
 
 #include "engine/Grade.h"
+#include "engine/RandomSource.h"
 #include "modes/ModeClock.h"
 #include "modes/ModeContext.h"
 #include "modes/PracticeState.h"
@@ -12,6 +13,7 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTimer>
 
 #include <algorithm>
@@ -35,7 +37,8 @@ void showOnPracticeScreen(ModeContext& ctx, std::initializer_list<QWidget*> show
     // Hidden first, so that a control losing the focus hands it to one that
     // stays, not to one that is about to go.
     for (QWidget* control : c.fmeSpelling->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (control != c.Image1 && std::find(shown.begin(), shown.end(), control) == shown.end())
+        const bool window = control == c.Image1 || control == c.lblNoSound;
+        if (!window && std::find(shown.begin(), shown.end(), control) == shown.end())
             control->hide();
     }
     c.fmeSetting->hide();
@@ -87,16 +90,28 @@ void showNoGrade(ModeContext& ctx)
     label->show();
 }
 
+Voice drawVoice(ModeContext& ctx)
+{
+    if (ctx.c.Option2->isChecked())
+        return Voice::Male;
+    if (ctx.c.Option3->isChecked())
+        return Voice::Female;
+    ctx.voices.reseed();
+    return ctx.voices.uniform() < 0.5 ? Voice::Male : Voice::Female;
+}
+
 void PlayCurrentItem(ModeContext& ctx)
 {
-    ctx.sound.PlayCurrentItem(QString::fromStdString(ctx.state.boxes.currentWav()));
+    ctx.sound.PlayCurrentItem(QString::fromStdString(ctx.state.boxes.currentWav()),
+                              ctx.state.voice);
 }
 
 void playSlot(ModeContext& ctx, int slot)
 {
     if (!ctx.state.playable[slot])
         return;
-    ctx.sound.QueueSound(LetterRecordingPath(ctx.c.Label5[slot]->text()));
+    ctx.sound.QueueSound(LetterRecordingPath(ctx.c.Label5[slot]->text()),
+                         ctx.state.slotVoice[slot]);
 }
 
 namespace
@@ -116,6 +131,7 @@ void showJudgedSlot(ModeContext& ctx, int k, const QString& given, const QString
                     bool right)
 {
     const Language language = ctx.language();
+    ctx.state.slotVoice[k] = ctx.state.slotVoice[k + kAnswerSlots] = ctx.state.voice;
     if (right) {
         setSlot(ctx.c.Label5[k], given, kRightColour, texts::slotRight.in(language).arg(given));
         return;
@@ -132,6 +148,7 @@ void showJudgedSlot(ModeContext& ctx, int k, const QString& given, const QString
 void showWaitingSlot(ModeContext& ctx, int k)
 {
     ClickLabel* slot = ctx.c.Label5[k];
+    ctx.state.slotVoice[k] = ctx.state.slotVoice[k + kAnswerSlots] = ctx.state.voice;
     setSlot(slot, QStringLiteral("?"), 0x000000, texts::slotWaiting.in(ctx.language()));
     setSlotUnderline(slot, true);
 }

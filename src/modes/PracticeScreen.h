@@ -4,6 +4,7 @@
 // rebuilding the pool, the grade, the answer-slot row, and the start that
 // leaves exactly the mode's own controls on the practice screen.
 
+#include "sound/Voice.h"
 #include "ui/Controls.h"
 
 #include <QString>
@@ -32,7 +33,8 @@ void startModeTimer(const ModeContext& ctx, QTimer* timer, int ms);
 
 // The menu goes, and the practice screen shows exactly the controls listed:
 // every other control that some mode shows there is hidden, whatever the
-// mode before left on screen. The background stays.
+// mode before left on screen. The background stays, and so does the notice
+// that no sound device plays, which only a play changes.
 void showOnPracticeScreen(ModeContext& ctx, std::initializer_list<QWidget*> shown);
 
 // Reads the menu's options into strSet (rewriting the own selection box) and
@@ -48,7 +50,11 @@ void ShowGrade(ModeContext& ctx);
 // colour, so that no grade is seen.
 void showNoGrade(ModeContext& ctx);
 
-// Queues the recording of the item drawn last.
+// The voice of a new presentation: male or female as chosen in the Options
+// window, or either at random, each as likely.
+Voice drawVoice(ModeContext& ctx);
+
+// Queues the recording of the item drawn last, in its voice.
 void PlayCurrentItem(ModeContext& ctx);
 
 // Queues the letter that an answer slot shows, when the slot is playable.
@@ -56,10 +62,12 @@ void playSlot(ModeContext& ctx, int slot);
 
 // A judged answer in slot k: what was given, green when right; when wrong, in
 // red with the correct letter in the slot beneath. A screen reader hears the
-// same: "Q, wrong, correct answer N".
+// same: "Q, wrong, correct answer N". A click on either slot later plays its
+// letter in the voice of the current item.
 void showJudgedSlot(ModeContext& ctx, int k, const QString& given, const QString& correct,
                     bool right);
-// A slot of a group that waits for its answer: "?" in black, underlined.
+// A slot of a group that waits for its answer: "?" in black, underlined, and
+// later heard in the group's voice, the current item's.
 void showWaitingSlot(ModeContext& ctx, int k);
 
 // Groups mode underlines the slots of a group until it is judged.

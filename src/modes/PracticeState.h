@@ -5,10 +5,12 @@
 
 #include "engine/BoxScheduler.h"
 #include "engine/PracticeSet.h"
+#include "sound/Voice.h"
 #include "ui/Controls.h"
 
 #include <QString>
 
+#include <array>
 #include <bitset>
 #include <string>
 
@@ -27,6 +29,9 @@ struct PracticeState {
 
     // Item table, boxes, current item and the item asked last.
     engine::BoxScheduler boxes;
+    // The voice the current item is heard in: drawn with it, and kept for
+    // every replay of it.
+    Voice voice = Voice::Female;
 
     QString strTyped; // the character of the last accepted key
 
@@ -34,6 +39,8 @@ struct PracticeState {
     // slots show it with the hand pointer; a mode start leaves it as it is,
     // and only the NEXT of a check screen clears it.
     std::bitset<kSlotCount> playable;
+    // The voice each slot's answer was asked in, which a click on it repeats.
+    std::array<Voice, kSlotCount> slotVoice{};
     // The mode whose check screen shows NEXT: the one that showed it last.
     PracticeMode nextOwner = PracticeMode::Listening;
 };

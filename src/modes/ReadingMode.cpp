@@ -69,6 +69,7 @@ void ReadingMode::NextReadingItem()
     engine::BoxScheduler& boxes = m_ctx.state.boxes;
     m_ctx.random.reseed();
     boxes.PickItem(m_ctx.random);
+    m_ctx.state.voice = drawVoice(m_ctx);
     m_ctx.c.lblLetter->setText(QString::fromStdString(boxes.currentLetter()));
     startModeTimer(m_ctx, m_timer1, kHearAfterMs);
     m_ctx.c.lblLetter->show();

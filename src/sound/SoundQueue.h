@@ -25,13 +25,12 @@ public:
     explicit SoundQueue(SoundPlayer& player, std::function<void()> beforePlay = {},
                         QObject* parent = nullptr);
 
-    // The voices default to the female one, the single voice of old, only
-    // until every caller chooses a voice of its own.
-    void QueueSound(const QString& path, Voice voice = Voice::Female);
+    // A path and the voice it is to be heard in.
+    void QueueSound(const QString& path, Voice voice);
     // strWav is the current item's file name, such as "A.wav".
-    void PlayCurrentItem(const QString& strWav, Voice voice = Voice::Female);
+    void PlayCurrentItem(const QString& strWav, Voice voice);
     // strTyped is the character of the last accepted key, in its own case.
-    void PlayTypedLetter(const QString& strTyped, Voice voice = Voice::Female);
+    void PlayTypedLetter(const QString& strTyped, Voice voice);
 
     // The path queued last, and its voice; playing clears neither.
     const QString& strSoundPath() const { return m_strSoundPath; }

@@ -89,6 +89,7 @@ struct Controls {
     ClickLabel* lblLetter = nullptr;
     QLabel* Label10 = nullptr;
     QLabel* Label9 = nullptr;
+    QLabel* lblNoSound = nullptr; // the one message: no sound device plays
     ClickLabel* Image10 = nullptr;                // loudspeaker: replay
     ClickLabel* Image3 = nullptr;                 // small loudspeaker, never shown
     std::array<ClickLabel*, kSlotCount> Label5{}; // answers, then the corrections beneath

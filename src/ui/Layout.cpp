@@ -311,12 +311,18 @@ void buildPractice(QFrame* practice, Controls& c)
     }
     c.Image1 = picture(practice, "Image1", twipsRect(0, 0, 12780, 6465));
 
+    // Between the slot row and the prompts, where it covers nothing: shown
+    // only while the plays reach no sound device.
+    c.lblNoSound = label(practice, "lblNoSound", twipsRect(120, 1500, 8655, 405),
+                         makeFont("Arial", 9.75, true), Qt::AlignHCenter);
+    setTextColor(c.lblNoSound, vbColor(0x80));
+
     QWidget* slotsTopFirst[kSlotCount];
     for (int k = 0; k < kSlotCount; ++k)
         slotsTopFirst[k] = c.Label5[kSlotCount - 1 - k];
     stackTopFirst({c.cmdOK, c.txtAnswer, c.Command6, c.Command7, c.Command5, c.lblNext,
                    c.lblSpelledPos, c.lblCorrectGroup, c.Label12, c.lblLetter, c.Label10, c.Label9,
-                   c.Image10});
+                   c.lblNoSound, c.Image10});
     for (QWidget* slot : slotsTopFirst)
         slot->stackUnder(c.Image10);
     // Each slot goes under the previous one so Label5(21) ends on top of the row.
@@ -325,7 +331,7 @@ void buildPractice(QFrame* practice, Controls& c)
     c.Image1->lower();
 
     hideAtStart({c.txtAnswer, c.Command6, c.Command7, c.Command5, c.lblNext, c.lblSpelledPos,
-                 c.lblCorrectGroup, c.Label12, c.lblLetter, c.Label10, c.Image10});
+                 c.lblCorrectGroup, c.Label12, c.lblLetter, c.Label10, c.Image10, c.lblNoSound});
     for (ClickLabel* slot : c.Label5)
         slot->hide();
 }

@@ -107,6 +107,14 @@ inline constexpr Text slotCorrection{"correct answer %1", "správná odpověď %
 inline constexpr Text slotWaiting{"waiting for your answer", "čeká na vaši odpověď",
                                   "čaká na vašu odpoveď"};
 
+// The one message the program shows: its plays reach no sound device.
+inline constexpr Text noSound{
+    "No sound: check that speakers or headphones are connected and the sound is on.",
+    "Žádný zvuk: zkontrolujte, zda jsou připojeny reproduktory nebo sluchátka a zda je "
+    "zvuk zapnutý.",
+    "Žiadny zvuk: skontrolujte, či sú pripojené reproduktory alebo slúchadlá a či je zvuk "
+    "zapnutý."};
+
 // Texts that read the same in every language.
 inline constexpr char levelCaption[] = "Level:";
 inline constexpr char nextCaption[] = "NEXT >>";

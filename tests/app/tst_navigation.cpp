@@ -28,6 +28,8 @@ private slots:
     void flagsSwitchTheStandingTexts_data();
     void flagsSwitchTheStandingTexts();
     void englishBeforeTheLoadKeepsTheDesignTexts();
+    void noSoundNoticeShowsUntilAPlayReachesADevice_data();
+    void noSoundNoticeShowsUntilAPlayReachesADevice();
 
 private:
     void showPracticeScreen() { f->c().fmeSetting->hide(); }
@@ -204,6 +206,63 @@ void NavigationTest::englishBeforeTheLoadKeepsTheDesignTexts()
     QCOMPARE(c.cmdGroups->text(), QStringLiteral("Listening: groups"));
     QCOMPARE(c.chkNum->text(), QStringLiteral("Numbers (0-9)"));
     QCOMPARE(c.lblNext->text(), QStringLiteral("NEXT >>"));
+}
+
+void NavigationTest::noSoundNoticeShowsUntilAPlayReachesADevice_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("English") << Language::English
+                             << "No sound: check that speakers or headphones are connected and "
+                                "the sound is on.";
+    QTest::newRow("Czech") << Language::Czech
+                           << "Žádný zvuk: zkontrolujte, zda jsou připojeny reproduktory nebo "
+                              "sluchátka a zda je zvuk zapnutý.";
+    QTest::newRow("Slovak") << Language::Slovak
+                            << "Žiadny zvuk: skontrolujte, či sú pripojené reproduktory alebo "
+                               "slúchadlá a či je zvuk zapnutý.";
+}
+
+// Silence graded as wrong answers would be a failure passed off as practice:
+// with no sound device the practice screen says so, and goes on.
+void NavigationTest::noSoundNoticeShowsUntilAPlayReachesADevice()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, notice);
+    f = std::make_unique<WindowFixture>(language);
+    QVERIFY(f->show());
+    const Controls& c = f->c();
+    QVERIFY(c.lblNoSound->isHidden());
+
+    auto visibleWindows = [] {
+        int shown = 0;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            shown += window->isVisible();
+        return shown;
+    };
+    const int windowsBefore = visibleWindows();
+    f->player.outcome = PlayOutcome::NoDevice;
+    QTest::mouseClick(c.cmdStart, Qt::LeftButton);
+    QVERIFY(f->settle());
+    QVERIFY(c.lblNoSound->isVisible());
+    QCOMPARE(c.lblNoSound->text(), notice);
+    // It covers nothing that the practice shows, and blocks nothing: the
+    // learner still answers, and no window of its own opens.
+    for (QWidget* shown : c.fmeSpelling->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (shown != c.lblNoSound && shown != c.Image1 && shown->isVisible())
+            QVERIFY2(!shown->geometry().intersects(c.lblNoSound->geometry()),
+                     qPrintable(shown->objectName()));
+    QCOMPARE(visibleWindows(), windowsBefore);
+    QTest::keyClicks(c.Command1, QStringLiteral("q"));
+    QVERIFY(!c.Label5[0]->isHidden());
+    QVERIFY(f->settle());
+    QVERIFY(c.lblNoSound->isVisible());
+
+    // A play that reaches a device takes it away.
+    f->player.outcome = PlayOutcome::Played;
+    QTest::mouseClick(c.Image10, Qt::LeftButton);
+    QVERIFY(f->settle());
+    QVERIFY(c.lblNoSound->isHidden());
 }
 
 QTEST_MAIN(NavigationTest)

@@ -41,7 +41,7 @@ void StartupTest::splashThenHolderInCzechThenMainWindow()
             QVERIFY(holder.optWin->isChecked());
             QCOMPARE(holder.txtVersion->text(), QStringLiteral(KORVANTA_VERSION));
         }();
-        return std::make_unique<MainWindow>(holder, player, random);
+        return std::make_unique<MainWindow>(holder, player, random, random);
     });
     startup.start();
 
@@ -69,7 +69,7 @@ void StartupTest::splashThenHolderInCzechThenMainWindow()
 void StartupTest::activationRunsOnce()
 {
     Holder holder;
-    MainWindow window(holder, player, random);
+    MainWindow window(holder, player, random, random);
     int firstActivations = 0;
     window.setFirstActivation([&] { ++firstActivations; });
     window.show();

@@ -91,15 +91,22 @@ harness_wait() {
 }
 
 # harness_make_recordings: one short tone a character, each at its own
-# pitch, so that the samples of a play name the recording that made them.
+# pitch, so that the samples of a play name the recording that made them:
+# Files/X.wav, and a male voice Files/male/X.wav 20 Hz above it (between two
+# characters' pitches). With no female folder, the female voice is the
+# single recording.
 harness_make_recordings() {
     local i ch
+    mkdir -p "$HARNESS_WORK/Files/male" "$HARNESS_RAW/male"
     for i in "${!HARNESS_CHARS[@]}"; do
         ch=${HARNESS_CHARS[$i]}
         # -D: no dither, so the samples are the same on every run.
         sox -D -n -r 16000 -c 1 -b 16 "$HARNESS_WORK/Files/$ch.wav" \
             synth 0.06 sine $((400 + 45 * i)) vol 0.5
+        sox -D -n -r 16000 -c 1 -b 16 "$HARNESS_WORK/Files/male/$ch.wav" \
+            synth 0.06 sine $((420 + 45 * i)) vol 0.5
         sox -D "$HARNESS_WORK/Files/$ch.wav" -t raw "$HARNESS_RAW/$ch.raw"
+        sox -D "$HARNESS_WORK/Files/male/$ch.wav" -t raw "$HARNESS_RAW/male/$ch.raw"
     done
 }
 
@@ -154,7 +161,9 @@ harness_start_xvfb() {
         auth=(-auth "$XAUTHORITY")
     fi
     : >"$displayfile"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp "${auth[@]}" \
+    # -noreset: a server that resets when its last client leaves (an xdotool
+    # query) can refuse the program that connects at that moment.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset "${auth[@]}" \
         3>"$displayfile" 2>"$HARNESS_DIR/xvfb.log" &
     HARNESS_XVFB_PID=$!
     harness_wait 15 grep -q . "$displayfile" || harness_fail "Xvfb did not start"
@@ -282,18 +291,32 @@ harness_wait_plays() {
 # "?" when its samples match none. A device may pad the last period with
 # silence, so the recording must open the capture and only zeros follow it.
 harness_played() {
-    local capture size ch expected length
+    harness_played_as "$1" char
+}
+
+# harness_played_voice N: whose recording the N-th play sounded: "male" for
+# one of the male folder, "single" for Files/X.wav, "?" for neither.
+harness_played_voice() {
+    harness_played_as "$1" voice
+}
+
+harness_played_as() {
+    local capture size ch voice expected length
     capture=$HARNESS_CAPTURE/$(printf '%03d' "$1").raw
     size=$(stat -c %s "$capture")
-    for ch in "${HARNESS_CHARS[@]}"; do
-        expected=$HARNESS_RAW/$ch.raw
-        length=$(stat -c %s "$expected")
-        ((length <= size)) || continue
-        cmp -s -n "$length" "$expected" "$capture" || continue
-        if [[ -z $(tail -c +"$((length + 1))" "$capture" | tr -d '\0') ]]; then
-            echo "$ch"
-            return
-        fi
+    for voice in single male; do
+        for ch in "${HARNESS_CHARS[@]}"; do
+            expected=$HARNESS_RAW/$ch.raw
+            [[ $voice == single ]] || expected=$HARNESS_RAW/$voice/$ch.raw
+            [[ -f $expected ]] || continue
+            length=$(stat -c %s "$expected")
+            ((length <= size)) || continue
+            cmp -s -n "$length" "$expected" "$capture" || continue
+            if [[ -z $(tail -c +"$((length + 1))" "$capture" | tr -d '\0') ]]; then
+                [[ $2 == char ]] && echo "$ch" || echo "$voice"
+                return
+            fi
+        done
     done
     echo "?"
 }

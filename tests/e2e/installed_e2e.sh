@@ -21,9 +21,15 @@ rmdir "$HARNESS_WORK/Files"
 prefix=$HARNESS_DIR/prefix
 cmake --install "$build" --prefix "$prefix" >"$HARNESS_DIR/install.log" 2>&1 ||
     harness_fail "cmake --install failed: $(tail -n 5 "$HARNESS_DIR/install.log")"
-# What each installed recording sounds like, to tell them from the bell.
+# What each installed recording sounds like, in either voice, to tell them
+# from the bell. The single recordings are the female voice's.
+installed=$prefix/share/korvanta/Files
+mkdir -p "$HARNESS_RAW/male"
 for ch in "${HARNESS_CHARS[@]}"; do
-    sox -D "$prefix/share/korvanta/Files/$ch.wav" -t raw "$HARNESS_RAW/$ch.raw"
+    sox -D "$installed/female/$ch.wav" -t raw "$HARNESS_RAW/$ch.raw"
+    sox -D "$installed/male/$ch.wav" -t raw "$HARNESS_RAW/male/$ch.raw"
+    cmp -s "$installed/$ch.wav" "$installed/female/$ch.wav" ||
+        harness_fail "the installed $ch.wav is not the female voice's"
 done
 
 harness_redirect_sound

@@ -1,11 +1,12 @@
 #!/bin/bash
 # The real program, end to end: a whole Listening series answered through the
 # keyboard, the check screen's slots clicked, NEXT, one group of Listening:
-# groups typed and judged, a key in Learn spelling, a Reading verdict, a
-# Listening series on the problem letters "C - S" chosen in the Options
-# window, and the Exits that bring back the menu and then end the program. What is checked is
-# what the learner hears (the recordings played, in order) and that the
-# program ends cleanly; nothing is read from the screen.
+# groups typed and judged, a key in Learn spelling, a Reading verdict given
+# with Return, a Listening series on the problem letters "C - S" chosen in
+# the Options window, an item heard in the male voice chosen there, and the
+# Exits that bring back the menu and then end the program. What is checked is
+# what the learner hears (the recordings played, in order, and whose) and
+# that the program ends cleanly; nothing is read from the screen.
 #
 # Usage: listening_e2e.sh PATH/TO/korvanta
 set -euo pipefail
@@ -21,7 +22,6 @@ NEXT=("$HARNESS_FRAME_ORIGIN" 6840 5040 1815 495)      # lblNext
 LEARN=("$HARNESS_FRAME_ORIGIN" 2520 720 3975 435)      # Command2 on the menu
 READING=("$HARNESS_FRAME_ORIGIN" 2520 2520 3975 435)   # Command4 on the menu
 OPTIONS=("$HARNESS_FRAME_ORIGIN" 7335 3360 1335 450)   # cmdOptions on the menu
-CORRECT=("$HARNESS_FRAME_ORIGIN" 3360 4560 1095 315)   # Command6
 
 # Slot k of the answer row: 0..10 answers, 11..21 the corrections beneath.
 click_slot() {
@@ -75,9 +75,10 @@ run_learn_and_reading_section() {
     expect_play 7
     harness_click "${EXIT[@]}"
 
+    # Correct takes the focus when it is offered, so Return judges.
     harness_click "${READING[@]}"
     expect_play letter
-    harness_click "${CORRECT[@]}"
+    harness_key Return
     expect_play letter
     harness_click "${EXIT[@]}"
 }
@@ -206,9 +207,29 @@ run_options_section() {
 }
 # --- end of Options -------------------------------------------------------
 
+# --- The male voice ---------------------------------------------------------
+# "male" in the Options window: the item of a Listening series is heard in
+# the male recording (the problem letters of the section before still hold).
+run_male_voice_section() {
+    harness_open_options "${OPTIONS[@]}"
+    harness_click_in "$HARNESS_OPTIONS" "$HARNESS_WINDOW_ORIGIN" 600 3270 300 300 # Option2
+    harness_click_in "$HARNESS_OPTIONS" "$HARNESS_WINDOW_ORIGIN" 4095 4200 1320 390 # cmdClose
+    harness_wait_options_closed
+
+    harness_click "${CMD_START[@]}"
+    expect_play letter
+    local voice
+    voice=$(harness_played_voice "${#expected[@]}")
+    [[ $voice == male ]] || harness_fail "with male chosen, $PLAYED was heard in the $voice recording"
+    harness_log "male voice: $PLAYED heard from Files/male"
+    harness_click "${EXIT[@]}"
+}
+# --- end of the male voice --------------------------------------------------
+
 run_groups_section
 run_learn_and_reading_section
 run_options_section
+run_male_voice_section
 
 # Exit on the menu ends the program.
 harness_click "${EXIT[@]}"

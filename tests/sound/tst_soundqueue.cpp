@@ -205,7 +205,7 @@ private slots:
                 QCoreApplication::postEvent(&window, event);
             postedDuringPlay = before && player.playing;
         });
-        queue.PlayTypedLetter(QStringLiteral("q"));
+        queue.PlayTypedLetter(QStringLiteral("q"), Voice::Female);
         const QStringList expected{QStringLiteral("play Files\\q.wav"),
                                    QStringLiteral("played Files\\q.wav"), QStringLiteral("key a"),
                                    QStringLiteral("click"), QStringLiteral("key b")};
@@ -242,7 +242,7 @@ private slots:
         window.onKey = [&] {
             window.showText(QStringLiteral("Level 4"));
             slot.showText(QStringLiteral("K"));
-            queue.QueueSound(QStringLiteral("Files\\K.wav"));
+            queue.QueueSound(QStringLiteral("Files\\K.wav"), Voice::Female);
         };
         QCoreApplication::postEvent(&window, new QKeyEvent(QEvent::KeyPress, Qt::Key_K,
                                                            Qt::NoModifier, QStringLiteral("k")));

@@ -24,12 +24,16 @@
 class WindowFixture
 {
 public:
+    // voiceSource stands in for the scripted voices, such as a real
+    // generator with a fixed seed.
     explicit WindowFixture(Language language = Language::English, std::vector<double> draws = {0.5},
-                           ModeClock clock = ModeClock::driven())
+                           ModeClock clock = ModeClock::driven(),
+                           engine::RandomSource* voiceSource = nullptr)
         : random(std::move(draws)), holder(std::make_unique<Holder>())
     {
         holder->select(language);
-        window = std::make_unique<MainWindow>(*holder, player, random, clock);
+        window = std::make_unique<MainWindow>(*holder, player, random,
+                                              voiceSource ? *voiceSource : voices, clock);
         window->setProgramEnd([this] { ++programEnds; });
     }
     ~WindowFixture()
@@ -86,6 +90,8 @@ public:
 
     RecorderPlayer player;
     ScriptedRandom random;
+    // The voices' draws: the female voice unless a test scripts others.
+    ScriptedRandom voices{{0.75}};
     std::unique_ptr<Holder> holder;
     std::unique_ptr<MainWindow> window;
     int programEnds = 0;

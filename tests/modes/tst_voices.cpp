@@ -1,0 +1,173 @@
+// Which voice speaks. Each presentation draws its voice when it starts (a
+// Listening item, a whole group, a Reading letter, a Learn spelling key) and
+// every replay of it repeats that voice; the Options window may choose one
+// voice for all; by default both are heard about as often.
+
+#include "engine/RandomSource.h"
+#include "modes/ListeningMode.h"
+#include "modes/Modes.h"
+#include "ui/Widgets.h"
+
+#include "KeyTyping.h"
+#include "support/WindowFixture.h"
+
+#include <QFrame>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QtTest>
+
+namespace
+{
+
+constexpr Voice M = Voice::Male;
+constexpr Voice F = Voice::Female;
+
+// Draws of the voice stream: below one half is the male voice.
+const std::vector<double> kMaleThenFemale = {0.2, 0.8};
+
+} // namespace
+
+class VoicesTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { f.reset(); }
+
+    void eachPresentationKeepsItsVoice_data();
+    void eachPresentationKeepsItsVoice();
+    void theRandomDefaultHearsBothVoices();
+
+private:
+    // Plays through a run of the mode: presentations, replays and slot
+    // clicks. Each step says the voice it expects, given a voice stream that
+    // alternates male and female from the first presentation on.
+    void run(const QString& mode, QList<Voice>& expected);
+    const Controls& c() const { return f->c(); }
+    void heard(QList<Voice>& expected, Voice voice, int plays = 1)
+    {
+        QVERIFY(f->settle());
+        for (int n = 0; n < plays; ++n)
+            expected << voice;
+    }
+
+    std::unique_ptr<WindowFixture> f;
+};
+
+void VoicesTest::eachPresentationKeepsItsVoice_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("option"); // the voice option chosen, Option1 at start
+    for (const char* mode : {"Listening", "groups", "Reading", "Learn spelling"})
+        for (const char* option : {"Option1", "Option2", "Option3"})
+            QTest::addRow("%s, %s", mode, option) << mode << option;
+}
+
+void VoicesTest::eachPresentationKeepsItsVoice()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, option);
+    f = std::make_unique<WindowFixture>(Language::English, std::vector<double>{0.3, 0.6});
+    QVERIFY(f->show());
+    f->voices = ScriptedRandom(kMaleThenFemale);
+    f->window->findChild<QRadioButton*>(option)->setChecked(true);
+
+    QList<Voice> expected;
+    run(mode, expected);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(f->player.voices.size(), expected.size());
+
+    if (option == "Option1") {
+        QCOMPARE(f->player.voices, expected);
+    } else {
+        // One voice for everything, and the voice stream left alone.
+        const Voice chosen = option == "Option2" ? M : F;
+        QCOMPARE(f->player.voices, QList<Voice>(expected.size(), chosen));
+        QCOMPARE(f->voices.drawsUsed(), 0u);
+    }
+}
+
+void VoicesTest::run(const QString& mode, QList<Voice>& expected)
+{
+    const Controls& c = this->c();
+    if (mode == "Listening") {
+        const ListeningMode& listening = f->mode<ListeningMode>(PracticeMode::Listening);
+        QTest::mouseClick(c.cmdStart, Qt::LeftButton);
+        heard(expected, M);
+        QTest::mouseClick(c.Image10, Qt::LeftButton); // the loudspeaker repeats it
+        heard(expected, M);
+        typeChar(QStringLiteral("7")); // wrong: its slot and the one beneath
+        heard(expected, F);
+        QTest::keyClick(c.Command1, Qt::Key_F5);
+        heard(expected, F);
+        for (int k = 1; k < kAnswerSlots; ++k) {
+            typeChar(listening.strCorrect());
+            if (k < kAnswerSlots - 1)
+                heard(expected, k % 2 == 0 ? F : M);
+        }
+        // On the check screen each slot repeats the voice of its item.
+        for (int k : {0, 11, 1, 2, 10}) {
+            QTest::mouseClick(c.Label5[k], Qt::LeftButton);
+            heard(expected, (k % kAnswerSlots) % 2 == 0 ? M : F);
+        }
+    } else if (mode == "groups") {
+        QTest::mouseClick(c.cmdGroups, Qt::LeftButton);
+        for (int n = 0; n < 3; ++n) {
+            QVERIFY(f->fire("tmrSpell"));
+            expected << M;
+        }
+        QTest::mouseClick(c.Image10, Qt::LeftButton); // spelled again, in its voice
+        for (int n = 0; n < 3; ++n) {
+            QVERIFY(f->fire("tmrSpell"));
+            expected << M;
+        }
+        QTest::keyClick(c.txtAnswer, Qt::Key_Return); // all wrong: corrections beneath
+        for (int k : {4, 15, 6}) {
+            QTest::mouseClick(c.Label5[k], Qt::LeftButton);
+            heard(expected, M);
+        }
+        QTest::mouseClick(c.lblNext, Qt::LeftButton); // the next group
+        QVERIFY(f->fire("tmrSpell"));
+        expected << F;
+    } else if (mode == "Reading") {
+        QTest::mouseClick(c.Command4, Qt::LeftButton);
+        for (Voice voice : {M, F}) {
+            QVERIFY(f->fire("Timer2"));
+            QTest::mouseClick(c.lblLetter, Qt::LeftButton);
+            heard(expected, voice);
+            QVERIFY(f->fire("Timer1"));
+            expected << voice;
+            QTest::keyClick(c.Command6, Qt::Key_F5);
+            heard(expected, voice);
+            QTest::mouseClick(c.Command6, Qt::LeftButton);
+        }
+    } else {
+        QTest::mouseClick(c.Command2, Qt::LeftButton);
+        for (const char* key : {"a", "a", "7", "q"}) {
+            typeChar(QString::fromLatin1(key));
+            heard(expected, expected.size() % 2 == 0 ? M : F);
+        }
+    }
+}
+
+// The program's own generator, seeded the same on every run: over 200 keys
+// of Learn spelling both voices are heard, each 35% to 65% of the time.
+void VoicesTest::theRandomDefaultHearsBothVoices()
+{
+    engine::TimeOfDayRandom voices([] { return std::int64_t{43200}; }, 20261213);
+    f = std::make_unique<WindowFixture>(Language::English, std::vector<double>{0.5},
+                                        ModeClock::driven(), &voices);
+    QVERIFY(f->show());
+    QTest::mouseClick(c().Command2, Qt::LeftButton);
+    for (int n = 0; n < 200; ++n) {
+        typeChar(QStringLiteral("k"));
+        QVERIFY(f->settle());
+    }
+    QCOMPARE(f->player.voices.size(), 200);
+    const auto male = f->player.voices.count(Voice::Male);
+    QVERIFY2(male >= 70 && male <= 130, qPrintable(QString::number(male)));
+}
+
+QTEST_MAIN(VoicesTest)
+#include "tst_voices.moc"
