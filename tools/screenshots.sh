@@ -5,8 +5,8 @@
 # then a group of Listening: groups being typed and the group judged; then, in
 # English, a key in Learn spelling and a Reading letter to judge; last, in each
 # language, the Options window with two problem groups chosen and the menu
-# naming the letters that they leave. The English
-# check screen is also saved as the window alone, appstream-check-en.png: the
+# naming the letters that they leave; and a run without any sound device,
+# whose practice screen says so. The English check screen is also saved as the window alone, appstream-check-en.png: the
 # screenshot that the software centres show (assets/desktop/).
 # The program hears short synthetic tones instead of the recordings, and its
 # sound goes to files, so no sound card is needed.
@@ -139,7 +139,9 @@ shoot "$(printf '%02d' $step)-learn-spelling-en"
 step=$((step + 1))
 harness_click "${EXIT[@]}"
 harness_click "${READING[@]}"
-harness_wait_plays $((plays + 2)) # the letter is heard when its buttons show
+# The letter is heard when its buttons show, below it; Correct has the
+# keyboard, and its focus mark shows.
+harness_wait_plays $((plays + 2))
 shoot "$(printf '%02d' $step)-reading-en"
 step=$((step + 1))
 harness_click "${EXIT[@]}"
@@ -163,6 +165,21 @@ for language in cs en sk; do
     step=$((step + 1))
 done
 
+harness_click "${EXIT[@]}"
+harness_wait 5 harness_program_ended || harness_fail "the program did not end after Exit"
+
+# Once more with no sound device at all: the practice screen says so.
+cat >"$HARNESS_DIR/asound.conf" <<EOF
+pcm.!default {
+    type hw
+    card 99
+}
+EOF
+harness_start_program "$binary"
+harness_wait_main_window
+harness_click "${CMD_START[@]}"
+shoot "$(printf '%02d' $step)-no-sound-cs"
+harness_click "${EXIT[@]}"
 harness_click "${EXIT[@]}"
 harness_wait 5 harness_program_ended || harness_fail "the program did not end after Exit"
 harness_log "screenshots in $outdir"

@@ -143,10 +143,10 @@ void buildWindowControls(QWidget* window, Controls& c)
                        makeFont("Times New Roman", 48, true), Qt::AlignHCenter);
     setTextColor(c.lblGrade, lightGrey);
 
-    // The caption of the grade area sits left of its design place (10560),
-    // where "Your grade:" ran past the window's right edge.
+    // The caption of the grade area starts where the grey panel ends, left of
+    // its design place (10560), where "Your grade:" ran past the window's edge.
     c.Label3_12 =
-        label(window, "Label3(12)", twipsRect(10320, 1560, 1455, 375), makeFont("Arial", 12, true));
+        label(window, "Label3(12)", twipsRect(10455, 1560, 1365, 375), makeFont("Arial", 12, true));
     c.Label3_12->setText(QStringLiteral("Your grade:"));
     setTextColor(c.Label3_12, lightGrey);
 
@@ -211,18 +211,21 @@ void buildMenu(QFrame* menu, Controls& c)
                             makeFont("Georgia", 8.25, true), Qt::AlignHCenter);
     c.lblPractising->setWordWrap(false);
 
-    c.Labelxx = label(menu, "Labelxx", twipsRect(2160, 5280, 4695, 255),
+    // The credits span the panel above them, about the same centre as their
+    // design places (2160, 4695 wide), so that the recordings' credit, which
+    // names both voices, stays on one line.
+    c.Labelxx = label(menu, "Labelxx", twipsRect(1800, 5280, 5415, 255),
                       makeFont("Georgia", 8.25, false, true), Qt::AlignHCenter);
     c.Labelxx->setText(QString::fromUtf8(credits::webHost));
     setTextColor(c.Labelxx, vbColor(0xFF0000));
     c.Label17 =
-        label(menu, "Label17", twipsRect(2160, 4920, 4695, 255), creditFont, Qt::AlignHCenter);
+        label(menu, "Label17", twipsRect(1800, 4920, 5415, 255), creditFont, Qt::AlignHCenter);
     c.Label17->setText(QString::fromUtf8(credits::notice));
     c.Labelxxx =
-        label(menu, "Labelxxx", twipsRect(2160, 4560, 4695, 255), creditFont, Qt::AlignHCenter);
+        label(menu, "Labelxxx", twipsRect(1800, 4560, 5415, 255), creditFont, Qt::AlignHCenter);
     c.Labelxxx->setText(QString::fromUtf8(credits::recordings));
     c.Label15 =
-        label(menu, "Label15", twipsRect(2160, 4200, 4695, 255), creditFont, Qt::AlignHCenter);
+        label(menu, "Label15", twipsRect(1800, 4200, 5415, 255), creditFont, Qt::AlignHCenter);
     c.Label15->setText(QString::fromUtf8(credits::programming));
 
     c.Shape2 = place(new RectShape(menu), "Shape2", twipsRect(1800, 480, 5415, 2775));
@@ -313,7 +316,7 @@ void buildPractice(QFrame* practice, Controls& c)
 
     // Between the slot row and the prompts, where it covers nothing: shown
     // only while the plays reach no sound device.
-    c.lblNoSound = label(practice, "lblNoSound", twipsRect(120, 1500, 8655, 405),
+    c.lblNoSound = label(practice, "lblNoSound", twipsRect(120, 1470, 8655, 450),
                          makeFont("Arial", 9.75, true), Qt::AlignHCenter);
     setTextColor(c.lblNoSound, vbColor(0x80));
 

@@ -246,6 +246,11 @@ void NavigationTest::noSoundNoticeShowsUntilAPlayReachesADevice()
     QVERIFY(f->settle());
     QVERIFY(c.lblNoSound->isVisible());
     QCOMPARE(c.lblNoSound->text(), notice);
+    // Wrapped, it is read whole within its place.
+    const QRect room(QPoint(0, 0), c.lblNoSound->size());
+    QVERIFY(QFontMetrics(c.lblNoSound->font())
+                .boundingRect(room, Qt::AlignHCenter | Qt::TextWordWrap, notice)
+                .height() <= room.height());
     // It covers nothing that the practice shows, and blocks nothing: the
     // learner still answers, and no window of its own opens.
     for (QWidget* shown : c.fmeSpelling->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))

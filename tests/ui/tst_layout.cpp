@@ -74,7 +74,7 @@ void LayoutTest::controlsStandWhereTheLayoutPutsThem_data()
     row("Label8(1)", win, QRect(10440, 7920, 1095, 255), true, "Small Fonts", 6.75, true);
     row("Label6", win, QRect(11520, 75, 300, 285), true, "", 0, false);
     row("lblGrade", win, QRect(10440, 1800, 1335, 1095), false, "Times New Roman", 48, true);
-    row("Label3(12)", win, QRect(10320, 1560, 1455, 375), false, "Arial", 12, true);
+    row("Label3(12)", win, QRect(10455, 1560, 1365, 375), false, "Arial", 12, true);
     row("Image2", win, QRect(10080, 7440, 1530, 855), true, "", 0, false);
     row("Image6", win, QRect(0, -60, 11895, 8445), true, "", 0, false);
     // The menu.
@@ -89,10 +89,10 @@ void LayoutTest::controlsStandWhereTheLayoutPutsThem_data()
     row("Image4", menu, QRect(6600, 120, 225, 150), true, "", 0, false);
     row("Image12", menu, QRect(6960, 120, 225, 150), true, "", 0, false);
     row("lblPractising", menu, QRect(240, 3840, 8415, 255), false, "Georgia", 8.25, true);
-    row("Labelxx", menu, QRect(2160, 5280, 4695, 255), true, "Georgia", 8.25, false);
-    row("Label17", menu, QRect(2160, 4920, 4695, 255), true, "Georgia", 8.25, false);
-    row("Labelxxx", menu, QRect(2160, 4560, 4695, 255), true, "Georgia", 8.25, false);
-    row("Label15", menu, QRect(2160, 4200, 4695, 255), true, "Georgia", 8.25, false);
+    row("Labelxx", menu, QRect(1800, 5280, 5415, 255), true, "Georgia", 8.25, false);
+    row("Label17", menu, QRect(1800, 4920, 5415, 255), true, "Georgia", 8.25, false);
+    row("Labelxxx", menu, QRect(1800, 4560, 5415, 255), true, "Georgia", 8.25, false);
+    row("Label15", menu, QRect(1800, 4200, 5415, 255), true, "Georgia", 8.25, false);
     row("Shape2", menu, QRect(1800, 480, 5415, 2775), true, "", 0, false);
     row("Image9", menu, QRect(1800, 480, 5415, 2775), true, "", 0, false);
     row("Image8", menu, QRect(0, 0, 12780, 8745), true, "", 0, false);
@@ -281,8 +281,10 @@ void LayoutTest::captionsFitTheirControls()
     for (QWidget* w : captioned) {
         const QString text = w->property("text").toString();
         QVERIFY2(!text.isEmpty(), qPrintable(w->objectName()));
-        const QFontMetrics metrics(w->font());
-        const int width = metrics.horizontalAdvance(text);
+        // In fractions of a pixel: a wrapping label breaks a line that is a
+        // fraction too wide.
+        const QFontMetricsF metrics(w->font());
+        const qreal width = metrics.horizontalAdvance(text);
         QVERIFY2(width <= room(w), qPrintable(QStringLiteral("%1: \"%2\" needs %3 px, has %4")
                                                   .arg(w->objectName(), text)
                                                   .arg(width)
@@ -347,9 +349,11 @@ void LayoutTest::readingButtonsStandBelowEveryLetter()
     }
 }
 
+// Between the grey panel, which lies above it, and the window's right edge.
 void LayoutTest::gradeCaptionFitsInTheWindow()
 {
     const QLabel* caption = f->c().Label3_12;
+    QVERIFY(caption->x() >= f->c().Image5->geometry().right() + 1);
     const QFontMetrics metrics(caption->font());
     for (const char* text : {"Your grade:", "Známka:", "Level:"})
         QVERIFY2(caption->x() + metrics.horizontalAdvance(QString::fromUtf8(text)) <=
