@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <numbers>
 
-bool WriteToneRecording(const QString& file, int rate, int ms)
+bool writeToneRecording(const QString& file, int rate, int ms)
 {
     SF_INFO info{};
     info.samplerate = rate;
@@ -28,18 +28,18 @@ bool WriteToneRecording(const QString& file, int rate, int ms)
     return complete;
 }
 
-double Milliseconds(std::chrono::steady_clock::duration d)
+double milliseconds(std::chrono::steady_clock::duration d)
 {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
-double Quantile(std::vector<double> values, double q)
+double quantile(std::vector<double> values, double q)
 {
     std::sort(values.begin(), values.end());
     return values[static_cast<std::size_t>(q * static_cast<double>(values.size() - 1))];
 }
 
-void Report(const char* what, const std::vector<double>& ms)
+void report(const char* what, const std::vector<double>& ms)
 {
     if (ms.empty()) {
         std::printf("%-32s no runs\n", what);
@@ -47,6 +47,6 @@ void Report(const char* what, const std::vector<double>& ms)
     }
     std::printf(
         "%-32s median %7.3f ms   min %7.3f   p10 %7.3f   p90 %7.3f   max %7.3f   (%zu runs)\n",
-        what, Quantile(ms, 0.5), Quantile(ms, 0), Quantile(ms, 0.1), Quantile(ms, 0.9),
-        Quantile(ms, 1), ms.size());
+        what, quantile(ms, 0.5), quantile(ms, 0), quantile(ms, 0.1), quantile(ms, 0.9),
+        quantile(ms, 1), ms.size());
 }

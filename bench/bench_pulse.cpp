@@ -51,79 +51,79 @@ public:
         attr.fragsize = kChunkFrames * 2;
         int error = 0;
         const std::string monitor = sink + ".monitor";
-        stream_ = pa_simple_new(nullptr, "korvanta-bench", PA_STREAM_RECORD, monitor.c_str(),
-                                "monitor", &spec, nullptr, &attr, &error);
-        if (!stream_) {
+        m_stream = pa_simple_new(nullptr, "korvanta-bench", PA_STREAM_RECORD, monitor.c_str(),
+                                 "monitor", &spec, nullptr, &attr, &error);
+        if (!m_stream) {
             std::fprintf(stderr, "cannot record %s: %s\n", monitor.c_str(), pa_strerror(error));
             std::exit(1);
         }
-        thread_ = std::thread([this] { run(); });
+        m_thread = std::thread([this] { run(); });
     }
     ~MonitorRecorder()
     {
-        stop_ = true;
-        thread_.join();
-        pa_simple_free(stream_);
+        m_stop = true;
+        m_thread.join();
+        pa_simple_free(m_stream);
     }
 
     // Waits until the sink has been silent for a while, then watches for sound.
     void arm()
     {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this] { return Clock::now() - lastSound_ > 300ms; });
-        heard_.reset();
-        armed_ = true;
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return Clock::now() - m_lastSound > 300ms; });
+        m_heard.reset();
+        m_armed = true;
     }
     std::optional<Clock::time_point> heard(Clock::duration within)
     {
-        std::unique_lock lock(mutex_);
-        changed_.wait_for(lock, within, [this] { return heard_.has_value(); });
-        armed_ = false;
-        return heard_;
+        std::unique_lock lock(m_mutex);
+        m_changed.wait_for(lock, within, [this] { return m_heard.has_value(); });
+        m_armed = false;
+        return m_heard;
     }
 
 private:
     void run()
     {
         std::vector<short> chunk(kChunkFrames);
-        while (!stop_) {
+        while (!m_stop) {
             int error = 0;
-            if (pa_simple_read(stream_, chunk.data(), chunk.size() * sizeof(short), &error) < 0)
+            if (pa_simple_read(m_stream, chunk.data(), chunk.size() * sizeof(short), &error) < 0)
                 return;
             const auto now = Clock::now();
             const auto loud = std::find_if(chunk.begin(), chunk.end(),
                                            [](short s) { return std::abs(s) > kThreshold; });
-            const std::lock_guard lock(mutex_);
+            const std::lock_guard lock(m_mutex);
             if (loud == chunk.end()) {
-                changed_.notify_all();
+                m_changed.notify_all();
                 continue;
             }
             const auto after = std::chrono::duration_cast<Clock::duration>(
                 std::chrono::duration<double>(double(chunk.end() - loud) / kRate));
-            lastSound_ = now;
+            m_lastSound = now;
             // When the loud frame reached us; the monitor's own latency is
             // not taken off, so the figure errs on the late side.
-            if (armed_ && !heard_)
-                heard_ = now - after;
-            changed_.notify_all();
+            if (m_armed && !m_heard)
+                m_heard = now - after;
+            m_changed.notify_all();
         }
     }
 
-    pa_simple* stream_ = nullptr;
-    std::thread thread_;
-    std::atomic<bool> stop_{false};
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    Clock::time_point lastSound_{};
-    bool armed_ = false;
-    std::optional<Clock::time_point> heard_;
+    pa_simple* m_stream = nullptr;
+    std::thread m_thread;
+    std::atomic<bool> m_stop{false};
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    Clock::time_point m_lastSound{};
+    bool m_armed = false;
+    std::optional<Clock::time_point> m_heard;
 };
 
 // The key press: its handler plays the letter, as Learn spelling does.
 class KeyHandler : public QObject
 {
 public:
-    explicit KeyHandler(AlsaPlayer& player) : player_(player) {}
+    explicit KeyHandler(AlsaPlayer& player) : m_player(player) {}
     static QEvent::Type keyType() { return QEvent::KeyPress; }
 
 protected:
@@ -131,12 +131,12 @@ protected:
     {
         if (e->type() != keyType())
             return QObject::event(e);
-        player_.play(QStringLiteral("Files\\A.wav"), Voice::Female);
+        m_player.play(QStringLiteral("Files\\A.wav"), Voice::Female);
         return true;
     }
 
 private:
-    AlsaPlayer& player_;
+    AlsaPlayer& m_player;
 };
 
 } // namespace
@@ -152,7 +152,7 @@ int main(int argc, char** argv)
 
     QTemporaryDir tmp;
     if (!tmp.isValid() || !QDir(tmp.path()).mkpath(QStringLiteral("Files")) ||
-        !WriteToneRecording(tmp.filePath(QStringLiteral("Files/A.wav")), 16000, 200)) {
+        !writeToneRecording(tmp.filePath(QStringLiteral("Files/A.wav")), 16000, 200)) {
         std::fputs("cannot write the recording\n", stderr);
         return 1;
     }
@@ -173,20 +173,20 @@ int main(int argc, char** argv)
         if (i == 0) {
             // The first play also loads the plugin and connects to the server.
             std::printf("first play: key -> sink %.2f ms, play() held %.2f ms\n",
-                        sound ? Milliseconds(*sound - key) : -1.0, Milliseconds(returned - key));
+                        sound ? milliseconds(*sound - key) : -1.0, milliseconds(returned - key));
             continue;
         }
         if (!sound || !first) {
             ++missed;
             continue;
         }
-        toFirstFrame.push_back(Milliseconds(*first - key));
-        toSink.push_back(Milliseconds(*sound - key));
-        held.push_back(Milliseconds(returned - key));
+        toFirstFrame.push_back(milliseconds(*first - key));
+        toSink.push_back(milliseconds(*sound - key));
+        held.push_back(milliseconds(returned - key));
     }
-    Report("key -> first frame to ALSA", toFirstFrame);
-    Report("key -> sound at the sink", toSink);
-    Report("play() held (200 ms recording)", held);
+    report("key -> first frame to ALSA", toFirstFrame);
+    report("key -> sound at the sink", toSink);
+    report("play() held (200 ms recording)", held);
     if (missed)
         std::printf("%d plays not heard at the sink\n", missed);
     return missed ? 1 : 0;

@@ -28,10 +28,10 @@ using Clock = AlsaPlayer::Clock;
 class TimedPlayer : public SoundPlayer
 {
 public:
-    explicit TimedPlayer(AlsaPlayer& alsa) : alsa_(alsa) {}
+    explicit TimedPlayer(AlsaPlayer& alsa) : m_alsa(alsa) {}
     PlayOutcome play(const QString& path, Voice voice) override
     {
-        const PlayOutcome outcome = alsa_.play(path, voice);
+        const PlayOutcome outcome = m_alsa.play(path, voice);
         if (loop)
             loop->quit();
         return outcome;
@@ -39,23 +39,23 @@ public:
     QEventLoop* loop = nullptr;
 
 private:
-    AlsaPlayer& alsa_;
+    AlsaPlayer& m_alsa;
 };
 
 // A window whose key handler plays the typed letter, as Learn spelling does.
 class KeyWindow : public QWidget
 {
 public:
-    explicit KeyWindow(SoundQueue*& queue) : queue_(queue) {}
+    explicit KeyWindow(SoundQueue*& queue) : m_queue(queue) {}
 
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
-        queue_->PlayTypedLetter(event->text(), Voice::Female);
+        m_queue->PlayTypedLetter(event->text(), Voice::Female);
     }
 
 private:
-    SoundQueue*& queue_;
+    SoundQueue*& m_queue;
 };
 
 } // namespace
@@ -69,7 +69,7 @@ int main(int argc, char** argv)
 
     QTemporaryDir tmp;
     if (!tmp.isValid() || !QDir(tmp.path()).mkpath(QStringLiteral("Files")) ||
-        !WriteToneRecording(tmp.filePath(QStringLiteral("Files/A.wav")), 22050, 20)) {
+        !writeToneRecording(tmp.filePath(QStringLiteral("Files/A.wav")), 22050, 20)) {
         std::fprintf(stderr, "cannot write the recording under %s\n", qPrintable(tmp.path()));
         return 1;
     }
@@ -97,15 +97,15 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "no frame reached ALSA\n");
                 std::exit(1);
             }
-            ms.push_back(Milliseconds(*first - asked));
+            ms.push_back(milliseconds(*first - asked));
         }
         return ms;
     };
 
-    Report("QueueSound -> first frame",
+    report("QueueSound -> first frame",
            measure([&] { soundQueue.QueueSound(QStringLiteral("Files\\A.wav"), Voice::Female); }));
     // The lower-case letter also takes the case-insensitive lookup.
-    Report("key event -> first frame", measure([&] {
+    report("key event -> first frame", measure([&] {
                QCoreApplication::postEvent(
                    &window,
                    new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));

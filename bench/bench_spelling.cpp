@@ -39,11 +39,11 @@ constexpr int kGroupLength = 3; // nothing is answered, so the level stays at 3
 class OnsetPlayer : public SoundPlayer
 {
 public:
-    explicit OnsetPlayer(AlsaPlayer& alsa) : alsa_(alsa) {}
+    explicit OnsetPlayer(AlsaPlayer& alsa) : m_alsa(alsa) {}
     PlayOutcome play(const QString& path, Voice voice) override
     {
-        const PlayOutcome outcome = alsa_.play(path, voice);
-        if (const auto first = alsa_.lastFirstFrame())
+        const PlayOutcome outcome = m_alsa.play(path, voice);
+        if (const auto first = m_alsa.lastFirstFrame())
             onsets.push_back(*first);
         if (loop && static_cast<int>(onsets.size()) >= expected)
             loop->quit();
@@ -54,7 +54,7 @@ public:
     int expected = 0;
 
 private:
-    AlsaPlayer& alsa_;
+    AlsaPlayer& m_alsa;
 };
 
 } // namespace
@@ -87,7 +87,7 @@ int main(int argc, char** argv)
                 "onset to onset: median, min, max", "late by", "click to first onset");
     bool started = false;
     for (const int length : {100, 400, 650, 700, 750, 1000, 1400}) {
-        if (!WriteToneRecording(recording, kRate, length)) {
+        if (!writeToneRecording(recording, kRate, length)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(recording));
             return 1;
         }
@@ -110,14 +110,14 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "no group reached ALSA\n");
                 return 1;
             }
-            firsts.push_back(Milliseconds(player.onsets.front() - asked));
+            firsts.push_back(milliseconds(player.onsets.front() - asked));
             for (std::size_t i = 1; i < player.onsets.size(); ++i)
-                gaps.push_back(Milliseconds(player.onsets[i] - player.onsets[i - 1]));
+                gaps.push_back(milliseconds(player.onsets[i] - player.onsets[i - 1]));
         }
         const int expected = std::max(700, length);
         std::printf("%6d ms %6d ms | %9.1f ms %7.1f %7.1f | %6.1f ms | %6.2f ms  (%zu gaps)\n",
-                    length, expected, Quantile(gaps, 0.5), Quantile(gaps, 0.0), Quantile(gaps, 1.0),
-                    Quantile(gaps, 0.5) - expected, Quantile(firsts, 0.5), gaps.size());
+                    length, expected, quantile(gaps, 0.5), quantile(gaps, 0.0), quantile(gaps, 1.0),
+                    quantile(gaps, 0.5) - expected, quantile(firsts, 0.5), gaps.size());
     }
     return 0;
 }

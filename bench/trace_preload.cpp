@@ -96,53 +96,51 @@ int snd_pcm_close(snd_pcm_t* pcm)
 }
 
 xcb_void_cookie_t xcb_put_image(xcb_connection_t* c, uint8_t format, xcb_drawable_t drawable,
-                                xcb_gcontext_t gc, uint16_t width, uint16_t height, int16_t dst_x,
-                                int16_t dst_y, uint8_t left_pad, uint8_t depth, uint32_t data_len,
+                                xcb_gcontext_t gc, uint16_t width, uint16_t height, int16_t dstX,
+                                int16_t dstY, uint8_t leftPad, uint8_t depth, uint32_t dataLen,
                                 const uint8_t* data)
 {
     static const auto real = next(&xcb_put_image, "xcb_put_image", "libxcb.so.1");
     note('P', nowNs(), static_cast<long long>(width) * height, "put_image");
-    return real(c, format, drawable, gc, width, height, dst_x, dst_y, left_pad, depth, data_len,
-                data);
+    return real(c, format, drawable, gc, width, height, dstX, dstY, leftPad, depth, dataLen, data);
 }
 
 xcb_void_cookie_t xcb_put_image_checked(xcb_connection_t* c, uint8_t format,
                                         xcb_drawable_t drawable, xcb_gcontext_t gc, uint16_t width,
-                                        uint16_t height, int16_t dst_x, int16_t dst_y,
-                                        uint8_t left_pad, uint8_t depth, uint32_t data_len,
+                                        uint16_t height, int16_t dstX, int16_t dstY,
+                                        uint8_t leftPad, uint8_t depth, uint32_t dataLen,
                                         const uint8_t* data)
 {
     static const auto real = next(&xcb_put_image_checked, "xcb_put_image_checked", "libxcb.so.1");
     note('P', nowNs(), static_cast<long long>(width) * height, "put_image_checked");
-    return real(c, format, drawable, gc, width, height, dst_x, dst_y, left_pad, depth, data_len,
-                data);
+    return real(c, format, drawable, gc, width, height, dstX, dstY, leftPad, depth, dataLen, data);
 }
 
 xcb_void_cookie_t xcb_shm_put_image(xcb_connection_t* c, xcb_drawable_t drawable, xcb_gcontext_t gc,
-                                    uint16_t total_width, uint16_t total_height, uint16_t src_x,
-                                    uint16_t src_y, uint16_t src_width, uint16_t src_height,
-                                    int16_t dst_x, int16_t dst_y, uint8_t depth, uint8_t format,
-                                    uint8_t send_event, xcb_shm_seg_t shmseg, uint32_t offset)
+                                    uint16_t totalWidth, uint16_t totalHeight, uint16_t srcX,
+                                    uint16_t srcY, uint16_t srcWidth, uint16_t srcHeight,
+                                    int16_t dstX, int16_t dstY, uint8_t depth, uint8_t format,
+                                    uint8_t sendEvent, xcb_shm_seg_t shmseg, uint32_t offset)
 {
     static const auto real = next(&xcb_shm_put_image, "xcb_shm_put_image", "libxcb-shm.so.0");
-    note('P', nowNs(), static_cast<long long>(src_width) * src_height, "shm_put_image");
-    return real(c, drawable, gc, total_width, total_height, src_x, src_y, src_width, src_height,
-                dst_x, dst_y, depth, format, send_event, shmseg, offset);
+    note('P', nowNs(), static_cast<long long>(srcWidth) * srcHeight, "shm_put_image");
+    return real(c, drawable, gc, totalWidth, totalHeight, srcX, srcY, srcWidth, srcHeight, dstX,
+                dstY, depth, format, sendEvent, shmseg, offset);
 }
 
 xcb_void_cookie_t xcb_shm_put_image_checked(xcb_connection_t* c, xcb_drawable_t drawable,
-                                            xcb_gcontext_t gc, uint16_t total_width,
-                                            uint16_t total_height, uint16_t src_x, uint16_t src_y,
-                                            uint16_t src_width, uint16_t src_height, int16_t dst_x,
-                                            int16_t dst_y, uint8_t depth, uint8_t format,
-                                            uint8_t send_event, xcb_shm_seg_t shmseg,
+                                            xcb_gcontext_t gc, uint16_t totalWidth,
+                                            uint16_t totalHeight, uint16_t srcX, uint16_t srcY,
+                                            uint16_t srcWidth, uint16_t srcHeight, int16_t dstX,
+                                            int16_t dstY, uint8_t depth, uint8_t format,
+                                            uint8_t sendEvent, xcb_shm_seg_t shmseg,
                                             uint32_t offset)
 {
     static const auto real =
         next(&xcb_shm_put_image_checked, "xcb_shm_put_image_checked", "libxcb-shm.so.0");
-    note('P', nowNs(), static_cast<long long>(src_width) * src_height, "shm_put_image_checked");
-    return real(c, drawable, gc, total_width, total_height, src_x, src_y, src_width, src_height,
-                dst_x, dst_y, depth, format, send_event, shmseg, offset);
+    note('P', nowNs(), static_cast<long long>(srcWidth) * srcHeight, "shm_put_image_checked");
+    return real(c, drawable, gc, totalWidth, totalHeight, srcX, srcY, srcWidth, srcHeight, dstX,
+                dstY, depth, format, sendEvent, shmseg, offset);
 }
 
 } // extern "C"

@@ -407,8 +407,8 @@ private:
                     stime = std::atoll(field.c_str());
             }
             if (utime >= 0 && stime >= 0)
-                std::printf("cpu_stat %.3f\n",
-                            static_cast<double>(utime + stime) * 1000.0 / sysconf(_SC_CLK_TCK));
+                std::printf("cpu_stat %.3f\n", static_cast<double>(utime + stime) * 1000.0 /
+                                                   static_cast<double>(sysconf(_SC_CLK_TCK)));
         }
         // The same time to the nanosecond, dead threads included.
         clockid_t clock;
@@ -454,7 +454,7 @@ private:
         const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(mapping.get());
         const int perCode = mapping->keysyms_per_keycode;
         for (int code = 0; code < count; ++code)
-            if (syms[code * perCode] == keysym)
+            if (syms[static_cast<std::ptrdiff_t>(code) * perCode] == keysym)
                 return static_cast<xcb_keycode_t>(setup->min_keycode + code);
         return 0;
     }

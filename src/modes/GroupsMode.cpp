@@ -167,7 +167,7 @@ void GroupsMode::spellNextLetter()
     m_tmrSpell->setInterval(m_ctx.clock.interval(kLetterInterval));
     const int p = m_spelledPos;
     if (p >= 1 && p <= m_group.size())
-        m_ctx.sound.QueueSound(LetterRecordingPath(m_group.mid(p - 1, 1)), m_voice);
+        m_ctx.sound.QueueSound(letterRecordingPath(m_group.mid(p - 1, 1)), m_voice);
     if (p >= m_group.size())
         m_tmrSpell->stop();
     m_spelledPos = p + 1;

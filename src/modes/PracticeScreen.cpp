@@ -110,7 +110,7 @@ void playSlot(ModeContext& ctx, int slot)
 {
     if (!ctx.state.playable[slot])
         return;
-    ctx.sound.QueueSound(LetterRecordingPath(ctx.c.Label5[slot]->text()),
+    ctx.sound.QueueSound(letterRecordingPath(ctx.c.Label5[slot]->text()),
                          ctx.state.slotVoice[slot]);
 }
 

@@ -26,7 +26,7 @@ using Clock = AlsaPlayer::Clock;
 struct AlsaPlayer::DeviceLine {
     std::mutex mutex;
     std::condition_variable ended;
-    bool busy = false; // a device thread is at work
+    bool busy = false;     // a device thread is at work
     bool refused = false;  // the device would not take the recording's format
     bool noDevice = false; // no device could be opened
     std::optional<Clock::time_point> firstFrame;
@@ -47,15 +47,15 @@ using Pcm = std::unique_ptr<snd_pcm_t, PcmCloser>;
 
 // The learner is never shown an error and nothing is logged, so ALSA's own
 // messages (a missing card, an unknown device name) must not reach stderr.
-void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
-int MillisecondsUntil(Clock::time_point deadline)
+int millisecondsUntil(Clock::time_point deadline)
 {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
     return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
 }
 
-Clock::duration FramesToDuration(long long frames, int rate)
+Clock::duration framesToDuration(long long frames, int rate)
 {
     return std::chrono::duration_cast<Clock::duration>(
         std::chrono::duration<double>(static_cast<double>(frames) / rate));
@@ -63,9 +63,9 @@ Clock::duration FramesToDuration(long long frames, int rate)
 
 // Waits until the device takes more frames. False when it fails for good or
 // takes none before the deadline.
-bool WaitForRoom(snd_pcm_t* pcm, Clock::time_point deadline)
+bool waitForRoom(snd_pcm_t* pcm, Clock::time_point deadline)
 {
-    const int timeout = MillisecondsUntil(deadline);
+    const int timeout = millisecondsUntil(deadline);
     if (timeout == 0)
         return false;
     const int ready = snd_pcm_wait(pcm, timeout);
@@ -83,8 +83,8 @@ public:
     DeviceJob(std::unique_ptr<RecordingFile> recording, std::string device,
               Clock::time_point deadline, AlsaPlayer::Pace pace,
               std::shared_ptr<AlsaPlayer::DeviceLine> line)
-        : recording_(std::move(recording)), device_(std::move(device)), deadline_(deadline),
-          pace_(pace), line_(std::move(line))
+        : m_recording(std::move(recording)), m_device(std::move(device)), m_deadline(deadline),
+          m_pace(pace), m_line(std::move(line))
     {
     }
 
@@ -107,20 +107,21 @@ public:
             if (pcm)
                 playTo(pcm.get());
         }
-        recording_.reset();
+        m_recording.reset();
 
-        const std::lock_guard lock(line_->mutex);
-        line_->busy = false;
-        line_->refused = refused;
-        line_->noDevice = noDevice;
-        line_->ended.notify_all();
+        const std::lock_guard lock(m_line->mutex);
+        m_line->busy = false;
+        m_line->refused = refused;
+        m_line->noDevice = noDevice;
+        m_line->ended.notify_all();
     }
 
 private:
     Pcm openDevice(bool& refused, bool& noDevice)
     {
         snd_pcm_t* opened = nullptr;
-        if (snd_pcm_open(&opened, device_.c_str(), SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) {
+        if (snd_pcm_open(&opened, m_device.c_str(), SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) <
+            0) {
             noDevice = true; // silence
             return nullptr;
         }
@@ -129,8 +130,8 @@ private:
         // device takes; a rate or channel count it cannot take makes the
         // recording unplayable here.
         if (snd_pcm_set_params(pcm.get(), SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED,
-                               static_cast<unsigned>(recording_->channels()),
-                               static_cast<unsigned>(recording_->rate()), 1,
+                               static_cast<unsigned>(m_recording->channels()),
+                               static_cast<unsigned>(m_recording->rate()), 1,
                                kLatencyMicroseconds) < 0) {
             refused = true;
             return nullptr;
@@ -142,21 +143,21 @@ private:
     {
         long long total = 0;
         do {
-            if (!write(pcm, recording_->chunk(), recording_->chunkFrames())) {
+            if (!write(pcm, m_recording->chunk(), m_recording->chunkFrames())) {
                 snd_pcm_drop(pcm);
                 return; // a failed write is a failed play
             }
-            total += recording_->chunkFrames();
-        } while (recording_->next());
+            total += m_recording->chunkFrames();
+        } while (m_recording->next());
         drain(pcm);
 
         // Some devices (ALSA's file and null plugins) take the frames at once;
         // wait out the recording so that play() lasts as long as the learner
         // would hear it anywhere.
         const auto first = firstFrame();
-        if (pace_ == AlsaPlayer::Pace::Heard && first)
+        if (m_pace == AlsaPlayer::Pace::Heard && first)
             std::this_thread::sleep_until(
-                std::min(*first + FramesToDuration(total, recording_->rate()), deadline_));
+                std::min(*first + framesToDuration(total, m_recording->rate()), m_deadline));
     }
 
     bool write(snd_pcm_t* pcm, std::span<const short> samples, long long frames)
@@ -166,20 +167,20 @@ private:
             const snd_pcm_sframes_t written =
                 snd_pcm_writei(pcm, next, static_cast<snd_pcm_uframes_t>(frames));
             if (written == -EAGAIN) {
-                if (!WaitForRoom(pcm, deadline_))
+                if (!waitForRoom(pcm, m_deadline))
                     return false;
                 continue;
             }
             if (written < 0) {
                 // An underrun or a suspend: start again where we were.
-                if (Clock::now() >= deadline_ ||
+                if (Clock::now() >= m_deadline ||
                     snd_pcm_recover(pcm, static_cast<int>(written), 1) < 0)
                     return false;
                 continue;
             }
             if (written > 0 && !firstFrame())
                 setFirstFrame(Clock::now());
-            next += written * recording_->channels();
+            next += written * m_recording->channels();
             frames -= written;
         }
         return true;
@@ -192,32 +193,32 @@ private:
     {
         if (snd_pcm_drain(pcm) != -EAGAIN && snd_pcm_state(pcm) != SND_PCM_STATE_DRAINING)
             return;
-        while (Clock::now() < deadline_) {
+        while (Clock::now() < m_deadline) {
             snd_pcm_avail_update(pcm);
             if (snd_pcm_state(pcm) != SND_PCM_STATE_DRAINING)
                 return;
             std::this_thread::sleep_for(
-                std::min<Clock::duration>(kDrainPoll, deadline_ - Clock::now()));
+                std::min<Clock::duration>(kDrainPoll, m_deadline - Clock::now()));
         }
         snd_pcm_drop(pcm);
     }
 
     std::optional<Clock::time_point> firstFrame() const
     {
-        const std::lock_guard lock(line_->mutex);
-        return line_->firstFrame;
+        const std::lock_guard lock(m_line->mutex);
+        return m_line->firstFrame;
     }
     void setFirstFrame(Clock::time_point when)
     {
-        const std::lock_guard lock(line_->mutex);
-        line_->firstFrame = when;
+        const std::lock_guard lock(m_line->mutex);
+        m_line->firstFrame = when;
     }
 
-    std::unique_ptr<RecordingFile> recording_;
-    std::string device_;
-    Clock::time_point deadline_;
-    AlsaPlayer::Pace pace_;
-    std::shared_ptr<AlsaPlayer::DeviceLine> line_;
+    std::unique_ptr<RecordingFile> m_recording;
+    std::string m_device;
+    Clock::time_point m_deadline;
+    AlsaPlayer::Pace m_pace;
+    std::shared_ptr<AlsaPlayer::DeviceLine> m_line;
 };
 
 } // namespace
@@ -227,7 +228,7 @@ AlsaPlayer::AlsaPlayer(const QString& device, RecordingFolders folders, Pace pac
       m_line(std::make_shared<DeviceLine>())
 {
     static std::once_flag silenced;
-    std::call_once(silenced, [] { snd_lib_error_set_handler(IgnoreAlsaError); });
+    std::call_once(silenced, [] { snd_lib_error_set_handler(ignoreAlsaError); });
 }
 
 // A device thread still at work keeps the line alive and ends on its own; the
@@ -253,7 +254,7 @@ PlayOutcome AlsaPlayer::play(const QString& path, Voice voice)
 
     // Nothing is cached: the default sound is looked up each time it is needed.
     // It is the desktop's own file, so any format that libsndfile reads will do.
-    const QString bell = FindDefaultSound();
+    const QString bell = findDefaultSound();
     if (bell.isEmpty())
         return PlayOutcome::Played;
     auto recording =
@@ -265,7 +266,7 @@ PlayOutcome AlsaPlayer::play(const QString& path, Voice voice)
     const auto deadline = std::min(Clock::now() + recording->length() + kGrace,
                                    start + RecordingFile::kLongestSound + kGrace);
     return playOnDevice(std::move(recording), deadline) == Outcome::Silent ? PlayOutcome::NoDevice
-                                                                          : PlayOutcome::Played;
+                                                                           : PlayOutcome::Played;
 }
 
 AlsaPlayer::Outcome AlsaPlayer::playOnDevice(std::unique_ptr<RecordingFile> recording,

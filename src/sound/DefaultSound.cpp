@@ -3,7 +3,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-QString FindDefaultSound()
+QString findDefaultSound()
 {
     // A folder earlier in the list overrides a later one, whatever kind of
     // file each holds; within a folder the sound naming's order applies.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstring>
 #include <utility>
 
@@ -22,44 +23,44 @@ constexpr std::array<unsigned char, 16> kW64Wave{'w',  'a',  'v',  'e',  0xF3, 0
                                                  0x8C, 0xD1, 0x00, 0xC0, 0x4F, 0x8E, 0xDB, 0x8A};
 constexpr std::size_t kHeadBytes = 40;
 
-bool StartsWith(std::span<const unsigned char> bytes, std::size_t at,
+bool startsWith(std::span<const unsigned char> bytes, std::size_t at,
                 std::span<const unsigned char> expected)
 {
     return bytes.size() >= at + expected.size() &&
-           std::equal(expected.begin(), expected.end(), bytes.begin() + at);
+           std::equal(expected.begin(), expected.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
-bool StartsWith(std::span<const unsigned char> bytes, std::size_t at, const char* text)
+bool startsWith(std::span<const unsigned char> bytes, std::size_t at, const char* text)
 {
-    return StartsWith(bytes, at, {reinterpret_cast<const unsigned char*>(text), std::strlen(text)});
+    return startsWith(bytes, at, {reinterpret_cast<const unsigned char*>(text), std::strlen(text)});
 }
 
 class Descriptor
 {
 public:
-    explicit Descriptor(int fd) : fd_(fd) {}
+    explicit Descriptor(int fd) : m_fd(fd) {}
     ~Descriptor()
     {
-        if (fd_ >= 0)
-            ::close(fd_);
+        if (m_fd >= 0)
+            ::close(m_fd);
     }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-    int release() { return std::exchange(fd_, -1); }
+    int get() const { return m_fd; }
+    int release() { return std::exchange(m_fd, -1); }
 
 private:
-    int fd_;
+    int m_fd;
 };
 
 } // namespace
 
-bool IsWavFamilyHeader(std::span<const unsigned char> head)
+bool isWavFamilyHeader(std::span<const unsigned char> head)
 {
     const bool riff =
-        StartsWith(head, 0, "RIFF") || StartsWith(head, 0, "RIFX") || StartsWith(head, 0, "RF64");
-    return (riff && StartsWith(head, 8, "WAVE")) ||
-           (StartsWith(head, 0, kW64Riff) && StartsWith(head, 24, kW64Wave));
+        startsWith(head, 0, "RIFF") || startsWith(head, 0, "RIFX") || startsWith(head, 0, "RF64");
+    return (riff && startsWith(head, 8, "WAVE")) ||
+           (startsWith(head, 0, kW64Riff) && startsWith(head, 24, kW64Wave));
 }
 
 std::unique_ptr<RecordingFile> RecordingFile::open(const char* file, Formats formats)
@@ -76,7 +77,7 @@ std::unique_ptr<RecordingFile> RecordingFile::open(const char* file, Formats for
         std::array<unsigned char, kHeadBytes> head{};
         // pread leaves the offset at 0, where libsndfile starts reading.
         const ssize_t got = ::pread(fd.get(), head.data(), head.size(), 0);
-        if (got <= 0 || !IsWavFamilyHeader({head.data(), static_cast<std::size_t>(got)}))
+        if (got <= 0 || !isWavFamilyHeader({head.data(), static_cast<std::size_t>(got)}))
             return nullptr;
     }
 
@@ -95,24 +96,24 @@ std::unique_ptr<RecordingFile> RecordingFile::open(const char* file, Formats for
 }
 
 RecordingFile::RecordingFile(int fd, SNDFILE* sound, const SF_INFO& info)
-    : fd_(fd), sound_(sound), info_(info),
-      frames_(
+    : m_fd(fd), m_sound(sound), m_info(info),
+      m_frames(
           std::min<sf_count_t>(info.frames, sf_count_t{info.samplerate} * kLongestSound.count())),
-      framesLeft_(frames_)
+      m_framesLeft(m_frames)
 {
     // Float recordings may peak beyond full scale; clip rather than wrap round.
-    sf_command(sound_, SFC_SET_CLIPPING, nullptr, SF_TRUE);
+    sf_command(m_sound, SFC_SET_CLIPPING, nullptr, SF_TRUE);
 }
 
 RecordingFile::~RecordingFile()
 {
-    sf_close(sound_);
-    ::close(fd_);
+    sf_close(m_sound);
+    ::close(m_fd);
 }
 
 std::chrono::steady_clock::duration RecordingFile::length() const
 {
-    const auto seconds = std::min(static_cast<double>(frames_) / info_.samplerate,
+    const auto seconds = std::min(static_cast<double>(m_frames) / m_info.samplerate,
                                   static_cast<double>(kLongestSound.count()));
     return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double>(std::max(seconds, 0.0)));
@@ -120,18 +121,18 @@ std::chrono::steady_clock::duration RecordingFile::length() const
 
 bool RecordingFile::next()
 {
-    const sf_count_t want = std::min(kChunkFrames, framesLeft_);
+    const sf_count_t want = std::min(kChunkFrames, m_framesLeft);
     if (want <= 0) {
-        samples_.clear();
+        m_samples.clear();
         return false;
     }
-    samples_.resize(static_cast<std::size_t>(want * info_.channels));
-    const sf_count_t got = sf_readf_short(sound_, samples_.data(), want);
+    m_samples.resize(static_cast<std::size_t>(want * m_info.channels));
+    const sf_count_t got = sf_readf_short(m_sound, m_samples.data(), want);
     if (got <= 0) {
-        samples_.clear();
+        m_samples.clear();
         return false;
     }
-    samples_.resize(static_cast<std::size_t>(got * info_.channels));
-    framesLeft_ -= got;
+    m_samples.resize(static_cast<std::size_t>(got * m_info.channels));
+    m_framesLeft -= got;
     return true;
 }

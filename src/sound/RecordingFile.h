@@ -41,27 +41,27 @@ public:
     RecordingFile(const RecordingFile&) = delete;
     RecordingFile& operator=(const RecordingFile&) = delete;
 
-    int channels() const { return info_.channels; }
-    int rate() const { return info_.samplerate; }
+    int channels() const { return m_info.channels; }
+    int rate() const { return m_info.samplerate; }
     // How long the recording sounds by its header, cut at kLongestSound.
     std::chrono::steady_clock::duration length() const;
 
     // The current chunk of interleaved samples: never empty after open().
-    std::span<const short> chunk() const { return {samples_.data(), samples_.size()}; }
-    long long chunkFrames() const { return static_cast<long long>(samples_.size()) / channels(); }
+    std::span<const short> chunk() const { return {m_samples.data(), m_samples.size()}; }
+    long long chunkFrames() const { return static_cast<long long>(m_samples.size()) / channels(); }
     // Decodes the next chunk; false at the end of the sound or at the cut.
     bool next();
 
 private:
     RecordingFile(int fd, SNDFILE* sound, const SF_INFO& info);
 
-    int fd_;
-    SNDFILE* sound_;
-    SF_INFO info_;
-    sf_count_t frames_; // what is played of it: the header's count, cut at kLongestSound
-    sf_count_t framesLeft_;
-    std::vector<short> samples_;
+    int m_fd;
+    SNDFILE* m_sound;
+    SF_INFO m_info;
+    sf_count_t m_frames; // what is played of it: the header's count, cut at kLongestSound
+    sf_count_t m_framesLeft;
+    std::vector<short> m_samples;
 };
 
 // Whether the first bytes of a file start a recording of the WAV family.
-bool IsWavFamilyHeader(std::span<const unsigned char> head);
+bool isWavFamilyHeader(std::span<const unsigned char> head);

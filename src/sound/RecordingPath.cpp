@@ -58,14 +58,14 @@ QString findVoiceFolder(const QDir& files, Voice voice)
 
 } // namespace
 
-QString RecordingPath(const QString& fileName)
+QString recordingPath(const QString& fileName)
 {
     return kFolder + u'\\' + fileName;
 }
 
-QString LetterRecordingPath(const QString& letter)
+QString letterRecordingPath(const QString& letter)
 {
-    return RecordingPath(letter + QStringLiteral(".wav"));
+    return recordingPath(letter + QStringLiteral(".wav"));
 }
 
 QString resolveRecording(const QString& path, Voice voice, const RecordingFolders& folders)

@@ -9,9 +9,9 @@
 
 // The program's path of a recording: "Files\" followed by the file name, such
 // as "Files\A.wav", relative to the working directory.
-QString RecordingPath(const QString& fileName);
+QString recordingPath(const QString& fileName);
 // The recording of one letter or digit, in the case given: "Files\a.wav".
-QString LetterRecordingPath(const QString& letter);
+QString letterRecordingPath(const QString& letter);
 
 // Where the recordings are looked up: the folder Files under the working
 // directory, then the recordings installed with the program (a program

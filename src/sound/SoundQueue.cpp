@@ -10,7 +10,7 @@ SoundQueue::SoundQueue(SoundPlayer& player, std::function<void()> beforePlay, QO
     m_tmrSound.setSingleShot(true);
     m_tmrSound.setInterval(1);
     m_tmrSound.setTimerType(Qt::PreciseTimer);
-    connect(&m_tmrSound, &QTimer::timeout, this, &SoundQueue::PlayQueuedSound);
+    connect(&m_tmrSound, &QTimer::timeout, this, &SoundQueue::playQueuedSound);
 }
 
 void SoundQueue::QueueSound(const QString& path, Voice voice)
@@ -22,15 +22,15 @@ void SoundQueue::QueueSound(const QString& path, Voice voice)
 
 void SoundQueue::PlayCurrentItem(const QString& strWav, Voice voice)
 {
-    QueueSound(RecordingPath(strWav), voice);
+    QueueSound(recordingPath(strWav), voice);
 }
 
 void SoundQueue::PlayTypedLetter(const QString& strTyped, Voice voice)
 {
-    QueueSound(LetterRecordingPath(strTyped), voice);
+    QueueSound(letterRecordingPath(strTyped), voice);
 }
 
-void SoundQueue::PlayQueuedSound()
+void SoundQueue::playQueuedSound()
 {
     m_tmrSound.stop();
     if (m_beforePlay)

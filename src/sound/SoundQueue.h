@@ -42,7 +42,7 @@ signals:
     void played(PlayOutcome outcome);
 
 private:
-    void PlayQueuedSound();
+    void playQueuedSound();
 
     SoundPlayer& m_player;
     std::function<void()> m_beforePlay;

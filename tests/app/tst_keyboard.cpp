@@ -19,7 +19,7 @@ class KeyboardTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void cleanup() { f.reset(); }
+    void cleanup() { m_f.reset(); }
 
     void heldEscDoesNothingAndOnePressActs_data();
     void heldEscDoesNothingAndOnePressActs();
@@ -34,7 +34,7 @@ private slots:
 
 private:
     void make(Language language = Language::English);
-    const Controls& c() const { return f->c(); }
+    const Controls& c() const { return m_f->c(); }
     // A key as the keyboard sends it, with its character, to the focus.
     void key(int code, bool autoRepeat = false)
     {
@@ -54,30 +54,27 @@ private:
             text = QStringLiteral("\t");
             break;
         }
-        QWidget* to = QApplication::focusWidget() ? QApplication::focusWidget() : f->window.get();
+        QWidget* to = QApplication::focusWidget() ? QApplication::focusWidget() : m_f->window.get();
         QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text, autoRepeat);
         QApplication::sendEvent(to, &press);
         QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, text, autoRepeat);
         QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : to,
                                 &release);
     }
-    void keyText(const QString& text)
-    {
-        QTest::keyClicks(QApplication::focusWidget(), text);
-    }
+    void keyText(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
     static QString spokenName(QWidget* w)
     {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(w);
         return accessible ? accessible->text(QAccessible::Name) : QString();
     }
 
-    std::unique_ptr<WindowFixture> f;
+    std::unique_ptr<WindowFixture> m_f;
 };
 
 void KeyboardTest::make(Language language)
 {
-    f = std::make_unique<WindowFixture>(language);
-    QVERIFY(f->show());
+    m_f = std::make_unique<WindowFixture>(language);
+    QVERIFY(m_f->show());
 }
 
 void KeyboardTest::heldEscDoesNothingAndOnePressActs_data()
@@ -99,7 +96,7 @@ void KeyboardTest::heldEscDoesNothingAndOnePressActs()
         QTest::mouseClick(c().cmdStart, Qt::LeftButton);
     key(Qt::Key_Escape, autoRepeat);
     const bool acted = !autoRepeat;
-    QCOMPARE(f->programEnds, onMenu && acted ? 1 : 0);
+    QCOMPARE(m_f->programEnds, onMenu && acted ? 1 : 0);
     QCOMPARE(c().fmeSetting->isVisible(), onMenu || acted);
 }
 
@@ -123,11 +120,11 @@ void KeyboardTest::enterNeverPressesExit()
     c().Command1->setFocus();
     QCOMPARE(QApplication::focusWidget(), c().Command1);
     key(code);
-    QCOMPARE(f->programEnds, 0);
+    QCOMPARE(m_f->programEnds, 0);
     QCOMPARE(c().fmeSetting->isVisible(), onMenu);
     if (!onMenu) {
-        QCOMPARE(f->mode<ListeningMode>(PracticeMode::Listening).intSlot(), 0);
-        QVERIFY(f->mode<ListeningMode>(PracticeMode::Listening).blnAwaiting());
+        QCOMPARE(m_f->mode<ListeningMode>(PracticeMode::Listening).intSlot(), 0);
+        QVERIFY(m_f->mode<ListeningMode>(PracticeMode::Listening).blnAwaiting());
     }
 }
 
@@ -163,35 +160,34 @@ void KeyboardTest::readingByKeyboardAlone()
         key(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), c().Command4);
     key(Qt::Key_Return);
-    QCOMPARE(f->s().intMode, PracticeMode::Reading);
+    QCOMPARE(m_f->s().intMode, PracticeMode::Reading);
     QVERIFY(!c().fmeSetting->isVisible());
 
     struct Verdict {
         QList<int> keys;
         bool correct;
     };
-    const QList<Verdict> verdicts = {{{Qt::Key_Return}, true},
-                                     {{Qt::Key_Tab, Qt::Key_Return}, false},
-                                     {{Qt::Key_Space}, true}};
+    const QList<Verdict> verdicts = {
+        {{Qt::Key_Return}, true}, {{Qt::Key_Tab, Qt::Key_Return}, false}, {{Qt::Key_Space}, true}};
     for (const Verdict& verdict : verdicts) {
-        QVERIFY(f->fire("Timer2"));
+        QVERIFY(m_f->fire("Timer2"));
         const QString letter = c().lblLetter->text();
-        QVERIFY(f->fire("Timer1"));
+        QVERIFY(m_f->fire("Timer1"));
         QCOMPARE(QApplication::focusWidget(), c().Command6);
         for (int code : verdict.keys)
             key(code);
-        QCOMPARE(f->boxOf(letter), verdict.correct ? 3 : 2);
+        QCOMPARE(m_f->boxOf(letter), verdict.correct ? 3 : 2);
         // Until the next letter, Enter and Space reach nothing that acts.
-        const engine::BoxScheduler before = f->s().boxes;
+        const engine::BoxScheduler before = m_f->s().boxes;
         key(Qt::Key_Return);
         key(Qt::Key_Space);
         QVERIFY(!c().fmeSetting->isVisible());
-        QCOMPARE(f->s().boxes.intBoxCount, before.intBoxCount);
+        QCOMPARE(m_f->s().boxes.intBoxCount, before.intBoxCount);
     }
-    QCOMPARE(f->s().boxes.intBoxCount[3], 2);
-    QCOMPARE(f->s().boxes.intBoxCount[2], 1);
+    QCOMPARE(m_f->s().boxes.intBoxCount[3], 2);
+    QCOMPARE(m_f->s().boxes.intBoxCount[2], 1);
     QCOMPARE(c().lblGrade->text(), QStringLiteral("4+"));
-    QCOMPARE(f->programEnds, 0);
+    QCOMPARE(m_f->programEnds, 0);
 }
 
 void KeyboardTest::replayKeyPlaysAgainAndAnswersNothing_data()
@@ -213,43 +209,43 @@ void KeyboardTest::replayKeyPlaysAgainAndAnswersNothing()
     QString expected; // what the key plays again; empty for nothing
     if (mode == "Listening") {
         QTest::mouseClick(c.cmdStart, Qt::LeftButton);
-        QVERIFY(f->settle());
-        expected = f->lastPlayed();
+        QVERIFY(m_f->settle());
+        expected = m_f->lastPlayed();
     } else if (mode == "groups") {
         QTest::mouseClick(c.cmdGroups, Qt::LeftButton);
         for (int n = 0; n < 3; ++n)
-            QVERIFY(f->fire("tmrSpell"));
+            QVERIFY(m_f->fire("tmrSpell"));
         QTest::keyClicks(c.txtAnswer, QStringLiteral("ab"));
         QCOMPARE(QApplication::focusWidget(), c.txtAnswer);
-        expected = f->player.paths.first();
+        expected = m_f->player.paths.first();
     } else if (mode == "Reading") {
         QTest::mouseClick(c.Command4, Qt::LeftButton);
-        QVERIFY(f->fire("Timer2"));
+        QVERIFY(m_f->fire("Timer2"));
         expected = "Files\\" + c.lblLetter->text() + ".wav";
     } else {
         QTest::mouseClick(c.Command2, Qt::LeftButton);
         keyText(QStringLiteral("k"));
-        QVERIFY(f->settle());
+        QVERIFY(m_f->settle());
     }
-    const QStringList before = f->player.paths;
-    const engine::BoxScheduler boxes = f->s().boxes;
+    const QStringList before = m_f->player.paths;
+    const engine::BoxScheduler boxes = m_f->s().boxes;
 
     key(code);
     if (mode == "groups")
-        QVERIFY(f->fire("tmrSpell"));
-    QVERIFY(f->settle());
-    QCOMPARE(f->player.paths.mid(0, before.size()), before);
-    QCOMPARE(f->player.paths.mid(before.size()),
+        QVERIFY(m_f->fire("tmrSpell"));
+    QVERIFY(m_f->settle());
+    QCOMPARE(m_f->player.paths.mid(0, before.size()), before);
+    QCOMPARE(m_f->player.paths.mid(before.size()),
              expected.isEmpty() ? QStringList() : QStringList{expected});
     // Nothing was answered or typed.
-    QCOMPARE(f->s().boxes.intBoxCount, boxes.intBoxCount);
+    QCOMPARE(m_f->s().boxes.intBoxCount, boxes.intBoxCount);
     for (int k = 0; k < kAnswerSlots && mode != "groups"; ++k)
         QVERIFY(c.Label5[k]->isHidden());
     if (mode == "Listening")
-        QVERIFY(f->mode<ListeningMode>(PracticeMode::Listening).blnAwaiting());
+        QVERIFY(m_f->mode<ListeningMode>(PracticeMode::Listening).blnAwaiting());
     if (mode == "groups") {
         QCOMPARE(c.txtAnswer->text(), QStringLiteral("ab"));
-        QVERIFY(!f->mode<GroupsMode>(PracticeMode::Groups).blnPerfect());
+        QVERIFY(!m_f->mode<GroupsMode>(PracticeMode::Groups).blnPerfect());
     }
 }
 
@@ -264,24 +260,35 @@ void KeyboardTest::controlsHaveSpokenNames_data()
                           : language == Language::Czech ? "Czech"
                                                         : "Slovak";
         // Each flag names its own language, whatever the interface speaks.
-        QTest::addRow("%s: English flag", tag) << language << "Image13" << "English";
-        QTest::addRow("%s: Czech flag", tag) << language << "Image4" << "Čeština";
-        QTest::addRow("%s: Slovak flag", tag) << language << "Image12" << "Slovenčina";
+        QTest::addRow("%s: English flag", tag) << language << "Image13"
+                                               << "English";
+        QTest::addRow("%s: Czech flag", tag) << language << "Image4"
+                                             << "Čeština";
+        QTest::addRow("%s: Slovak flag", tag) << language << "Image12"
+                                              << "Slovenčina";
     }
-    QTest::newRow("loudspeaker") << Language::English << "Image10" << "Play again";
-    QTest::newRow("loudspeaker, Czech") << Language::Czech << "Image10" << "Přehrát znovu";
-    QTest::newRow("loudspeaker, Slovak") << Language::Slovak << "Image10" << "Prehrať znova";
-    QTest::newRow("answer box") << Language::English << "txtAnswer" << "Your answer";
-    QTest::newRow("answer box, Czech") << Language::Czech << "txtAnswer" << "Vaše odpověď";
-    QTest::newRow("large letter") << Language::English << "lblLetter" << "k";
+    QTest::newRow("loudspeaker") << Language::English << "Image10"
+                                 << "Play again";
+    QTest::newRow("loudspeaker, Czech") << Language::Czech << "Image10"
+                                        << "Přehrát znovu";
+    QTest::newRow("loudspeaker, Slovak") << Language::Slovak << "Image10"
+                                         << "Prehrať znova";
+    QTest::newRow("answer box") << Language::English << "txtAnswer"
+                                << "Your answer";
+    QTest::newRow("answer box, Czech") << Language::Czech << "txtAnswer"
+                                       << "Vaše odpověď";
+    QTest::newRow("large letter") << Language::English << "lblLetter"
+                                  << "k";
     QTest::newRow("wrong answer") << Language::English << "Label5(0)"
                                   << "Q, wrong, correct answer N";
-    QTest::newRow("wrong answer, Czech")
-        << Language::Czech << "Label5(0)" << "Q, špatně, správná odpověď N";
-    QTest::newRow("wrong answer, Slovak")
-        << Language::Slovak << "Label5(0)" << "Q, špatne, správna odpoveď N";
-    QTest::newRow("correction") << Language::English << "Label5(11)" << "correct answer N";
-    QTest::newRow("right answer") << Language::English << "Label5(1)" << "M, right";
+    QTest::newRow("wrong answer, Czech") << Language::Czech << "Label5(0)"
+                                         << "Q, špatně, správná odpověď N";
+    QTest::newRow("wrong answer, Slovak") << Language::Slovak << "Label5(0)"
+                                          << "Q, špatne, správna odpoveď N";
+    QTest::newRow("correction") << Language::English << "Label5(11)"
+                                << "correct answer N";
+    QTest::newRow("right answer") << Language::English << "Label5(1)"
+                                  << "M, right";
 }
 
 void KeyboardTest::controlsHaveSpokenNames()
@@ -297,12 +304,14 @@ void KeyboardTest::controlsHaveSpokenNames()
     } else if (control.startsWith(QLatin1String("Label5"))) {
         // The scripted draws ask N, then M.
         QTest::mouseClick(c.cmdStart, Qt::LeftButton);
-        QCOMPARE(f->mode<ListeningMode>(PracticeMode::Listening).strCorrect(), QStringLiteral("N"));
+        QCOMPARE(m_f->mode<ListeningMode>(PracticeMode::Listening).strCorrect(),
+                 QStringLiteral("N"));
         keyText(QStringLiteral("q"));
-        QCOMPARE(f->mode<ListeningMode>(PracticeMode::Listening).strCorrect(), QStringLiteral("M"));
+        QCOMPARE(m_f->mode<ListeningMode>(PracticeMode::Listening).strCorrect(),
+                 QStringLiteral("M"));
         keyText(QStringLiteral("m"));
     }
-    auto* widget = f->window->findChild<QWidget*>(control);
+    auto* widget = m_f->window->findChild<QWidget*>(control);
     QVERIFY(widget);
     QCOMPARE(spokenName(widget), name);
     if (control.startsWith(QLatin1String("Image1")) || control == "Image4")

@@ -51,7 +51,7 @@ private slots:
     void arrowKeysChooseTheVoice();
 
 private:
-    const Controls& c() const { return f->c(); }
+    const Controls& c() const { return m_f->c(); }
     // A click where the learner would make it: a check box or option button
     // on its indicator, anything else in its middle.
     static void click(QWidget* control);
@@ -59,18 +59,18 @@ private:
     static bool waitUntilActive(QWidget* window);
     void typeIntoSelection(const QString& typed);
 
-    std::unique_ptr<WindowFixture> f;
+    std::unique_ptr<WindowFixture> m_f;
 };
 
 void MenuOptionsTest::init()
 {
-    f = std::make_unique<WindowFixture>();
-    QVERIFY(f->show());
+    m_f = std::make_unique<WindowFixture>();
+    QVERIFY(m_f->show());
 }
 
 void MenuOptionsTest::cleanup()
 {
-    f.reset();
+    m_f.reset();
 }
 
 void MenuOptionsTest::click(QWidget* control)
@@ -129,7 +129,7 @@ void MenuOptionsTest::optionsWindowOpensAndCloses()
     QVERIFY(options->isHidden());
     // Esc closes only the Options window: the menu stays and the program runs.
     QVERIFY(c().fmeSetting->isVisible());
-    QCOMPARE(f->programEnds, 0);
+    QCOMPARE(m_f->programEnds, 0);
 
     // It opens again as often as asked.
     QVERIFY(openOptions());
@@ -210,7 +210,7 @@ void MenuOptionsTest::reopeningLeavesTheOwnSelectionAsItWas()
 void MenuOptionsTest::problemLettersShowTheirGroupsAndForgetTheSet()
 {
     const QList<QCheckBox*> groups = {c().chkAEI, c().chkGHJ, c().chkCS, c().chkYVWUQ};
-    QCOMPARE(f->s().strSet, std::string(engine::kAlphabet));
+    QCOMPARE(m_f->s().strSet, std::string(engine::kAlphabet));
     QVERIFY(openOptions());
     for (QCheckBox* group : groups)
         QVERIFY(!group->isVisible());
@@ -220,7 +220,7 @@ void MenuOptionsTest::problemLettersShowTheirGroupsAndForgetTheSet()
         QVERIFY(group->isChecked());
         QVERIFY(hasHandPointer(group));
     }
-    QVERIFY(f->s().strSet.empty());
+    QVERIFY(m_f->s().strSet.empty());
     click(c().chkProb);
     for (QCheckBox* group : groups)
         QVERIFY(!group->isVisible());
@@ -314,10 +314,10 @@ void MenuOptionsTest::optionsChooseWhatIsPractised()
     QCOMPARE(c().Text1->text(), typed.isNull() ? QString() : typed);
 
     click(c().cmdStart);
-    QCOMPARE(QString::fromStdString(f->s().strSet), strSet);
+    QCOMPARE(QString::fromStdString(m_f->s().strSet), strSet);
     QString pool;
-    for (int i = 1; i <= f->s().boxes.N; ++i)
-        pool += QString::fromStdString(f->s().boxes.strLetter[i]);
+    for (int i = 1; i <= m_f->s().boxes.N; ++i)
+        pool += QString::fromStdString(m_f->s().boxes.strLetter[i]);
     QCOMPARE(pool, items);
     // An empty set starts nothing: the menu stays.
     QCOMPARE(c().fmeSetting->isVisible(), strSet.isEmpty());
@@ -392,7 +392,7 @@ void MenuOptionsTest::practisingLineFollowsTheLanguage()
     click(c().chkYVWUQ);
     click(c().cmdClose);
     click(c().Image4); // from another language first, so that English is a real switch
-    click(f->window->findChild<QWidget*>(flag));
+    click(m_f->window->findChild<QWidget*>(flag));
     QCOMPARE(c().lblPractising->text(), line);
     QCOMPARE(c().frmOptions->windowTitle(), title);
 }
@@ -460,9 +460,9 @@ void MenuOptionsTest::accessibleNamesFollowTheLanguage()
     QFETCH(QString, name);
 
     // From another language first, so that every row shows a real switch.
-    click(f->window->findChild<QWidget*>(flag == "Image12" ? "Image4" : "Image12"));
-    click(f->window->findChild<QWidget*>(flag));
-    QWidget* widget = f->window->findChild<QWidget*>(control);
+    click(m_f->window->findChild<QWidget*>(flag == "Image12" ? "Image4" : "Image12"));
+    click(m_f->window->findChild<QWidget*>(flag));
+    QWidget* widget = m_f->window->findChild<QWidget*>(control);
     QVERIFY2(widget, qPrintable(control));
     QCOMPARE(widget->accessibleName(), name);
 }
@@ -503,7 +503,7 @@ void MenuOptionsTest::tabVisitsTheOptionsInOrder()
     if (problemLetters)
         QTest::keyClick(c().chkProb, Qt::Key_Space);
     if (voice != "Option1") {
-        click(f->window->findChild<QWidget*>(voice));
+        click(m_f->window->findChild<QWidget*>(voice));
         c().chkProb->setFocus();
     }
     QStringList visited;

@@ -32,20 +32,20 @@ private slots:
     void noSoundNoticeShowsUntilAPlayReachesADevice();
 
 private:
-    void showPracticeScreen() { f->c().fmeSetting->hide(); }
+    void showPracticeScreen() { m_f->c().fmeSetting->hide(); }
 
-    std::unique_ptr<WindowFixture> f;
+    std::unique_ptr<WindowFixture> m_f;
 };
 
 void NavigationTest::init()
 {
-    f = std::make_unique<WindowFixture>(Language::Czech);
-    QVERIFY(f->show());
+    m_f = std::make_unique<WindowFixture>(Language::Czech);
+    QVERIFY(m_f->show());
 }
 
 void NavigationTest::cleanup()
 {
-    f.reset();
+    m_f.reset();
 }
 
 void NavigationTest::exitLeavesThePracticeScreenOrEndsTheProgram_data()
@@ -59,7 +59,7 @@ void NavigationTest::exitLeavesThePracticeScreenOrEndsTheProgram_data()
 void NavigationTest::exitLeavesThePracticeScreenOrEndsTheProgram()
 {
     QFETCH(QString, how);
-    const Controls& c = f->window->controls();
+    const Controls& c = m_f->window->controls();
     auto exit = [&] {
         if (how == "Command1")
             QTest::mouseClick(c.Command1, Qt::LeftButton);
@@ -76,21 +76,21 @@ void NavigationTest::exitLeavesThePracticeScreenOrEndsTheProgram()
     c.lblGrade->show();
     exit();
     QVERIFY(c.fmeSetting->isVisible());
-    QCOMPARE(f->programEnds, 0);
+    QCOMPARE(m_f->programEnds, 0);
     QVERIFY(c.lblGrade->isVisible());
     QCOMPARE(c.lblGrade->text(), QStringLiteral("2+"));
 
-    // From the menu it f->programEnds the program.
+    // From the menu it m_f->programEnds the program.
     exit();
-    QCOMPARE(f->programEnds, 1);
+    QCOMPARE(m_f->programEnds, 1);
 }
 
 void NavigationTest::hotSpotBesideItDoesNothing()
 {
-    const Controls& c = f->window->controls();
+    const Controls& c = m_f->window->controls();
     QVERIFY(hasHandPointer(c.Label7));
     QTest::mouseClick(c.Label7, Qt::LeftButton);
-    QCOMPARE(f->programEnds, 0);
+    QCOMPARE(m_f->programEnds, 0);
     QVERIFY(c.fmeSetting->isVisible());
 }
 
@@ -104,7 +104,7 @@ void NavigationTest::nextInTheExitStateReturnsToTheMenu_data()
 void NavigationTest::nextInTheExitStateReturnsToTheMenu()
 {
     QFETCH(QString, caption);
-    const Controls& c = f->window->controls();
+    const Controls& c = m_f->window->controls();
     showPracticeScreen();
     c.lblNext->setText(caption);
     c.lblNext->show();
@@ -112,14 +112,14 @@ void NavigationTest::nextInTheExitStateReturnsToTheMenu()
     QCOMPARE(c.lblNext->text(), QStringLiteral("NEXT >>"));
     QVERIFY(c.fmeSetting->isVisible());
     QVERIFY(c.Command1->isEnabled());
-    QCOMPARE(f->programEnds, 0);
+    QCOMPARE(m_f->programEnds, 0);
 }
 
 void NavigationTest::closeBoxEndsTheProgram()
 {
     showPracticeScreen(); // even in the middle of practice
-    f->window->close();
-    QCOMPARE(f->programEnds, 1);
+    m_f->window->close();
+    QCOMPARE(m_f->programEnds, 1);
 }
 
 void NavigationTest::flagsSwitchTheStandingTexts_data()
@@ -183,25 +183,26 @@ void NavigationTest::flagsSwitchTheStandingTexts()
 
     // Start from another language so that every row shows a real switch.
     const QString other = flag == "Image12" ? "Image13" : "Image12";
-    QTest::mouseClick(f->window->findChild<QWidget*>(other), Qt::LeftButton);
-    QTest::mouseClick(f->window->findChild<QWidget*>(flag), Qt::LeftButton);
+    QTest::mouseClick(m_f->window->findChild<QWidget*>(other), Qt::LeftButton);
+    QTest::mouseClick(m_f->window->findChild<QWidget*>(flag), Qt::LeftButton);
 
-    QWidget* widget = f->window->findChild<QWidget*>(control);
+    QWidget* widget = m_f->window->findChild<QWidget*>(control);
     QVERIFY2(widget, qPrintable(control));
     const QString shown = widget->property("text").toString();
     QCOMPARE(shown, text);
 
     // Exactly one language is selected in the holder.
-    const int selected = int(f->holder->optCze->isChecked()) + int(f->holder->optEng->isChecked()) +
-                         int(f->holder->optSk->isChecked());
+    const int selected = int(m_f->holder->optCze->isChecked()) +
+                         int(m_f->holder->optEng->isChecked()) +
+                         int(m_f->holder->optSk->isChecked());
     QCOMPARE(selected, 1);
 }
 
 void NavigationTest::englishBeforeTheLoadKeepsTheDesignTexts()
 {
     // With English selected the load sets no text, so the design captions stand.
-    f = std::make_unique<WindowFixture>(Language::English);
-    const Controls& c = f->c();
+    m_f = std::make_unique<WindowFixture>(Language::English);
+    const Controls& c = m_f->c();
     QCOMPARE(c.Command2->text(), QStringLiteral("Learn Spelling"));
     QCOMPARE(c.cmdGroups->text(), QStringLiteral("Listening: groups"));
     QCOMPARE(c.chkNum->text(), QStringLiteral("Numbers (0-9)"));
@@ -229,9 +230,9 @@ void NavigationTest::noSoundNoticeShowsUntilAPlayReachesADevice()
 {
     QFETCH(Language, language);
     QFETCH(QString, notice);
-    f = std::make_unique<WindowFixture>(language);
-    QVERIFY(f->show());
-    const Controls& c = f->c();
+    m_f = std::make_unique<WindowFixture>(language);
+    QVERIFY(m_f->show());
+    const Controls& c = m_f->c();
     QVERIFY(c.lblNoSound->isHidden());
 
     auto visibleWindows = [] {
@@ -241,9 +242,9 @@ void NavigationTest::noSoundNoticeShowsUntilAPlayReachesADevice()
         return shown;
     };
     const int windowsBefore = visibleWindows();
-    f->player.outcome = PlayOutcome::NoDevice;
+    m_f->player.outcome = PlayOutcome::NoDevice;
     QTest::mouseClick(c.cmdStart, Qt::LeftButton);
-    QVERIFY(f->settle());
+    QVERIFY(m_f->settle());
     QVERIFY(c.lblNoSound->isVisible());
     QCOMPARE(c.lblNoSound->text(), notice);
     // Wrapped, it is read whole within its place.
@@ -260,13 +261,13 @@ void NavigationTest::noSoundNoticeShowsUntilAPlayReachesADevice()
     QCOMPARE(visibleWindows(), windowsBefore);
     QTest::keyClicks(c.Command1, QStringLiteral("q"));
     QVERIFY(!c.Label5[0]->isHidden());
-    QVERIFY(f->settle());
+    QVERIFY(m_f->settle());
     QVERIFY(c.lblNoSound->isVisible());
 
     // A play that reaches a device takes it away.
-    f->player.outcome = PlayOutcome::Played;
+    m_f->player.outcome = PlayOutcome::Played;
     QTest::mouseClick(c.Image10, Qt::LeftButton);
-    QVERIFY(f->settle());
+    QVERIFY(m_f->settle());
     QVERIFY(c.lblNoSound->isHidden());
 }
 

@@ -24,8 +24,8 @@ private slots:
     void activationRunsOnce();
 
 private:
-    RecorderPlayer player;
-    ScriptedRandom random{{0.5}};
+    RecorderPlayer m_player;
+    ScriptedRandom m_random{{0.5}};
 };
 
 void StartupTest::splashThenHolderInCzechThenMainWindow()
@@ -41,7 +41,7 @@ void StartupTest::splashThenHolderInCzechThenMainWindow()
             QVERIFY(holder.optWin->isChecked());
             QCOMPARE(holder.txtVersion->text(), QStringLiteral(KORVANTA_VERSION));
         }();
-        return std::make_unique<MainWindow>(holder, player, random, random);
+        return std::make_unique<MainWindow>(holder, m_player, m_random, m_random);
     });
     startup.start();
 
@@ -69,7 +69,7 @@ void StartupTest::splashThenHolderInCzechThenMainWindow()
 void StartupTest::activationRunsOnce()
 {
     Holder holder;
-    MainWindow window(holder, player, random, random);
+    MainWindow window(holder, m_player, m_random, m_random);
     int firstActivations = 0;
     window.setFirstActivation([&] { ++firstActivations; });
     window.show();

@@ -14,7 +14,7 @@ namespace fixture
 
 inline constexpr const char* kFullSet = "abcdefghijklmnopqrstuvwxyz0123456789";
 
-inline engine::BoxScheduler WithBoxes(const QString& layout,
+inline engine::BoxScheduler withBoxes(const QString& layout,
                                       const engine::BoxWeights& weights = engine::kListeningWeights)
 {
     engine::BoxScheduler s;
@@ -30,7 +30,7 @@ inline engine::BoxScheduler WithBoxes(const QString& layout,
     return s;
 }
 
-inline QString Layout(const engine::BoxScheduler& s)
+inline QString describe(const engine::BoxScheduler& s)
 {
     QStringList boxes;
     for (int b = 0; b <= engine::kLastBox; ++b) {
@@ -42,13 +42,13 @@ inline QString Layout(const engine::BoxScheduler& s)
     return boxes.join('|');
 }
 
-// A layout written by hand, brought to the form Layout() prints.
-inline QString Normal(const QString& layout)
+// A layout written by hand, brought to the form describe() prints.
+inline QString normal(const QString& written)
 {
-    return Layout(WithBoxes(layout));
+    return describe(withBoxes(written));
 }
 
-inline int TotalCount(const engine::BoxScheduler& s)
+inline int totalCount(const engine::BoxScheduler& s)
 {
     int total = 0;
     for (int b = 0; b <= engine::kLastBox; ++b)

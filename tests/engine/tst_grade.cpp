@@ -81,7 +81,7 @@ void TestGrade::gradeForCounts()
 
 void TestGrade::unjudgedItemsDoNotCount()
 {
-    const engine::BoxScheduler boxes = fixture::WithBoxes("1 2 3 4 5 6 7 8 9 10|||||11");
+    const engine::BoxScheduler boxes = fixture::withBoxes("1 2 3 4 5 6 7 8 9 10|||||11");
     const engine::Grade grade = engine::gradeFor(boxes);
     QCOMPARE(QString::fromStdString(grade.caption), QString("1*"));
     QCOMPARE(grade.colour, engine::kGradeGreen);

@@ -6,9 +6,9 @@
 #include <QTest>
 
 using engine::BoxScheduler;
-using fixture::Layout;
-using fixture::Normal;
-using fixture::WithBoxes;
+using fixture::describe;
+using fixture::normal;
+using fixture::withBoxes;
 
 class TestMoves : public QObject
 {
@@ -64,7 +64,7 @@ void TestMoves::moveItemByVerdict()
     // so the test sees the gap close and the item land at the end.
     QStringList boxes = {"20", "21", "22", "23", "24", "25"};
     boxes[box] = "7 9 4";
-    BoxScheduler s = WithBoxes(boxes.join('|'));
+    BoxScheduler s = withBoxes(boxes.join('|'));
     s.intCurBox = box;
     s.intCurPos = 2;
     s.judge(verdict);
@@ -74,7 +74,7 @@ void TestMoves::moveItemByVerdict()
         expected[box] = "7 4";
         expected[target] += " 9";
     }
-    QCOMPARE(Layout(s), Normal(expected.join('|')));
+    QCOMPARE(describe(s), normal(expected.join('|')));
 }
 
 void TestMoves::moveLetter_data()
@@ -113,12 +113,12 @@ void TestMoves::moveLetter()
 
     BoxScheduler s;
     s.BuildPool(set.toStdString());
-    BoxScheduler arranged = WithBoxes(layout);
+    BoxScheduler arranged = withBoxes(layout);
     s.intBoxCount = arranged.intBoxCount;
     s.intBoxItem = arranged.intBoxItem;
 
     s.moveLetter(letter.toStdString(), engine::kVerdictRight);
-    QCOMPARE(Layout(s), Normal(after));
+    QCOMPARE(fixture::describe(s), normal(after));
 }
 
 void TestMoves::judgeMovesTheItemThenTheConfusedLetter_data()
@@ -152,7 +152,7 @@ void TestMoves::judgeMovesTheItemThenTheConfusedLetter()
     s.intCurPos = 4;
     s.judge(verdict, confused.toStdString());
     // The asked item moves first, so it lands before the confused letter.
-    QCOMPARE(Layout(s), Normal(after));
+    QCOMPARE(describe(s), normal(after));
 }
 
 void TestMoves::staleCurrentPositionMovesNothing_data()
@@ -174,12 +174,12 @@ void TestMoves::staleCurrentPositionMovesNothing()
     QFETCH(int, box);
     QFETCH(int, position);
 
-    BoxScheduler s = WithBoxes(fullSetLayout);
+    BoxScheduler s = withBoxes(fullSetLayout);
     s.intCurBox = box;
     s.intCurPos = position;
     for (int verdict : {engine::kVerdictRight, engine::kVerdictWrong}) {
         s.judge(verdict);
-        QCOMPARE(Layout(s), Normal(fullSetLayout));
+        QCOMPARE(describe(s), normal(fullSetLayout));
     }
 }
 
@@ -208,8 +208,8 @@ void TestMoves::lateVerdictAfterRebuild()
     s.BuildPool(newSet.toStdString());
     s.judge(engine::kVerdictWrong);
 
-    QCOMPARE(Layout(s), Layout(fresh));
-    QCOMPARE(fixture::TotalCount(s), s.N);
+    QCOMPARE(describe(s), describe(fresh));
+    QCOMPARE(fixture::totalCount(s), s.N);
 }
 
 QTEST_APPLESS_MAIN(TestMoves)

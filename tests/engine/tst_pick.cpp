@@ -10,8 +10,8 @@
 #include <vector>
 
 using engine::BoxScheduler;
-using fixture::Layout;
-using fixture::WithBoxes;
+using fixture::describe;
+using fixture::withBoxes;
 
 class TestPick : public QObject
 {
@@ -104,9 +104,9 @@ void TestPick::pickItem()
     QFETCH(int, drawsUsed);
 
     BoxScheduler s =
-        WithBoxes(layout, groupsWeights ? engine::kGroupsWeights : engine::kListeningWeights);
+        withBoxes(layout, groupsWeights ? engine::kGroupsWeights : engine::kListeningWeights);
     s.intLastItem = lastItem;
-    const QString before = Layout(s);
+    const QString before = describe(s);
 
     ScriptedRandom random({script.begin(), script.end()});
     s.PickItem(random);
@@ -114,15 +114,15 @@ void TestPick::pickItem()
     QCOMPARE(s.intCurBox, box);
     QCOMPARE(s.intCurPos, position);
     QCOMPARE(random.drawsUsed(), std::size_t(drawsUsed));
-    QCOMPARE(Layout(s), before);
+    QCOMPARE(describe(s), before);
     QCOMPARE(s.intLastItem, lastItem);
 
-    if (fixture::TotalCount(s) > 0) {
+    if (fixture::totalCount(s) > 0) {
         QCOMPARE(s.currentItem(), s.intBoxItem[box][position]);
         QCOMPARE(s.currentWav(), s.currentLetter() + ".wav");
     } else {
         s.judge(engine::kVerdictWrong);
-        QCOMPARE(Layout(s), before);
+        QCOMPARE(describe(s), before);
     }
 }
 
@@ -131,7 +131,7 @@ void TestPick::drawsFollowTheShares()
     // Items in every box, with running sums of whole numbers so that the
     // integer part of u × total does not bend the odds:
     // shares 30, 60, 56, 32, 3, 0.2 of a total of 181.2.
-    BoxScheduler s = WithBoxes("1 2 3 4 5"
+    BoxScheduler s = withBoxes("1 2 3 4 5"
                                "|6 7 8 9 10 11"
                                "|12 13 14 15 16 17 18"
                                "|19 20 21 22 23 24 25 26"
@@ -166,7 +166,7 @@ void TestPick::drawsFollowTheShares()
 namespace
 {
 
-std::vector<double> Draw(engine::RandomSource& random, int count)
+std::vector<double> draws(engine::RandomSource& random, int count)
 {
     std::vector<double> values;
     for (int i = 0; i < count; ++i) {
@@ -183,9 +183,9 @@ void TestPick::reseedInTheSameSecondMovesOn()
 {
     engine::TimeOfDayRandom random([] { return std::int64_t(8 * 3600 + 15); });
     random.reseed();
-    const std::vector<double> first = Draw(random, 8);
+    const std::vector<double> first = draws(random, 8);
     random.reseed();
-    const std::vector<double> second = Draw(random, 8);
+    const std::vector<double> second = draws(random, 8);
     QVERIFY(first != second);
 }
 
@@ -199,13 +199,13 @@ void TestPick::reseedMixesInTheSeconds()
     // Same state, same second: the same draws.
     a.reseed();
     b.reseed();
-    QCOMPARE(Draw(a, 8), Draw(b, 8));
+    QCOMPARE(draws(a, 8), draws(b, 8));
 
     // Same state, another second: other draws.
     secondsB = 101;
     a.reseed();
     b.reseed();
-    QVERIFY(Draw(a, 8) != Draw(b, 8));
+    QVERIFY(draws(a, 8) != draws(b, 8));
 }
 
 QTEST_APPLESS_MAIN(TestPick)

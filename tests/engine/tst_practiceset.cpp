@@ -12,7 +12,7 @@ Q_DECLARE_METATYPE(engine::MenuOptions)
 namespace
 {
 
-QString Q(const std::string& s)
+QString toQString(const std::string& s)
 {
     return QString::fromStdString(s);
 }
@@ -96,8 +96,8 @@ void TestPracticeSet::composeAndBuild()
     QFETCH(QString, items);
 
     const engine::ComposedSet composed = engine::ComposeSet(options);
-    QCOMPARE(Q(composed.strSet), set);
-    QCOMPARE(Q(composed.Text1), text1);
+    QCOMPARE(toQString(composed.strSet), set);
+    QCOMPARE(toQString(composed.Text1), text1);
     QCOMPARE(composed.IsEmpty(), set.isEmpty());
 
     engine::BoxScheduler pool;
@@ -105,8 +105,8 @@ void TestPracticeSet::composeAndBuild()
     QCOMPARE(pool.N, items.size());
     for (int i = 1; i <= pool.N; ++i) {
         const QString letter = items.mid(i - 1, 1);
-        QCOMPARE(Q(pool.strLetter[i]), letter);
-        QCOMPARE(Q(pool.strWav[i]), letter + ".wav");
+        QCOMPARE(toQString(pool.strLetter[i]), letter);
+        QCOMPARE(toQString(pool.strWav[i]), letter + ".wav");
     }
     QCOMPARE(pool.intBoxCount[0], pool.N);
     for (int p = 1; p <= pool.N; ++p)
@@ -125,8 +125,8 @@ void TestPracticeSet::rebuildEmptiesJudgedBoxes()
 
     pool.BuildPool("k7");
     QCOMPARE(pool.N, 2);
-    QCOMPARE(Q(pool.strLetter[1]), QString("K"));
-    QCOMPARE(Q(pool.strLetter[2]), QString("7"));
+    QCOMPARE(toQString(pool.strLetter[1]), QString("K"));
+    QCOMPARE(toQString(pool.strLetter[2]), QString("7"));
     QCOMPARE(pool.intBoxCount[0], 2);
     QCOMPARE(pool.intBoxItem[0][1], 1);
     QCOMPARE(pool.intBoxItem[0][2], 2);

@@ -81,9 +81,9 @@ private slots:
 private:
     void make(Language language, std::vector<double> draws);
     void reachMenuWhileSpelling();
-    const Controls& c() const { return f->c(); }
-    const PracticeState& s() const { return f->s(); }
-    const GroupsMode& groups() const { return f->mode<GroupsMode>(PracticeMode::Groups); }
+    const Controls& c() const { return m_f->c(); }
+    const PracticeState& s() const { return m_f->s(); }
+    const GroupsMode& groups() const { return m_f->mode<GroupsMode>(PracticeMode::Groups); }
     QString group() const { return c().lblCorrectGroup->text(); }
     void practise(const QString& set);
     void start() { QTest::mouseClick(c().cmdGroups, Qt::LeftButton); }
@@ -105,24 +105,24 @@ private:
     bool spell(int letters)
     {
         for (int i = 0; i < letters; ++i)
-            if (!f->fire("tmrSpell"))
+            if (!m_f->fire("tmrSpell"))
                 return false;
         return true;
     }
-    int boxOf(const QString& letter) const { return f->boxOf(letter); }
+    int boxOf(const QString& letter) const { return m_f->boxOf(letter); }
 
-    std::unique_ptr<WindowFixture> f;
+    std::unique_ptr<WindowFixture> m_f;
 };
 
 void GroupsTest::make(Language language, std::vector<double> draws)
 {
-    f = std::make_unique<WindowFixture>(language, std::move(draws));
-    QVERIFY(f->show());
+    m_f = std::make_unique<WindowFixture>(language, std::move(draws));
+    QVERIFY(m_f->show());
 }
 
 void GroupsTest::cleanup()
 {
-    f.reset();
+    m_f.reset();
 }
 
 void GroupsTest::practise(const QString& set)
@@ -174,8 +174,8 @@ void GroupsTest::startShowsLevelThreeAndSpellsTheFirstGroup()
 
     // One reseed for the group, one draw for each of its letters.
     QCOMPARE(group(), QStringLiteral("CAT"));
-    QCOMPARE(f->random.reseeds(), 1);
-    QCOMPARE(f->random.drawsUsed(), 6u);
+    QCOMPARE(m_f->random.reseeds(), 1);
+    QCOMPARE(m_f->random.drawsUsed(), 6u);
     QCOMPARE(s().boxes.strLetter[s().boxes.intLastItem], std::string("T"));
 
     // Slots 4 to 6 wait for the group: "?" in black, underlined.
@@ -204,7 +204,7 @@ void GroupsTest::lettersAreSpelledInOrderAndTheTimerStopsAtTheLast()
     make(Language::English, drawsFor(QStringLiteral("CAT")));
     // At each play: the position, and whether the timer is still armed.
     QStringList atPlay;
-    f->player.duringPlay = [&](const QString& path) {
+    m_f->player.duringPlay = [&](const QString& path) {
         atPlay << QStringLiteral("%1 pos %2 %3")
                       .arg(path, QString::number(groups().spelledPos()),
                            groups().tmrSpell().isActive() ? QStringLiteral("armed")
@@ -416,8 +416,8 @@ void GroupsTest::judgedSlotsPlayWhatTheyShowUntilNext()
     QVERIFY(spell(3));
     // While the group waits, its slots play nothing.
     QTest::mouseClick(c().Label5[4], Qt::LeftButton);
-    QVERIFY(f->settle());
-    QCOMPARE(f->player.paths.size(), 3);
+    QVERIFY(m_f->settle());
+    QCOMPARE(m_f->player.paths.size(), 3);
 
     type(QStringLiteral("Q"));
     enter();
@@ -429,17 +429,17 @@ void GroupsTest::judgedSlotsPlayWhatTheyShowUntilNext()
     };
     for (const auto& [slot, path] : clicks) {
         QTest::mouseClick(c().Label5[slot], Qt::LeftButton);
-        QVERIFY(f->settle());
-        QCOMPARE(f->lastPlayed(), path);
+        QVERIFY(m_f->settle());
+        QCOMPARE(m_f->lastPlayed(), path);
     }
 
     next();
-    const int plays = f->player.paths.size();
+    const qsizetype plays = m_f->player.paths.size();
     for (ClickLabel* slot : c().Label5)
         QVERIFY(!hasHandPointer(slot));
     QTest::mouseClick(c().Label5[4], Qt::LeftButton);
-    QVERIFY(!f->window->sound().tmrSound().isActive()); // nothing was queued
-    QCOMPARE(f->player.paths.size(), plays);
+    QVERIFY(!m_f->window->sound().tmrSound().isActive()); // nothing was queued
+    QCOMPARE(m_f->player.paths.size(), plays);
 }
 
 void GroupsTest::replayBeforeEnterMakesTheGroupImperfect_data()
@@ -467,9 +467,9 @@ void GroupsTest::replayBeforeEnterMakesTheGroupImperfect()
     QCOMPARE(c().lblSpelledPos->text(), QStringLiteral("1"));
 
     // The spelling starts over from its first letter.
-    const int plays = f->player.paths.size();
+    const qsizetype plays = m_f->player.paths.size();
     QVERIFY(spell(3));
-    QCOMPARE(f->player.paths.mid(plays, 3),
+    QCOMPARE(m_f->player.paths.mid(plays, 3),
              QStringList({"Files\\C.wav", "Files\\A.wav", "Files\\T.wav"}));
 
     answerRight();
@@ -487,12 +487,12 @@ void GroupsTest::replayAfterTheCheckChangesNoCount()
     answerRight();
     QCOMPARE(groups().intPerfectGroups(), 1);
     const engine::BoxScheduler boxes = s().boxes;
-    const int plays = f->player.paths.size();
+    const qsizetype plays = m_f->player.paths.size();
 
     QTest::mouseClick(c().Image10, Qt::LeftButton);
     QVERIFY(spell(3));
     QVERIFY(!spell(1));
-    QCOMPARE(f->player.paths.mid(plays),
+    QCOMPARE(m_f->player.paths.mid(plays),
              QStringList({"Files\\C.wav", "Files\\A.wav", "Files\\T.wav"}));
     QCOMPARE(groups().intPerfectGroups(), 1);
     QCOMPARE(s().boxes.intBoxCount, boxes.intBoxCount);
@@ -510,7 +510,7 @@ void GroupsTest::enterDuringSpellingStopsIt()
     enter();
     QVERIFY(!spell(1)); // the spelling stopped
     QCOMPARE(groups().spelledPos(), 2);
-    QCOMPARE(f->player.paths, QStringList({"Files\\C.wav"}));
+    QCOMPARE(m_f->player.paths, QStringList({"Files\\C.wav"}));
     QCOMPARE(c().Label5[4]->text(), QStringLiteral("C"));
     QCOMPARE(c().Label5[5]->text(), QStringLiteral("_"));
     QVERIFY(!c().lblNext->isHidden());
@@ -602,7 +602,7 @@ void GroupsTest::levelsClimbToTenThenCongratulationsAndExit()
     next();
     QVERIFY(!c().fmeSetting->isHidden());
     QCOMPARE(c().lblNext->text(), QStringLiteral("NEXT >>"));
-    QCOMPARE(f->programEnds, 0);
+    QCOMPARE(m_f->programEnds, 0);
 }
 
 void GroupsTest::setOfOneLetterRepeatsIt()
@@ -612,7 +612,7 @@ void GroupsTest::setOfOneLetterRepeatsIt()
     start();
     QCOMPARE(group(), QStringLiteral("QQQ"));
     QVERIFY(spell(3));
-    QCOMPARE(f->player.paths, QStringList(3, QStringLiteral("Files\\Q.wav")));
+    QCOMPARE(m_f->player.paths, QStringList(3, QStringLiteral("Files\\Q.wav")));
     answerRight();
     QCOMPARE(boxOf(QStringLiteral("Q")), 5); // new to 3, then up one box at a time
     next();
@@ -693,7 +693,7 @@ void GroupsTest::leavingStopsTheSpelling()
         QTest::mouseClick(c().Label6, Qt::LeftButton);
     QVERIFY(c().fmeSetting->isVisible());
     QVERIFY(!spell(1));
-    QCOMPARE(f->player.paths, QStringList({"Files\\C.wav"}));
+    QCOMPARE(m_f->player.paths, QStringList({"Files\\C.wav"}));
 }
 
 // After the congratulations a replay spells the last group again, and NEXT
@@ -721,12 +721,12 @@ void GroupsTest::anotherModeStopsASpellingLeftRunning()
     QVERIFY(spell(1));
 
     // Listening starts: the rest of the group is not heard, only its item.
-    const int plays = f->player.paths.size();
+    const qsizetype plays = m_f->player.paths.size();
     QTest::mouseClick(c().cmdStart, Qt::LeftButton);
-    QVERIFY(f->settle());
+    QVERIFY(m_f->settle());
     QVERIFY(!spell(1));
-    QCOMPARE(f->player.paths.size(), plays + 1);
-    QCOMPARE(f->lastPlayed(), "Files\\" + QString::fromStdString(s().boxes.currentWav()));
+    QCOMPARE(m_f->player.paths.size(), plays + 1);
+    QCOMPARE(m_f->lastPlayed(), "Files\\" + QString::fromStdString(s().boxes.currentWav()));
     QVERIFY(c().Label12->isHidden());
     QVERIFY(c().txtAnswer->isHidden());
     QVERIFY(c().cmdOK->isHidden());
@@ -748,11 +748,11 @@ void GroupsTest::startWithNothingToPractiseLeavesTheSpellingAlone()
         QVERIFY(c().fmeSetting->isVisible());
     }
     QCOMPARE(s().intMode, PracticeMode::Groups);
-    const int plays = f->player.paths.size();
+    const qsizetype plays = m_f->player.paths.size();
     QVERIFY(spell(spelled.size() - 1));
     QVERIFY(!spell(1));
-    QCOMPARE(f->player.paths.size(), plays + spelled.size() - 1);
-    QCOMPARE(f->lastPlayed(), "Files\\" + spelled.right(1) + ".wav");
+    QCOMPARE(m_f->player.paths.size(), plays + spelled.size() - 1);
+    QCOMPARE(m_f->lastPlayed(), "Files\\" + spelled.right(1) + ".wav");
 }
 
 // Only the answer box takes the group: a key while the Exit button or the
@@ -765,10 +765,10 @@ void GroupsTest::keysOutsideTheAnswerBoxAnswerNothing()
     c().Command1->setFocus();
     typeChar(QStringLiteral("c"), c().Command1);
     c().Command1->clearFocus();
-    f->window->setFocus();
-    typeChar(QStringLiteral("a"), f->window.get());
-    QVERIFY(f->settle());
-    QCOMPARE(f->player.paths.size(), 3);
+    m_f->window->setFocus();
+    typeChar(QStringLiteral("a"), m_f->window.get());
+    QVERIFY(m_f->settle());
+    QCOMPARE(m_f->player.paths.size(), 3);
     QVERIFY(c().txtAnswer->text().isEmpty());
     QVERIFY(c().lblNext->isHidden());
     QCOMPARE(boxOf(QStringLiteral("C")), 0);
@@ -816,7 +816,7 @@ void GroupsTest::staleCaptionsDoNotActInANewRun()
     QVERIFY(!c().lblNext->isHidden());
     next();
     QVERIFY(c().fmeSetting->isHidden());
-    QCOMPARE(f->mode<ListeningMode>(PracticeMode::Listening).intSlot(), 0);
+    QCOMPARE(m_f->mode<ListeningMode>(PracticeMode::Listening).intSlot(), 0);
 }
 
 QTEST_MAIN(GroupsTest)

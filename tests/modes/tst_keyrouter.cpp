@@ -50,39 +50,39 @@ private slots:
 private:
     QWidget* holderNamed(const QString& name);
 
-    std::unique_ptr<QWidget> window;
-    Controls c;
-    KeyLog keys;
-    QStringList& calls = keys.calls;
-    int exitClicks = 0;
+    std::unique_ptr<QWidget> m_window;
+    Controls m_c;
+    KeyLog m_keys;
+    QStringList& m_calls = m_keys.calls;
+    int m_exitClicks = 0;
 };
 
 void KeyRouterTest::init()
 {
-    window = std::make_unique<QWidget>();
-    c = Controls{};
-    buildMainWindowLayout(window.get(), c);
-    calls.clear();
-    exitClicks = 0;
-    new KeyRouter(c, keys, window.get());
-    QObject::connect(c.Command1, &QAbstractButton::clicked, [this] { ++exitClicks; });
-    c.fmeSetting->hide(); // the practice screen
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    m_window = std::make_unique<QWidget>();
+    m_c = Controls{};
+    buildMainWindowLayout(m_window.get(), m_c);
+    m_calls.clear();
+    m_exitClicks = 0;
+    new KeyRouter(m_c, m_keys, m_window.get());
+    QObject::connect(m_c.Command1, &QAbstractButton::clicked, [this] { ++m_exitClicks; });
+    m_c.fmeSetting->hide(); // the practice screen
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
 }
 
 void KeyRouterTest::cleanup()
 {
-    window.reset();
+    m_window.reset();
 }
 
 QWidget* KeyRouterTest::holderNamed(const QString& name)
 {
     if (name == "window")
-        return c.frmKorvanta;
+        return m_c.frmKorvanta;
     if (name == "exit")
-        return c.Command1;
-    return c.Command5;
+        return m_c.Command1;
+    return m_c.Command5;
 }
 
 void KeyRouterTest::numberRowBecomesDigits_data()
@@ -152,60 +152,60 @@ void KeyRouterTest::holdersRouteAsTheyShould()
     QWidget* target = holderNamed(holder);
     if (holder == "window") {
         // The window's own event serves when no control holds the focus.
-        c.Command1->clearFocus();
-        window->setFocus();
+        m_c.Command1->clearFocus();
+        m_window->setFocus();
     } else {
-        c.Command5->show();
+        m_c.Command5->show();
         target->setFocus();
     }
     typeChar(typed, target);
 
-    QCOMPARE(calls, call.isEmpty() ? QStringList{} : QStringList{call});
+    QCOMPARE(m_calls, call.isEmpty() ? QStringList{} : QStringList{call});
 }
 
 void KeyRouterTest::spaceOnTheExitButtonIsDropped()
 {
-    c.Command1->setFocus();
-    QTest::keyClick(c.Command1, Qt::Key_Space);
-    QCOMPARE(exitClicks, 0);
-    QVERIFY(calls.isEmpty());
+    m_c.Command1->setFocus();
+    QTest::keyClick(m_c.Command1, Qt::Key_Space);
+    QCOMPARE(m_exitClicks, 0);
+    QVERIFY(m_calls.isEmpty());
 
     // On the menu the Space is not dropped, because the menu comes first.
-    c.fmeSetting->show();
-    c.Command1->setFocus();
-    QTest::keyClick(c.Command1, Qt::Key_Space);
-    QCOMPARE(exitClicks, 1);
+    m_c.fmeSetting->show();
+    m_c.Command1->setFocus();
+    QTest::keyClick(m_c.Command1, Qt::Key_Space);
+    QCOMPARE(m_exitClicks, 1);
 }
 
 void KeyRouterTest::nothingIsRoutedWhileTheMenuIsShown()
 {
-    c.fmeSetting->show();
-    c.Command1->setFocus();
-    typeChar("a", c.Command1);
-    typeChar("ě", c.Command1);
-    c.Command1->clearFocus();
-    window->setFocus();
-    typeChar("b", window.get());
-    QVERIFY(calls.isEmpty());
+    m_c.fmeSetting->show();
+    m_c.Command1->setFocus();
+    typeChar("a", m_c.Command1);
+    typeChar("ě", m_c.Command1);
+    m_c.Command1->clearFocus();
+    m_window->setFocus();
+    typeChar("b", m_window.get());
+    QVERIFY(m_calls.isEmpty());
 }
 
 void KeyRouterTest::answerBoxGetsDigitsAndEnterJudgesTheGroup()
 {
-    c.txtAnswer->show();
-    c.txtAnswer->setFocus();
+    m_c.txtAnswer->show();
+    m_c.txtAnswer->setFocus();
     for (const QString& ch : {QStringLiteral("a"), QStringLiteral("ě"), QStringLiteral(" "),
                               QStringLiteral("B"), QStringLiteral("é")})
-        typeChar(ch, c.txtAnswer);
-    QCOMPARE(c.txtAnswer->text(), QStringLiteral("a2 B0"));
+        typeChar(ch, m_c.txtAnswer);
+    QCOMPARE(m_c.txtAnswer->text(), QStringLiteral("a2 B0"));
 
-    QTest::keyClick(c.txtAnswer, Qt::Key_Return);
-    QCOMPARE(calls, QStringList{"group"});
-    QCOMPARE(c.txtAnswer->text(), QStringLiteral("a2 B0")); // no Enter reaches the box
+    QTest::keyClick(m_c.txtAnswer, Qt::Key_Return);
+    QCOMPARE(m_calls, QStringList{"group"});
+    QCOMPARE(m_c.txtAnswer->text(), QStringLiteral("a2 B0")); // no Enter reaches the box
 
     // The box has no menu guard.
-    c.fmeSetting->show();
-    typeChar("š", c.txtAnswer);
-    QCOMPARE(c.txtAnswer->text(), QStringLiteral("a2 B03"));
+    m_c.fmeSetting->show();
+    typeChar("š", m_c.txtAnswer);
+    QCOMPARE(m_c.txtAnswer->text(), QStringLiteral("a2 B03"));
 }
 
 QTEST_MAIN(KeyRouterTest)

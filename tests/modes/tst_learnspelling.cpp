@@ -28,7 +28,7 @@ private slots:
     void gradeAreaKeepsWhatTheLastModeLeft();
 
 private:
-    const Controls& c() const { return f->c(); }
+    const Controls& c() const { return m_f->c(); }
     void start()
     {
         QTest::mouseClick(c().Command2, Qt::LeftButton);
@@ -36,23 +36,23 @@ private:
     }
     QWidget* focusOn(const QString& holder);
 
-    std::unique_ptr<WindowFixture> f;
+    std::unique_ptr<WindowFixture> m_f;
 };
 
 void LearnSpellingTest::init()
 {
-    f = std::make_unique<WindowFixture>(Language::English);
-    QVERIFY(f->show());
+    m_f = std::make_unique<WindowFixture>(Language::English);
+    QVERIFY(m_f->show());
 }
 
 void LearnSpellingTest::cleanup()
 {
-    f.reset();
+    m_f.reset();
 }
 
 QWidget* LearnSpellingTest::focusOn(const QString& holder)
 {
-    QWidget* target = f->window.get();
+    QWidget* target = m_f->window.get();
     if (holder == "exit")
         target = c().Command1;
     else if (holder == "repeat")
@@ -65,7 +65,7 @@ QWidget* LearnSpellingTest::focusOn(const QString& holder)
 void LearnSpellingTest::startShowsThePromptAndTakesTheFocus()
 {
     start();
-    QCOMPARE(f->s().intMode, PracticeMode::LearnSpelling);
+    QCOMPARE(m_f->s().intMode, PracticeMode::LearnSpelling);
     QCOMPARE(c().Label9->text(), QStringLiteral("Press a key and listen to the sound."));
     QVERIFY(!c().Label9->isHidden());
     for (QWidget* hidden : std::initializer_list<QWidget*>{
@@ -75,8 +75,8 @@ void LearnSpellingTest::startShowsThePromptAndTakesTheFocus()
     for (ClickLabel* slot : c().Label5)
         QVERIFY(slot->isHidden());
     // The window keeps the focus itself, so a small letter stays small.
-    QCOMPARE(QApplication::focusWidget(), f->window.get());
-    QVERIFY(f->player.paths.isEmpty());
+    QCOMPARE(QApplication::focusWidget(), m_f->window.get());
+    QVERIFY(m_f->player.paths.isEmpty());
 }
 
 void LearnSpellingTest::keysShowAndPlayTheirCharacter_data()
@@ -134,22 +134,22 @@ void LearnSpellingTest::keysShowAndPlayTheirCharacter()
 
     start();
     typeChar(typed, focusOn(holder));
-    QVERIFY(f->settle());
+    QVERIFY(m_f->settle());
     QVERIFY(!c().fmeSetting->isVisible()); // Space on Exit did not press it
     if (shown.isEmpty()) {
         QVERIFY(c().lblLetter->isHidden());
-        QVERIFY(f->player.paths.isEmpty());
+        QVERIFY(m_f->player.paths.isEmpty());
         return;
     }
     QVERIFY(!c().lblLetter->isHidden());
     QCOMPARE(c().lblLetter->text(), shown);
-    QCOMPARE(f->s().strTyped, shown);
-    QCOMPARE(f->player.paths, QStringList{"Files\\" + shown + ".wav"});
+    QCOMPARE(m_f->s().strTyped, shown);
+    QCOMPARE(m_f->player.paths, QStringList{"Files\\" + shown + ".wav"});
 
     // The same key again shows and plays it again.
     typeChar(typed, focusOn(holder));
-    QVERIFY(f->settle());
-    QCOMPARE(f->player.paths.size(), 2);
+    QVERIFY(m_f->settle());
+    QCOMPARE(m_f->player.paths.size(), 2);
 }
 
 void LearnSpellingTest::emptySetStillStarts()
@@ -157,12 +157,12 @@ void LearnSpellingTest::emptySetStillStarts()
     c().chkLet->setChecked(false);
     c().chkNum->setChecked(false);
     start();
-    QVERIFY(f->s().strSet.empty());
-    QCOMPARE(f->s().boxes.N, 0);
+    QVERIFY(m_f->s().strSet.empty());
+    QCOMPARE(m_f->s().boxes.N, 0);
     typeChar(QStringLiteral("b"));
-    QVERIFY(f->settle());
+    QVERIFY(m_f->settle());
     QCOMPARE(c().lblLetter->text(), QStringLiteral("b"));
-    QCOMPARE(f->lastPlayed(), QStringLiteral("Files\\b.wav"));
+    QCOMPARE(m_f->lastPlayed(), QStringLiteral("Files\\b.wav"));
 }
 
 // Keys typed while a recording plays are handled after it, and the queue of
@@ -171,21 +171,21 @@ void LearnSpellingTest::twoKeysDuringOneRecordingShowAndPlayTheLast()
 {
     start();
     QString shownAtSecondPlay;
-    f->player.duringPlay = [&](const QString&) {
-        if (f->player.paths.size() == 1) {
+    m_f->player.duringPlay = [&](const QString&) {
+        if (m_f->player.paths.size() == 1) {
             for (const char* key : {"x", "y"})
                 QCoreApplication::postEvent(
-                    f->window.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_unknown,
-                                                   Qt::NoModifier, QString::fromLatin1(key)));
+                    m_f->window.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_unknown,
+                                                     Qt::NoModifier, QString::fromLatin1(key)));
         } else {
             shownAtSecondPlay = c().lblLetter->text();
         }
     };
     typeChar(QStringLiteral("w"));
-    QTRY_COMPARE(f->player.paths.size(), 2);
-    QVERIFY(f->settle());
+    QTRY_COMPARE(m_f->player.paths.size(), 2);
+    QVERIFY(m_f->settle());
     QTest::qWait(20);
-    QCOMPARE(f->player.paths, (QStringList{"Files\\w.wav", "Files\\y.wav"}));
+    QCOMPARE(m_f->player.paths, (QStringList{"Files\\w.wav", "Files\\y.wav"}));
     QCOMPARE(shownAtSecondPlay, QStringLiteral("y"));
     QCOMPARE(c().lblLetter->text(), QStringLiteral("y"));
 }
@@ -200,7 +200,7 @@ void LearnSpellingTest::gradeAreaKeepsWhatTheLastModeLeft()
     // After a Listening start it keeps the caption and the grade shown.
     QTest::mouseClick(c().Command1, Qt::LeftButton);
     QTest::mouseClick(c().cmdStart, Qt::LeftButton);
-    QVERIFY(f->settle());
+    QVERIFY(m_f->settle());
     QTest::mouseClick(c().Command1, Qt::LeftButton);
     start();
     QVERIFY(!c().lblGrade->isHidden());

@@ -47,38 +47,38 @@ private slots:
     void emptySetLeavesTheMenu();
 
 private:
-    const Controls& c() const { return f->c(); }
-    const PracticeState& s() const { return f->s(); }
+    const Controls& c() const { return m_f->c(); }
+    const PracticeState& s() const { return m_f->s(); }
     const ListeningMode& listening() const
     {
-        return f->mode<ListeningMode>(PracticeMode::Listening);
+        return m_f->mode<ListeningMode>(PracticeMode::Listening);
     }
     // Lets the sound timer tick so the queued recording reaches the player.
     void settle()
     {
-        if (!f->settle())
+        if (!m_f->settle())
             QFAIL("the queued recording was never played");
     }
-    QString lastPlayed() const { return f->lastPlayed(); }
-    int boxOf(const QString& letter) const { return f->boxOf(letter); }
+    QString lastPlayed() const { return m_f->lastPlayed(); }
+    int boxOf(const QString& letter) const { return m_f->boxOf(letter); }
     void start();
     void answerRight();
 
-    std::unique_ptr<WindowFixture> f;
+    std::unique_ptr<WindowFixture> m_f;
 };
 
 void ListeningTest::init()
 {
     // A fixed walk through the draws, so a series mixes new and judged letters.
-    f = std::make_unique<WindowFixture>(
+    m_f = std::make_unique<WindowFixture>(
         Language::English,
         std::vector<double>{0.11, 0.52, 0.93, 0.27, 0.64, 0.05, 0.78, 0.39, 0.86, 0.17, 0.71});
-    QVERIFY(f->show());
+    QVERIFY(m_f->show());
 }
 
 void ListeningTest::cleanup()
 {
-    f.reset();
+    m_f.reset();
 }
 
 void ListeningTest::start()
@@ -167,11 +167,11 @@ void ListeningTest::wholeSeriesOfEleven()
     QVERIFY(c().lblGrade->text() != QStringLiteral("-"));
 
     // No key counts after the eleventh answer.
-    const int plays = f->player.paths.size();
+    const qsizetype plays = m_f->player.paths.size();
     typeChar("A");
     typeChar("A", c().Command1);
     settle();
-    QCOMPARE(f->player.paths.size(), plays);
+    QCOMPARE(m_f->player.paths.size(), plays);
     QCOMPARE(listening().intSlot(), 10);
 
     // NEXT starts the next series with the boxes as they stand.
@@ -275,8 +275,8 @@ void ListeningTest::eachHolderHandsOnItsCase()
     QWidget* target = c().Command1;
     if (holder == "window") {
         c().Command1->clearFocus();
-        f->window->setFocus();
-        target = f->window.get();
+        m_f->window->setFocus();
+        target = m_f->window.get();
     } else if (holder == "repeat") {
         c().Command5->show(); // never shown by the program, but it routes keys
         c().Command5->setFocus();
@@ -298,11 +298,11 @@ void ListeningTest::replayOnlyQueuesTheSoundAgain()
     answerRight(); // so the boxes and the slot row hold something
     const engine::BoxScheduler before = s().boxes;
     const int slot = listening().intSlot();
-    const int plays = f->player.paths.size();
+    const qsizetype plays = m_f->player.paths.size();
 
     QTest::mouseClick(c().Image10, Qt::LeftButton);
     settle();
-    QCOMPARE(f->player.paths.size(), plays + 1);
+    QCOMPARE(m_f->player.paths.size(), plays + 1);
     QCOMPARE(lastPlayed(), "Files\\" + listening().strCorrect() + ".wav");
     QVERIFY(listening().blnAwaiting());
     QCOMPARE(listening().intSlot(), slot);
@@ -320,10 +320,10 @@ void ListeningTest::slotsPlayOnTheCheckScreenOnly()
     settle();
 
     // Before the check screen a shown slot is not playable.
-    int plays = f->player.paths.size();
+    qsizetype plays = m_f->player.paths.size();
     QTest::mouseClick(c().Label5[0], Qt::LeftButton);
     settle();
-    QCOMPARE(f->player.paths.size(), plays);
+    QCOMPARE(m_f->player.paths.size(), plays);
 
     for (int k = 1; k < 11; ++k)
         answerRight();
@@ -339,11 +339,11 @@ void ListeningTest::slotsPlayOnTheCheckScreenOnly()
 
     QTest::mouseClick(c().lblNext, Qt::LeftButton);
     settle();
-    plays = f->player.paths.size();
+    plays = m_f->player.paths.size();
     c().Label5[0]->show(); // even a slot on screen does nothing once unplayable
     QTest::mouseClick(c().Label5[0], Qt::LeftButton);
     settle();
-    QCOMPARE(f->player.paths.size(), plays);
+    QCOMPARE(m_f->player.paths.size(), plays);
 }
 
 void ListeningTest::exitMidSeriesThenKeysThenStartAgain()
@@ -356,14 +356,14 @@ void ListeningTest::exitMidSeriesThenKeysThenStartAgain()
     QVERIFY(listening().blnAwaiting()); // nothing was stopped
 
     const int slot = listening().intSlot();
-    const int plays = f->player.paths.size();
+    const qsizetype plays = m_f->player.paths.size();
     typeChar(listening().strCorrect());
     typeChar(listening().strCorrect(), c().Command1);
     settle();
     QCOMPARE(listening().intSlot(), slot);
     QVERIFY(listening().blnAwaiting());
     QVERIFY(!c().Label5[slot]->isVisible());
-    QCOMPARE(f->player.paths.size(), plays);
+    QCOMPARE(m_f->player.paths.size(), plays);
 
     start();
     QCOMPARE(listening().intSlot(), 0);
@@ -394,7 +394,7 @@ void ListeningTest::emptySetLeavesTheMenu()
     start();
     QVERIFY(c().fmeSetting->isVisible());
     QVERIFY(!c().lblGrade->isVisible());
-    QVERIFY(f->player.paths.isEmpty());
+    QVERIFY(m_f->player.paths.isEmpty());
     QVERIFY(!listening().blnAwaiting());
 }
 

@@ -42,33 +42,33 @@ private slots:
     void afterGroupsTheGradeCaptionIsBack();
 
 private:
-    const Controls& c() const { return f->c(); }
-    const ReadingMode& reading() const { return f->mode<ReadingMode>(PracticeMode::Reading); }
+    const Controls& c() const { return m_f->c(); }
+    const ReadingMode& reading() const { return m_f->mode<ReadingMode>(PracticeMode::Reading); }
     void start() { QTest::mouseClick(c().Command4, Qt::LeftButton); }
     // The tick of Timer2 shows the next letter; the tick of Timer1 plays it
     // and offers the verdict buttons.
-    bool showLetter() const { return f->fire("Timer2") && !c().lblLetter->isHidden(); }
-    bool offerVerdict() const { return f->fire("Timer1") && !c().Command6->isHidden(); }
+    bool showLetter() const { return m_f->fire("Timer2") && !c().lblLetter->isHidden(); }
+    bool offerVerdict() const { return m_f->fire("Timer1") && !c().Command6->isHidden(); }
     // Every item of the pool stands at exactly one place of the boxes.
     void verifyBoxesWhole() const;
 
-    std::unique_ptr<WindowFixture> f;
+    std::unique_ptr<WindowFixture> m_f;
 };
 
 void ReadingTest::init()
 {
-    f = std::make_unique<WindowFixture>(Language::English);
-    QVERIFY(f->show());
+    m_f = std::make_unique<WindowFixture>(Language::English);
+    QVERIFY(m_f->show());
 }
 
 void ReadingTest::cleanup()
 {
-    f.reset();
+    m_f.reset();
 }
 
 void ReadingTest::verifyBoxesWhole() const
 {
-    const engine::BoxScheduler& boxes = f->s().boxes;
+    const engine::BoxScheduler& boxes = m_f->s().boxes;
     std::multiset<int> items;
     for (int b = engine::kFirstBox; b <= engine::kLastBox; ++b) {
         QVERIFY(boxes.intBoxCount[b] >= 0);
@@ -82,8 +82,8 @@ void ReadingTest::verifyBoxesWhole() const
 
 void ReadingTest::letterAtTimer2ThenSoundAndButtonsAtTimer1()
 {
-    const QTimer* timer1 = f->window->findChild<QTimer*>(QStringLiteral("Timer1"));
-    const QTimer* timer2 = f->window->findChild<QTimer*>(QStringLiteral("Timer2"));
+    const QTimer* timer1 = m_f->window->findChild<QTimer*>(QStringLiteral("Timer1"));
+    const QTimer* timer2 = m_f->window->findChild<QTimer*>(QStringLiteral("Timer2"));
     QVERIFY(timer1 && timer2);
     QCOMPARE(timer1, &reading().Timer1());
     for (const QTimer* timer : {timer1, timer2}) {
@@ -94,13 +94,13 @@ void ReadingTest::letterAtTimer2ThenSoundAndButtonsAtTimer1()
 
     bool buttonsShownAtPlay = false;
     QString letterAtPlay;
-    f->player.duringPlay = [&](const QString&) {
+    m_f->player.duringPlay = [&](const QString&) {
         buttonsShownAtPlay = !c().Command6->isHidden() && !c().Command7->isHidden();
         letterAtPlay = c().lblLetter->text();
     };
 
     start();
-    QCOMPARE(f->s().intMode, PracticeMode::Reading);
+    QCOMPARE(m_f->s().intMode, PracticeMode::Reading);
     QCOMPARE(c().Label9->text(), QStringLiteral("Read the letter aloud and check."));
     QCOMPARE(c().lblGrade->text(), QStringLiteral("-"));
     QCOMPARE(c().Label3_12->text(), QStringLiteral("Your grade:"));
@@ -115,13 +115,13 @@ void ReadingTest::letterAtTimer2ThenSoundAndButtonsAtTimer1()
     QVERIFY(!timer2->isActive());
     QVERIFY(timer1->isActive());
     QVERIFY(c().Command6->isHidden());
-    QVERIFY(f->player.paths.isEmpty());
+    QVERIFY(m_f->player.paths.isEmpty());
     const QString letter = c().lblLetter->text();
-    QCOMPARE(QString::fromStdString(f->s().boxes.currentLetter()), letter);
-    QCOMPARE(f->s().boxes.intLastItem, f->s().boxes.currentItem());
+    QCOMPARE(QString::fromStdString(m_f->s().boxes.currentLetter()), letter);
+    QCOMPARE(m_f->s().boxes.intLastItem, m_f->s().boxes.currentItem());
 
     QVERIFY(offerVerdict());
-    QCOMPARE(f->player.paths, QStringList{"Files\\" + letter + ".wav"});
+    QCOMPARE(m_f->player.paths, QStringList{"Files\\" + letter + ".wav"});
     QVERIFY(buttonsShownAtPlay);
     QCOMPARE(letterAtPlay, letter);
     QVERIFY(!timer1->isActive());
@@ -154,8 +154,8 @@ void ReadingTest::verdictMovesTheLetterAndShowsTheGrade()
     QVERIFY(offerVerdict());
     QTest::mouseClick(correct ? c().Command6 : c().Command7, Qt::LeftButton);
 
-    QCOMPARE(f->boxOf(letter), box);
-    QCOMPARE(f->s().boxes.intBoxCount[0], 25);
+    QCOMPARE(m_f->boxOf(letter), box);
+    QCOMPARE(m_f->s().boxes.intBoxCount[0], 25);
     QCOMPARE(c().lblGrade->text(), grade);
     QCOMPARE(c().lblGrade->palette().color(QPalette::WindowText), colour);
     for (QWidget* hidden :
@@ -180,8 +180,8 @@ void ReadingTest::setOfOneLetterShowsItEveryTime()
         QVERIFY(offerVerdict());
         QTest::mouseClick(c().Command6, Qt::LeftButton);
     }
-    QCOMPARE(f->player.paths, QStringList(3, QStringLiteral("Files\\M.wav")));
-    QCOMPARE(f->boxOf(QStringLiteral("M")), 5); // box 3, then 4, then 5
+    QCOMPARE(m_f->player.paths, QStringList(3, QStringLiteral("Files\\M.wav")));
+    QCOMPARE(m_f->boxOf(QStringLiteral("M")), 5); // box 3, then 4, then 5
     QCOMPARE(c().lblGrade->text(), QStringLiteral("1*"));
 }
 
@@ -191,14 +191,14 @@ void ReadingTest::clickOnTheLetterReplaysBeforeTheTick()
     QVERIFY(showLetter());
     const QString path = "Files\\" + c().lblLetter->text() + ".wav";
     QTest::mouseClick(c().lblLetter, Qt::LeftButton);
-    QVERIFY(f->settle());
-    QCOMPARE(f->player.paths, QStringList{path});
+    QVERIFY(m_f->settle());
+    QCOMPARE(m_f->player.paths, QStringList{path});
     QVERIFY(reading().Timer1().isActive());
     QVERIFY(c().Command6->isHidden());
 
     QVERIFY(offerVerdict());
-    QCOMPARE(f->player.paths, QStringList(2, path));
-    QCOMPARE(f->s().boxes.intBoxCount[0], 26); // a replay judges nothing
+    QCOMPARE(m_f->player.paths, QStringList(2, path));
+    QCOMPARE(m_f->s().boxes.intBoxCount[0], 26); // a replay judges nothing
 }
 
 void ReadingTest::noKeyGivesAVerdict()
@@ -211,9 +211,9 @@ void ReadingTest::noKeyGivesAVerdict()
     typeChar(letter.toLower());
     typeChar(letter);
     typeChar(letter, c().Command1);
-    QVERIFY(f->settle());
-    QCOMPARE(f->player.paths.size(), 1);
-    QCOMPARE(f->s().boxes.intBoxCount[0], 26);
+    QVERIFY(m_f->settle());
+    QCOMPARE(m_f->player.paths.size(), 1);
+    QCOMPARE(m_f->s().boxes.intBoxCount[0], 26);
     QVERIFY(!c().Command6->isHidden());
 }
 
@@ -224,16 +224,16 @@ void ReadingTest::exitRightAfterAVerdictStillBringsOneLetter()
     start();
     QVERIFY(showLetter());
     QVERIFY(offerVerdict());
-    const int lastItem = f->s().boxes.intLastItem;
+    const int lastItem = m_f->s().boxes.intLastItem;
     QTest::mouseClick(c().Command6, Qt::LeftButton);
     QTest::mouseClick(c().Command1, Qt::LeftButton);
     QVERIFY(c().fmeSetting->isVisible());
 
     QVERIFY(showLetter());
-    QVERIFY(f->s().boxes.intLastItem != lastItem);
+    QVERIFY(m_f->s().boxes.intLastItem != lastItem);
     QVERIFY(offerVerdict());
-    QCOMPARE(f->player.paths.size(), 2);
-    QCOMPARE(f->lastPlayed(), "Files\\" + c().lblLetter->text() + ".wav");
+    QCOMPARE(m_f->player.paths.size(), 2);
+    QCOMPARE(m_f->lastPlayed(), "Files\\" + c().lblLetter->text() + ".wav");
     QVERIFY(c().fmeSetting->isVisible());
     // Then the chain waits for a verdict.
     QVERIFY(!reading().Timer1().isActive());
@@ -253,11 +253,11 @@ void ReadingTest::lateTimer1AfterAnotherModeStartKeepsTheBoxesWhole_data()
 void ReadingTest::lateTimer1AfterAnotherModeStartKeepsTheBoxesWhole()
 {
     QFETCH(QString, next);
-    f->random = ScriptedRandom({0.999});
+    m_f->random = ScriptedRandom({0.999});
     c().chkNum->setChecked(true);
     start();
     QVERIFY(showLetter());
-    QCOMPARE(f->s().boxes.intCurPos, 36);
+    QCOMPARE(m_f->s().boxes.intCurPos, 36);
 
     QTest::mouseClick(c().Command1, Qt::LeftButton);
     if (next == "learn") {
@@ -270,7 +270,7 @@ void ReadingTest::lateTimer1AfterAnotherModeStartKeepsTheBoxesWhole()
     QVERIFY(offerVerdict());
     QTest::mouseClick(c().Command6, Qt::LeftButton);
     verifyBoxesWhole();
-    QVERIFY(f->settle());
+    QVERIFY(m_f->settle());
     verifyBoxesWhole();
 }
 
@@ -279,25 +279,25 @@ void ReadingTest::lateTimer1AfterAnotherModeStartKeepsTheBoxesWhole()
 void ReadingTest::confusedLetterOfListeningDoesNotMoveHere()
 {
     QTest::mouseClick(c().cmdStart, Qt::LeftButton);
-    QVERIFY(f->settle());
-    const QString asked = f->mode<ListeningMode>(PracticeMode::Listening).strCorrect();
+    QVERIFY(m_f->settle());
+    const QString asked = m_f->mode<ListeningMode>(PracticeMode::Listening).strCorrect();
     typeChar(asked == "Q" ? QStringLiteral("W") : QStringLiteral("Q"));
-    QCOMPARE(f->s().boxes.intBoxCount[2], 2);
+    QCOMPARE(m_f->s().boxes.intBoxCount[2], 2);
     QTest::mouseClick(c().Command1, Qt::LeftButton);
 
     start();
     QVERIFY(showLetter());
     QVERIFY(offerVerdict());
     QTest::mouseClick(c().Command7, Qt::LeftButton);
-    QCOMPARE(f->s().boxes.intBoxCount[2], 1);
-    QCOMPARE(f->s().boxes.intBoxCount[0], 25);
+    QCOMPARE(m_f->s().boxes.intBoxCount[2], 1);
+    QCOMPARE(m_f->s().boxes.intBoxCount[0], 25);
 }
 
 // A Listening series left at its eleventh item does not end in Reading: the
 // check screen after the last slot is Listening's alone.
 void ReadingTest::verdictNeverShowsTheListeningCheckScreen()
 {
-    const ListeningMode& listening = f->mode<ListeningMode>(PracticeMode::Listening);
+    const ListeningMode& listening = m_f->mode<ListeningMode>(PracticeMode::Listening);
     QTest::mouseClick(c().cmdStart, Qt::LeftButton);
     while (listening.intSlot() < kLastSeriesSlot)
         typeChar(listening.strCorrect());

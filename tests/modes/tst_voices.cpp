@@ -31,7 +31,7 @@ class VoicesTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void cleanup() { f.reset(); }
+    void cleanup() { m_f.reset(); }
 
     void eachPresentationKeepsItsVoice_data();
     void eachPresentationKeepsItsVoice();
@@ -42,15 +42,15 @@ private:
     // clicks. Each step says the voice it expects, given a voice stream that
     // alternates male and female from the first presentation on.
     void run(const QString& mode, QList<Voice>& expected);
-    const Controls& c() const { return f->c(); }
+    const Controls& c() const { return m_f->c(); }
     void heard(QList<Voice>& expected, Voice voice, int plays = 1)
     {
-        QVERIFY(f->settle());
+        QVERIFY(m_f->settle());
         for (int n = 0; n < plays; ++n)
             expected << voice;
     }
 
-    std::unique_ptr<WindowFixture> f;
+    std::unique_ptr<WindowFixture> m_f;
 };
 
 void VoicesTest::eachPresentationKeepsItsVoice_data()
@@ -66,25 +66,25 @@ void VoicesTest::eachPresentationKeepsItsVoice()
 {
     QFETCH(QString, mode);
     QFETCH(QString, option);
-    f = std::make_unique<WindowFixture>(Language::English, std::vector<double>{0.3, 0.6});
-    QVERIFY(f->show());
-    f->voices = ScriptedRandom(kMaleThenFemale);
-    f->window->findChild<QRadioButton*>(option)->setChecked(true);
+    m_f = std::make_unique<WindowFixture>(Language::English, std::vector<double>{0.3, 0.6});
+    QVERIFY(m_f->show());
+    m_f->voices = ScriptedRandom(kMaleThenFemale);
+    m_f->window->findChild<QRadioButton*>(option)->setChecked(true);
 
     QList<Voice> expected;
     run(mode, expected);
     if (QTest::currentTestFailed())
         return;
     QVERIFY(!expected.isEmpty());
-    QCOMPARE(f->player.voices.size(), expected.size());
+    QCOMPARE(m_f->player.voices.size(), expected.size());
 
     if (option == "Option1") {
-        QCOMPARE(f->player.voices, expected);
+        QCOMPARE(m_f->player.voices, expected);
     } else {
         // One voice for everything, and the voice stream left alone.
         const Voice chosen = option == "Option2" ? M : F;
-        QCOMPARE(f->player.voices, QList<Voice>(expected.size(), chosen));
-        QCOMPARE(f->voices.drawsUsed(), 0u);
+        QCOMPARE(m_f->player.voices, QList<Voice>(expected.size(), chosen));
+        QCOMPARE(m_f->voices.drawsUsed(), 0u);
     }
 }
 
@@ -92,7 +92,7 @@ void VoicesTest::run(const QString& mode, QList<Voice>& expected)
 {
     const Controls& c = this->c();
     if (mode == "Listening") {
-        const ListeningMode& listening = f->mode<ListeningMode>(PracticeMode::Listening);
+        const ListeningMode& listening = m_f->mode<ListeningMode>(PracticeMode::Listening);
         QTest::mouseClick(c.cmdStart, Qt::LeftButton);
         heard(expected, M);
         QTest::mouseClick(c.Image10, Qt::LeftButton); // the loudspeaker repeats it
@@ -114,12 +114,12 @@ void VoicesTest::run(const QString& mode, QList<Voice>& expected)
     } else if (mode == "groups") {
         QTest::mouseClick(c.cmdGroups, Qt::LeftButton);
         for (int n = 0; n < 3; ++n) {
-            QVERIFY(f->fire("tmrSpell"));
+            QVERIFY(m_f->fire("tmrSpell"));
             expected << M;
         }
         QTest::mouseClick(c.Image10, Qt::LeftButton); // spelled again, in its voice
         for (int n = 0; n < 3; ++n) {
-            QVERIFY(f->fire("tmrSpell"));
+            QVERIFY(m_f->fire("tmrSpell"));
             expected << M;
         }
         QTest::keyClick(c.txtAnswer, Qt::Key_Return); // all wrong: corrections beneath
@@ -128,15 +128,15 @@ void VoicesTest::run(const QString& mode, QList<Voice>& expected)
             heard(expected, M);
         }
         QTest::mouseClick(c.lblNext, Qt::LeftButton); // the next group
-        QVERIFY(f->fire("tmrSpell"));
+        QVERIFY(m_f->fire("tmrSpell"));
         expected << F;
     } else if (mode == "Reading") {
         QTest::mouseClick(c.Command4, Qt::LeftButton);
         for (Voice voice : {M, F}) {
-            QVERIFY(f->fire("Timer2"));
+            QVERIFY(m_f->fire("Timer2"));
             QTest::mouseClick(c.lblLetter, Qt::LeftButton);
             heard(expected, voice);
-            QVERIFY(f->fire("Timer1"));
+            QVERIFY(m_f->fire("Timer1"));
             expected << voice;
             QTest::keyClick(c.Command6, Qt::Key_F5);
             heard(expected, voice);
@@ -156,16 +156,16 @@ void VoicesTest::run(const QString& mode, QList<Voice>& expected)
 void VoicesTest::theRandomDefaultHearsBothVoices()
 {
     engine::TimeOfDayRandom voices([] { return std::int64_t{43200}; }, 20261213);
-    f = std::make_unique<WindowFixture>(Language::English, std::vector<double>{0.5},
-                                        ModeClock::driven(), &voices);
-    QVERIFY(f->show());
+    m_f = std::make_unique<WindowFixture>(Language::English, std::vector<double>{0.5},
+                                          ModeClock::driven(), &voices);
+    QVERIFY(m_f->show());
     QTest::mouseClick(c().Command2, Qt::LeftButton);
     for (int n = 0; n < 200; ++n) {
         typeChar(QStringLiteral("k"));
-        QVERIFY(f->settle());
+        QVERIFY(m_f->settle());
     }
-    QCOMPARE(f->player.voices.size(), 200);
-    const auto male = f->player.voices.count(Voice::Male);
+    QCOMPARE(m_f->player.voices.size(), 200);
+    const auto male = m_f->player.voices.count(Voice::Male);
     QVERIFY2(male >= 70 && male <= 130, qPrintable(QString::number(male)));
 }
 

@@ -8,7 +8,7 @@
 #include <numbers>
 #include <vector>
 
-bool WriteTone(const QString& file, int format, int channels, int rate, int frames)
+bool writeTone(const QString& file, int format, int channels, int rate, int frames)
 {
     SF_INFO info{};
     info.samplerate = rate;
@@ -21,7 +21,8 @@ bool WriteTone(const QString& file, int format, int channels, int rate, int fram
     for (int i = 0; i < frames; ++i) {
         for (int c = 0; c < channels; ++c) {
             const double hertz = 440.0 * (c + 1);
-            samples[static_cast<std::size_t>(i * channels + c)] =
+            samples[static_cast<std::size_t>(i) * static_cast<std::size_t>(channels) +
+                    static_cast<std::size_t>(c)] =
                 static_cast<float>(0.6 * std::sin(2 * std::numbers::pi * hertz * i / rate));
         }
     }
@@ -30,7 +31,7 @@ bool WriteTone(const QString& file, int format, int channels, int rate, int fram
     return complete;
 }
 
-QByteArray DecodedSamples(const QString& file)
+QByteArray decodedSamples(const QString& file)
 {
     SF_INFO info{};
     SNDFILE* in = sf_open(QFile::encodeName(file).constData(), SFM_READ, &info);
@@ -42,18 +43,19 @@ QByteArray DecodedSamples(const QString& file)
     sf_count_t frames = 0;
     while ((frames = sf_readf_short(in, chunk.data(), 512)) > 0)
         bytes.append(reinterpret_cast<const char*>(chunk.data()),
-                     static_cast<qsizetype>(frames * info.channels * sizeof(short)));
+                     static_cast<qsizetype>(frames) * info.channels *
+                         static_cast<qsizetype>(sizeof(short)));
     sf_close(in);
     return bytes;
 }
 
-QByteArray ReadBytes(const QString& file)
+QByteArray readBytes(const QString& file)
 {
     QFile in(file);
     return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
 }
 
-bool WriteBytes(const QString& file, const QByteArray& bytes)
+bool writeBytes(const QString& file, const QByteArray& bytes)
 {
     QFile out(file);
     return out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(bytes) == bytes.size();

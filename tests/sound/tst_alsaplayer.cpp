@@ -29,36 +29,36 @@ class StderrCapture
 public:
     StderrCapture()
     {
-        file_.open();
+        m_file.open();
         std::fflush(stderr);
-        saved_ = dup(STDERR_FILENO);
-        dup2(file_.handle(), STDERR_FILENO);
+        m_saved = dup(STDERR_FILENO);
+        dup2(m_file.handle(), STDERR_FILENO);
     }
     ~StderrCapture() { restore(); }
 
     QByteArray text()
     {
         restore();
-        file_.seek(0);
-        return file_.readAll();
+        m_file.seek(0);
+        return m_file.readAll();
     }
 
 private:
     void restore()
     {
-        if (saved_ < 0)
+        if (m_saved < 0)
             return;
         std::fflush(stderr);
-        dup2(saved_, STDERR_FILENO);
-        close(saved_);
-        saved_ = -1;
+        dup2(m_saved, STDERR_FILENO);
+        close(m_saved);
+        m_saved = -1;
     }
 
-    QTemporaryFile file_;
-    int saved_ = -1;
+    QTemporaryFile m_file;
+    int m_saved = -1;
 };
 
-void SetOrUnset(const char* name, const QByteArray& value)
+void setOrUnset(const char* name, const QByteArray& value)
 {
     if (value.isNull())
         qunsetenv(name);
@@ -70,7 +70,7 @@ const int kWav16 = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
 
 // A WAV file written by hand, for headers that libsndfile would not write:
 // 8-bit unsigned mono at any rate, with the given number of frames.
-QByteArray Wav8(quint32 rate, quint32 frames)
+QByteArray wav8(quint32 rate, quint32 frames)
 {
     QByteArray bytes;
     const auto put = [&](quint32 value, int size) {
@@ -94,7 +94,7 @@ QByteArray Wav8(quint32 rate, quint32 frames)
     return bytes;
 }
 
-qint64 Milliseconds(AlsaPlayer::Clock::duration d)
+qint64 milliseconds(AlsaPlayer::Clock::duration d)
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(d).count();
 }
@@ -109,20 +109,20 @@ class AlsaPlayerTest : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir tmp_;
-    QByteArray systemDataHome_;
-    QByteArray systemDataDirs_;
-    QByteArray systemAlsaConfig_;
+    QTemporaryDir m_tmp;
+    QByteArray m_systemDataHome;
+    QByteArray m_systemDataDirs;
+    QByteArray m_systemAlsaConfig;
 
-    QString work() const { return tmp_.filePath(QStringLiteral("work")); }
+    QString work() const { return m_tmp.filePath(QStringLiteral("work")); }
     QString recording(const QString& name) const
     {
         return work() + QStringLiteral("/Files/") + name;
     }
-    QString capture() const { return tmp_.filePath(QStringLiteral("cap.raw")); }
+    QString capture() const { return m_tmp.filePath(QStringLiteral("cap.raw")); }
     QString themeBell() const
     {
-        return tmp_.filePath(QStringLiteral("theme/sounds/freedesktop/stereo/bell.wav"));
+        return m_tmp.filePath(QStringLiteral("theme/sounds/freedesktop/stereo/bell.wav"));
     }
     // ALSA's stock file PCM: every frame played is written to cap.raw, at once.
     AlsaPlayer player() const
@@ -135,21 +135,21 @@ private:
         // Whatever is played, the recording or the default sound, the device
         // was reached.
         const PlayOutcome outcome = player().play(path, Voice::Female);
-        return outcome == PlayOutcome::Played ? ReadBytes(capture()) : QByteArray("no device");
+        return outcome == PlayOutcome::Played ? readBytes(capture()) : QByteArray("no device");
     }
     // The default sound comes from our own theme folder, so that the tests do
     // not depend on what the machine has installed.
     void useThemeBell(const QString& theme = QStringLiteral("theme"))
     {
-        qputenv("XDG_DATA_HOME", QFile::encodeName(tmp_.filePath(theme)));
-        qputenv("XDG_DATA_DIRS", QFile::encodeName(tmp_.filePath(QStringLiteral("empty"))));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_tmp.filePath(theme)));
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(m_tmp.filePath(QStringLiteral("empty"))));
     }
     // A pipe device whose reader takes nothing, and so lets nothing end,
     // until the file `release` exists.
     QString stalledDevice(const QString& release) const
     {
         return QStringLiteral("file:'|sh %1 %2',raw")
-            .arg(tmp_.filePath(QStringLiteral("stall.sh")), tmp_.filePath(release));
+            .arg(m_tmp.filePath(QStringLiteral("stall.sh")), m_tmp.filePath(release));
     }
     // Plays path and says how long play() took.
     static qint64 timedPlay(AlsaPlayer& alsa, const QString& path)
@@ -165,26 +165,26 @@ private slots:
     {
         // A null value stands for "not set".
         if (qEnvironmentVariableIsSet("XDG_DATA_HOME"))
-            systemDataHome_ = qgetenv("XDG_DATA_HOME");
+            m_systemDataHome = qgetenv("XDG_DATA_HOME");
         if (qEnvironmentVariableIsSet("XDG_DATA_DIRS"))
-            systemDataDirs_ = qgetenv("XDG_DATA_DIRS");
+            m_systemDataDirs = qgetenv("XDG_DATA_DIRS");
         if (qEnvironmentVariableIsSet("ALSA_CONFIG_PATH"))
-            systemAlsaConfig_ = qgetenv("ALSA_CONFIG_PATH");
+            m_systemAlsaConfig = qgetenv("ALSA_CONFIG_PATH");
 
-        QVERIFY(tmp_.isValid());
-        QDir root(tmp_.path());
+        QVERIFY(m_tmp.isValid());
+        QDir root(m_tmp.path());
         QVERIFY(root.mkpath(QStringLiteral("work/Files")));
         QVERIFY(root.mkpath(QStringLiteral("empty")));
         QVERIFY(root.mkpath(QStringLiteral("theme/sounds/freedesktop/stereo")));
-        QVERIFY(WriteTone(themeBell(), kWav16, 2, 16000, 700));
-        QVERIFY(WriteTone(recording(QStringLiteral("A.wav")), kWav16, 1, 16000, 1600));
-        QVERIFY(WriteTone(work() + QStringLiteral("/outside.wav"), kWav16, 1, 8000, 400));
+        QVERIFY(writeTone(themeBell(), kWav16, 2, 16000, 700));
+        QVERIFY(writeTone(recording(QStringLiteral("A.wav")), kWav16, 1, 16000, 1600));
+        QVERIFY(writeTone(work() + QStringLiteral("/outside.wav"), kWav16, 1, 8000, 400));
 
         // Devices that refuse some recordings, read after the system's own
         // configuration. plug converts, and takes no rate under 4000 Hz; the
         // multi device has one channel only.
-        const QString devices = tmp_.filePath(QStringLiteral("devices.conf"));
-        QVERIFY(WriteBytes(devices, QStringLiteral(R"(
+        const QString devices = m_tmp.filePath(QStringLiteral("devices.conf"));
+        QVERIFY(writeBytes(devices, QStringLiteral(R"(
 pcm.korvanta_cap { type file slave.pcm "null" file "%1" format "raw" }
 pcm.korvanta_converting { type plug slave.pcm "korvanta_cap" }
 pcm.korvanta_mono {
@@ -197,7 +197,7 @@ pcm.korvanta_mono {
                                         .toUtf8()));
         qputenv("ALSA_CONFIG_PATH", "/usr/share/alsa/alsa.conf:" + QFile::encodeName(devices));
         // The reader also gives up when the test's folder is gone.
-        QVERIFY(WriteBytes(tmp_.filePath(QStringLiteral("stall.sh")),
+        QVERIFY(writeBytes(m_tmp.filePath(QStringLiteral("stall.sh")),
                            "while [ ! -e \"$1\" ] && [ -d \"${1%/*}\" ]; do sleep 0.05; done\n"
                            "exec cat >/dev/null\n"));
 
@@ -241,14 +241,14 @@ pcm.korvanta_mono {
         QFETCH(int, channels);
         QFETCH(int, rate);
         // More frames than one chunk, so the streaming is exercised too.
-        QVERIFY(WriteTone(recording(QStringLiteral("T.wav")), format, channels, rate, 2500));
-        const QByteArray expected = DecodedSamples(recording(QStringLiteral("T.wav")));
-        QVERIFY(expected.size() >= 2500 * channels * 2);
+        QVERIFY(writeTone(recording(QStringLiteral("T.wav")), format, channels, rate, 2500));
+        const QByteArray expected = decodedSamples(recording(QStringLiteral("T.wav")));
+        QVERIFY(expected.size() >= qsizetype{2500} * channels * 2);
 
         AlsaPlayer alsa = player();
         QFile::remove(capture());
         alsa.play(QStringLiteral("Files\\t.wav"), Voice::Female);
-        QCOMPARE(ReadBytes(capture()), expected);
+        QCOMPARE(readBytes(capture()), expected);
         QVERIFY(alsa.lastFirstFrame().has_value());
     }
 
@@ -256,20 +256,20 @@ pcm.korvanta_mono {
     // as the recording, and no longer than the player's own bound.
     void blocksForTheRecordingsLength()
     {
-        QVERIFY(WriteTone(recording(QStringLiteral("L.wav")), kWav16, 1, 16000, 8000));
+        QVERIFY(writeTone(recording(QStringLiteral("L.wav")), kWav16, 1, 16000, 8000));
         AlsaPlayer alsa = player();
         const qint64 elapsed = timedPlay(alsa, QStringLiteral("Files\\L.wav"));
-        QVERIFY2(elapsed >= 500 - 60 && elapsed <= 500 + Milliseconds(AlsaPlayer::kGrace),
+        QVERIFY2(elapsed >= 500 - 60 && elapsed <= 500 + milliseconds(AlsaPlayer::kGrace),
                  qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
     }
 
     void rereadsTheFileEachTime()
     {
         const QString file = recording(QStringLiteral("R.wav"));
-        QVERIFY(WriteTone(file, kWav16, 1, 8000, 300));
-        QCOMPARE(playAndCapture(QStringLiteral("Files\\R.wav")), DecodedSamples(file));
-        QVERIFY(WriteTone(file, SF_FORMAT_WAV | SF_FORMAT_PCM_U8, 2, 8000, 500));
-        QCOMPARE(playAndCapture(QStringLiteral("Files\\R.wav")), DecodedSamples(file));
+        QVERIFY(writeTone(file, kWav16, 1, 8000, 300));
+        QCOMPARE(playAndCapture(QStringLiteral("Files\\R.wav")), decodedSamples(file));
+        QVERIFY(writeTone(file, SF_FORMAT_WAV | SF_FORMAT_PCM_U8, 2, 8000, 500));
+        QCOMPARE(playAndCapture(QStringLiteral("Files\\R.wav")), decodedSamples(file));
     }
 
     // The player takes the recording of the voice it is asked for. No other
@@ -280,17 +280,17 @@ pcm.korvanta_mono {
         QVERIFY(QDir(work()).mkpath(QStringLiteral("Files/female")));
         const QString male = recording(QStringLiteral("male/E.wav"));
         const QString female = recording(QStringLiteral("female/E.wav"));
-        QVERIFY(WriteTone(male, kWav16, 1, 8000, 300));
-        QVERIFY(WriteTone(female, kWav16, 1, 16000, 500));
-        QVERIFY(WriteTone(recording(QStringLiteral("E.wav")), kWav16, 2, 8000, 200));
-        QVERIFY(DecodedSamples(male) != DecodedSamples(female));
+        QVERIFY(writeTone(male, kWav16, 1, 8000, 300));
+        QVERIFY(writeTone(female, kWav16, 1, 16000, 500));
+        QVERIFY(writeTone(recording(QStringLiteral("E.wav")), kWav16, 2, 8000, 200));
+        QVERIFY(decodedSamples(male) != decodedSamples(female));
 
         AlsaPlayer alsa = player();
         for (const auto& [voice, file] :
              {std::pair{Voice::Male, male}, std::pair{Voice::Female, female}}) {
             QFile::remove(capture());
             alsa.play(QStringLiteral("Files\\e.wav"), voice);
-            QCOMPARE(ReadBytes(capture()), DecodedSamples(file));
+            QCOMPARE(readBytes(capture()), decodedSamples(file));
         }
     }
 
@@ -301,9 +301,9 @@ pcm.korvanta_mono {
 
         QByteArray wav;
         {
-            const QString scratch = tmp_.filePath(QStringLiteral("scratch.wav"));
-            QVERIFY(WriteTone(scratch, kWav16, 1, 8000, 100));
-            wav = ReadBytes(scratch);
+            const QString scratch = m_tmp.filePath(QStringLiteral("scratch.wav"));
+            QVERIFY(writeTone(scratch, kWav16, 1, 8000, 100));
+            wav = readBytes(scratch);
         }
         QByteArray noise(300, '\0');
         QRandomGenerator noiseSource(4);
@@ -336,28 +336,28 @@ pcm.korvanta_mono {
               Container{"AIFF named .wav", "I.wav", SF_FORMAT_AIFF | SF_FORMAT_PCM_16},
               Container{"AU named .wav", "U.wav", SF_FORMAT_AU | SF_FORMAT_PCM_16},
               Container{"CAF named .wav", "J.wav", SF_FORMAT_CAF | SF_FORMAT_PCM_16}}) {
-            const QString scratch = tmp_.filePath(QStringLiteral("scratch.snd"));
-            QVERIFY(WriteTone(scratch, format, 1, 8000, 800));
-            QTest::newRow(tag) << QString::fromLatin1(name) << ReadBytes(scratch);
+            const QString scratch = m_tmp.filePath(QStringLiteral("scratch.snd"));
+            QVERIFY(writeTone(scratch, format, 1, 8000, 800));
+            QTest::newRow(tag) << QString::fromLatin1(name) << readBytes(scratch);
         }
         QTest::newRow("RIFF of another kind") << "K.wav" << wav.left(8) + "AVI " + wav.mid(12);
 
         // Valid headers whose rate no sound card plays. A converting device
         // may take such a rate and then write nothing, a silent play that
         // would pass for a good one.
-        QTest::newRow("400 MHz") << "R1.wav" << Wav8(400'000'000, 800);
-        QTest::newRow("2 GHz") << "R2.wav" << Wav8(2'000'000'000, 800);
-        QTest::newRow("500 Hz") << "R3.wav" << Wav8(500, 800);
-        QTest::newRow("just over 384 kHz") << "R4.wav" << Wav8(384'001, 800);
-        QTest::newRow("just under 1 kHz") << "R5.wav" << Wav8(999, 800);
+        QTest::newRow("400 MHz") << "R1.wav" << wav8(400'000'000, 800);
+        QTest::newRow("2 GHz") << "R2.wav" << wav8(2'000'000'000, 800);
+        QTest::newRow("500 Hz") << "R3.wav" << wav8(500, 800);
+        QTest::newRow("just over 384 kHz") << "R4.wav" << wav8(384'001, 800);
+        QTest::newRow("just under 1 kHz") << "R5.wav" << wav8(999, 800);
     }
     void unplayableGivesTheDefaultSound()
     {
         QFETCH(QString, name);
         QFETCH(QByteArray, content);
         if (!content.isNull())
-            QVERIFY(WriteBytes(recording(name), content));
-        QCOMPARE(playAndCapture(QStringLiteral("Files\\") + name), DecodedSamples(themeBell()));
+            QVERIFY(writeBytes(recording(name), content));
+        QCOMPARE(playAndCapture(QStringLiteral("Files\\") + name), decodedSamples(themeBell()));
     }
 
     // An entry of Files/ that is not a regular file must not be opened in a
@@ -383,9 +383,9 @@ pcm.korvanta_mono {
         QFETCH(QString, path);
         QElapsedTimer clock;
         clock.start();
-        QCOMPARE(playAndCapture(path), DecodedSamples(themeBell()));
+        QCOMPARE(playAndCapture(path), decodedSamples(themeBell()));
         // The bell lasts 44 ms.
-        QVERIFY(clock.elapsed() <= 44 + Milliseconds(AlsaPlayer::kGrace));
+        QVERIFY(clock.elapsed() <= 44 + milliseconds(AlsaPlayer::kGrace));
     }
 
     // A recording the device cannot take is unplayable like a broken one:
@@ -409,9 +409,9 @@ pcm.korvanta_mono {
         // A mono bell, which every one of these devices takes; what it gives
         // there is what the learner must hear.
         const QString bell =
-            tmp_.filePath(QStringLiteral("mono/sounds/freedesktop/stereo/bell.wav"));
-        QVERIFY(QDir(tmp_.path()).mkpath(QFileInfo(bell).path()));
-        QVERIFY(WriteTone(bell, kWav16, 1, 16000, 1200));
+            m_tmp.filePath(QStringLiteral("mono/sounds/freedesktop/stereo/bell.wav"));
+        QVERIFY(QDir(m_tmp.path()).mkpath(QFileInfo(bell).path()));
+        QVERIFY(writeTone(bell, kWav16, 1, 16000, 1200));
         QVERIFY(QFile::copy(bell, recording(QStringLiteral("Bell.wav"))) ||
                 QFile::exists(recording(QStringLiteral("Bell.wav"))));
         useThemeBell(QStringLiteral("mono"));
@@ -419,13 +419,13 @@ pcm.korvanta_mono {
         AlsaPlayer alsa(device, QDir(work()));
         QFile::remove(capture());
         alsa.play(QStringLiteral("Files\\Bell.wav"), Voice::Female);
-        const QByteArray expected = ReadBytes(capture());
+        const QByteArray expected = readBytes(capture());
         QVERIFY(!expected.isEmpty());
 
-        QVERIFY(WriteTone(recording(QStringLiteral("T.wav")), kWav16, channels, rate, 4));
+        QVERIFY(writeTone(recording(QStringLiteral("T.wav")), kWav16, channels, rate, 4));
         QFile::remove(capture());
         alsa.play(QStringLiteral("Files\\T.wav"), Voice::Female);
-        QCOMPARE(ReadBytes(capture()), expected);
+        QCOMPARE(readBytes(capture()), expected);
     }
 
     // A header may claim any length; no play gives more than ten seconds of
@@ -434,18 +434,18 @@ pcm.korvanta_mono {
     {
         // 107 000 frames at 1 kHz, the lowest rate played, last 107 s.
         const QString slow = recording(QStringLiteral("2.wav"));
-        QVERIFY(WriteBytes(slow, Wav8(1000, 107'000)));
+        QVERIFY(writeBytes(slow, wav8(1000, 107'000)));
         AlsaPlayer alsa = player();
         QFile::remove(capture());
         const qint64 elapsed = timedPlay(alsa, QStringLiteral("Files\\2.wav"));
         QVERIFY2(elapsed >= 10'000 - 60 && elapsed <= kLongestWaitMs,
                  qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
-        QCOMPARE(ReadBytes(capture()), DecodedSamples(slow).left(10'000 * 2));
+        QCOMPARE(readBytes(capture()), decodedSamples(slow).left(qsizetype{10'000} * 2));
 
         // A 2 GB sparse file whose header is right: the samples are all there.
-        const QString scratch = tmp_.filePath(QStringLiteral("scratch.wav"));
-        QVERIFY(WriteTone(scratch, kWav16, 1, 8000, 100));
-        QByteArray header = ReadBytes(scratch).left(44);
+        const QString scratch = m_tmp.filePath(QStringLiteral("scratch.wav"));
+        QVERIFY(writeTone(scratch, kWav16, 1, 8000, 100));
+        QByteArray header = readBytes(scratch).left(44);
         header.replace(4, 4, QByteArray("\x2c\x00\x00\x80", 4));
         header.replace(40, 4, QByteArray("\x00\x00\x00\x80", 4));
         QFile huge(recording(QStringLiteral("H2.wav")));
@@ -465,10 +465,10 @@ pcm.korvanta_mono {
     // stuck, and once it recovers plays work again.
     void deviceThatStopsReadingBoundsTheWait()
     {
-        QVERIFY(WriteTone(recording(QStringLiteral("W.wav")), kWav16, 2, 16000, 8000));
+        QVERIFY(writeTone(recording(QStringLiteral("W.wav")), kWav16, 2, 16000, 8000));
         AlsaPlayer alsa(stalledDevice(QStringLiteral("released")), QDir(work()));
         // The deadline, and a moment for the caller to wake.
-        const qint64 bound = 500 + Milliseconds(AlsaPlayer::kGrace) + 300;
+        const qint64 bound = 500 + milliseconds(AlsaPlayer::kGrace) + 300;
 
         qint64 elapsed = timedPlay(alsa, QStringLiteral("Files\\W.wav"));
         QVERIFY2(elapsed <= bound, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
@@ -484,7 +484,7 @@ pcm.korvanta_mono {
             QVERIFY(!alsa.lastFirstFrame().has_value());
         }
 
-        QVERIFY(WriteBytes(tmp_.filePath(QStringLiteral("released")), ""));
+        QVERIFY(writeBytes(m_tmp.filePath(QStringLiteral("released")), ""));
         bool heard = false;
         QElapsedTimer clock;
         clock.start();
@@ -501,7 +501,7 @@ pcm.korvanta_mono {
     // returns from main while its device thread is blocked in a pipe.
     void endingTheProgramDoesNotWaitForAStuckDevice()
     {
-        QVERIFY(WriteTone(recording(QStringLiteral("W.wav")), kWav16, 2, 16000, 8000));
+        QVERIFY(writeTone(recording(QStringLiteral("W.wav")), kWav16, 2, 16000, 8000));
         QProcess driver;
         QElapsedTimer clock;
         clock.start();
@@ -511,7 +511,7 @@ pcm.korvanta_mono {
         driver.write("Files\\W.wav\n");
         driver.closeWriteChannel();
         QVERIFY(driver.waitForFinished(kLongestWaitMs + 5'000));
-        QVERIFY(clock.elapsed() <= 500 + Milliseconds(AlsaPlayer::kGrace) + 1'500);
+        QVERIFY(clock.elapsed() <= 500 + milliseconds(AlsaPlayer::kGrace) + 1'500);
         QCOMPARE(driver.exitStatus(), QProcess::NormalExit);
         QCOMPARE(driver.exitCode(), 0);
         QVERIFY(driver.readAllStandardOutput().endsWith('\n'));
@@ -521,38 +521,38 @@ pcm.korvanta_mono {
     void brokenPipeFailsThePlayNotTheProgram()
     {
         // 192 KB: more than the pipe holds, so writes go on after the reader has gone.
-        QVERIFY(WriteTone(recording(QStringLiteral("G.wav")), kWav16, 2, 16000, 48000));
+        QVERIFY(writeTone(recording(QStringLiteral("G.wav")), kWav16, 2, 16000, 48000));
         AlsaPlayer alsa(QStringLiteral("file:'|head -c 1000 >/dev/null',raw"), QDir(work()));
         const qint64 elapsed = timedPlay(alsa, QStringLiteral("Files\\G.wav"));
-        QVERIFY(elapsed <= 3000 + Milliseconds(AlsaPlayer::kGrace));
+        QVERIFY(elapsed <= 3000 + milliseconds(AlsaPlayer::kGrace));
         QVERIFY(alsa.lastFirstFrame().has_value());
         QCOMPARE(playAndCapture(QStringLiteral("Files\\A.wav")),
-                 DecodedSamples(recording(QStringLiteral("A.wav"))));
+                 decodedSamples(recording(QStringLiteral("A.wav"))));
     }
 
     // A header that overstates the data is not a broken recording: libsndfile
     // finds the samples that are there, and those are played.
     void overstatedDataSizePlaysWhatIsThere()
     {
-        const QString scratch = tmp_.filePath(QStringLiteral("scratch.wav"));
-        QVERIFY(WriteTone(scratch, kWav16, 1, 8000, 400));
-        QByteArray wav = ReadBytes(scratch);
+        const QString scratch = m_tmp.filePath(QStringLiteral("scratch.wav"));
+        QVERIFY(writeTone(scratch, kWav16, 1, 8000, 400));
+        QByteArray wav = readBytes(scratch);
         wav.replace(40, 4, QByteArray("\xf0\xff\xff\x7f", 4));
-        QVERIFY(WriteBytes(recording(QStringLiteral("O.wav")), wav));
-        QCOMPARE(playAndCapture(QStringLiteral("Files\\O.wav")), DecodedSamples(scratch));
+        QVERIFY(writeBytes(recording(QStringLiteral("O.wav")), wav));
+        QCOMPARE(playAndCapture(QStringLiteral("Files\\O.wav")), decodedSamples(scratch));
     }
 
     void withoutDefaultSoundPlaysNothing()
     {
-        const QByteArray empty = QFile::encodeName(tmp_.filePath(QStringLiteral("empty")));
+        const QByteArray empty = QFile::encodeName(m_tmp.filePath(QStringLiteral("empty")));
         qputenv("XDG_DATA_HOME", empty);
         qputenv("XDG_DATA_DIRS", empty);
-        QCOMPARE(FindDefaultSound(), QString());
+        QCOMPARE(findDefaultSound(), QString());
         AlsaPlayer alsa = player();
         QFile::remove(capture());
         // Nothing to play is no fault of the device.
         QCOMPARE(alsa.play(QStringLiteral("Files\\Q.wav"), Voice::Female), PlayOutcome::Played);
-        QVERIFY(ReadBytes(capture()).isEmpty());
+        QVERIFY(readBytes(capture()).isEmpty());
         QVERIFY(!alsa.lastFirstFrame().has_value());
     }
 
@@ -597,26 +597,26 @@ pcm.korvanta_mono {
         QTemporaryDir root;
         for (const QString& bell : bells) {
             QVERIFY(QDir(root.path()).mkpath(QFileInfo(root.filePath(bell)).path()));
-            QVERIFY(WriteBytes(root.filePath(bell), "bell"));
+            QVERIFY(writeBytes(root.filePath(bell), "bell"));
         }
         QStringList dirs;
         for (const QString& dir : dataDirs)
             dirs << root.filePath(dir);
         qputenv("XDG_DATA_HOME", QFile::encodeName(root.filePath(dataHome)));
         qputenv("XDG_DATA_DIRS", QFile::encodeName(dirs.join(u':')));
-        QCOMPARE(FindDefaultSound(), expected.isEmpty() ? QString() : root.filePath(expected));
+        QCOMPARE(findDefaultSound(), expected.isEmpty() ? QString() : root.filePath(expected));
     }
 
     // The machine's own theme, when installed: an Ogg Vorbis file that
     // libsndfile decodes like any recording.
     void desktopBellWhenThemeInstalled()
     {
-        qputenv("XDG_DATA_HOME", QFile::encodeName(tmp_.filePath(QStringLiteral("empty"))));
-        SetOrUnset("XDG_DATA_DIRS", systemDataDirs_);
-        const QString bell = FindDefaultSound();
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_tmp.filePath(QStringLiteral("empty"))));
+        setOrUnset("XDG_DATA_DIRS", m_systemDataDirs);
+        const QString bell = findDefaultSound();
         if (bell.isEmpty())
             QSKIP("sound-theme-freedesktop is not installed");
-        const QByteArray expected = DecodedSamples(bell);
+        const QByteArray expected = decodedSamples(bell);
         QVERIFY(!expected.isEmpty());
         QCOMPARE(playAndCapture(QStringLiteral("Files\\Q.wav")), expected);
     }
@@ -645,10 +645,10 @@ pcm.korvanta_mono {
     {
         // Let the readers of stalled devices go.
         for (const char* release : {"released", "driver-released"})
-            WriteBytes(tmp_.filePath(QLatin1String(release)), "");
-        SetOrUnset("XDG_DATA_HOME", systemDataHome_);
-        SetOrUnset("XDG_DATA_DIRS", systemDataDirs_);
-        SetOrUnset("ALSA_CONFIG_PATH", systemAlsaConfig_);
+            writeBytes(m_tmp.filePath(QLatin1String(release)), "");
+        setOrUnset("XDG_DATA_HOME", m_systemDataHome);
+        setOrUnset("XDG_DATA_DIRS", m_systemDataDirs);
+        setOrUnset("ALSA_CONFIG_PATH", m_systemAlsaConfig);
     }
 };
 

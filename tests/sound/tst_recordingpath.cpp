@@ -11,7 +11,7 @@
 namespace
 {
 
-void Touch(const QString& file)
+void touch(const QString& file)
 {
     QVERIFY(QDir().mkpath(QFileInfo(file).path()));
     QFile f(file);
@@ -88,7 +88,7 @@ private slots:
             m_trees.emplace(place, std::move(tree));
             for (const char* name : {"A.wav", "7.wav", "b.wav", "B.wav", "É.wav", "Σ.wav",
                                      "sub/x.wav", "../outside.wav"})
-                Touch(inPlace(place, QString::fromUtf8(name)));
+                touch(inPlace(place, QString::fromUtf8(name)));
             QVERIFY(QDir().mkpath(inPlace(place, QStringLiteral("D.wav")))); // a folder, no file
         }
     }
@@ -274,7 +274,7 @@ private slots:
             if (entry.endsWith(u'/'))
                 QVERIFY(rootDir.mkpath(entry));
             else
-                Touch(rootDir.filePath(entry));
+                touch(rootDir.filePath(entry));
         }
 
         const QString found = resolveRecording(path, voice,
@@ -291,7 +291,7 @@ private slots:
     void withoutInstalledFolder()
     {
         QTemporaryDir here;
-        Touch(here.filePath(QStringLiteral("Files/A.wav")));
+        touch(here.filePath(QStringLiteral("Files/A.wav")));
         const RecordingFolders workOnly(QDir(here.path()));
         QCOMPARE(QFileInfo(resolveRecording(QStringLiteral("Files\\a.wav"), Voice::Male, workOnly))
                      .fileName(),

@@ -18,7 +18,7 @@ namespace
 
 const QString kDir = QStringLiteral(KORVANTA_RECORDINGS_DIR);
 
-QStringList Characters()
+QStringList characters()
 {
     QStringList chars;
     for (char c = 'A'; c <= 'Z'; ++c)
@@ -28,10 +28,10 @@ QStringList Characters()
     return chars;
 }
 
-QStringList WavNames()
+QStringList wavNames()
 {
     QStringList names;
-    for (const QString& c : Characters())
+    for (const QString& c : characters())
         names << c + QStringLiteral(".wav");
     names.sort();
     return names;
@@ -44,7 +44,7 @@ struct Sound {
 };
 
 // Empty samples when libsndfile cannot read the file.
-Sound Decode(const QString& file)
+Sound decode(const QString& file)
 {
     SF_INFO info{};
     SNDFILE* in = sf_open(QFile::encodeName(file).constData(), SFM_READ, &info);
@@ -60,7 +60,7 @@ Sound Decode(const QString& file)
 
 // The level below which the script counts a sample as silence, as a fraction
 // of full scale, read from the script itself so the two cannot drift apart.
-double SilenceThreshold()
+double silenceThreshold()
 {
     QFile script(QStringLiteral(KORVANTA_RECORDINGS_SCRIPT));
     if (!script.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -92,14 +92,14 @@ private slots:
         QFETCH(QString, folder);
         const QDir dir(QDir(kDir).filePath(folder));
         QVERIFY2(dir.exists(), qPrintable(dir.path()));
-        QCOMPARE(dir.entryList(QDir::Files, QDir::Name), WavNames());
+        QCOMPARE(dir.entryList(QDir::Files, QDir::Name), wavNames());
     }
 
     void eachRecordingDecodesAndStartsAtOnce_data()
     {
         QTest::addColumn<QString>("file");
         for (const char* folder : {"male", "female"}) {
-            for (const QString& c : Characters())
+            for (const QString& c : characters())
                 QTest::addRow("%s %s", folder, qPrintable(c)) << QDir(kDir).filePath(
                     QLatin1String(folder) + u'/' + c + QStringLiteral(".wav"));
         }
@@ -107,10 +107,10 @@ private slots:
     void eachRecordingDecodesAndStartsAtOnce()
     {
         QFETCH(QString, file);
-        const double threshold = SilenceThreshold();
+        const double threshold = silenceThreshold();
         QVERIFY(threshold > 0 && threshold < 0.1);
 
-        const Sound sound = Decode(file);
+        const Sound sound = decode(file);
         QVERIFY2(!sound.samples.empty(), "libsndfile cannot decode it");
         QCOMPARE(sound.channels, 1);
         QCOMPARE(sound.rate, 16000);
@@ -135,16 +135,16 @@ private slots:
     void theVoicesDiffer_data()
     {
         QTest::addColumn<QString>("name");
-        for (const QString& name : WavNames())
+        for (const QString& name : wavNames())
             QTest::newRow(qPrintable(name)) << name;
     }
     void theVoicesDiffer()
     {
         QFETCH(QString, name);
         const QDir dir(kDir);
-        const Sound male = Decode(dir.filePath(QStringLiteral("male/") + name));
-        const Sound female = Decode(dir.filePath(QStringLiteral("female/") + name));
-        const Sound single = Decode(dir.filePath(name));
+        const Sound male = decode(dir.filePath(QStringLiteral("male/") + name));
+        const Sound female = decode(dir.filePath(QStringLiteral("female/") + name));
+        const Sound single = decode(dir.filePath(name));
         QVERIFY(!male.samples.empty() && !female.samples.empty());
         QVERIFY(male.samples != female.samples);
         QVERIFY(single.samples == female.samples);

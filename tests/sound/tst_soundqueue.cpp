@@ -32,7 +32,7 @@ public:
 
     void showText(const QString& text)
     {
-        text_ = text;
+        m_text = text;
         update(); // as a handler changes a control: painted later, not now
     }
     QString painted;
@@ -40,12 +40,12 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        QPainter(this).drawText(rect(), text_);
-        painted = text_;
+        QPainter(this).drawText(rect(), m_text);
+        painted = m_text;
     }
 
 private:
-    QString text_;
+    QString m_text;
 };
 
 // A window that logs the keys and clicks it handles, in order, and runs
@@ -53,20 +53,20 @@ private:
 class LogWindow : public PaintProbe
 {
 public:
-    explicit LogWindow(QStringList& log) : log_(log) {}
+    explicit LogWindow(QStringList& log) : m_log(log) {}
     std::function<void()> onKey;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
-        log_ << QStringLiteral("key ") + event->text();
+        m_log << QStringLiteral("key ") + event->text();
         if (onKey)
             onKey();
     }
-    void mousePressEvent(QMouseEvent*) override { log_ << QStringLiteral("click"); }
+    void mousePressEvent(QMouseEvent*) override { m_log << QStringLiteral("click"); }
 
 private:
-    QStringList& log_;
+    QStringList& m_log;
 };
 
 // The real player, logged: it blocks the thread for as long as the recording
@@ -177,7 +177,7 @@ private slots:
 
         QTemporaryDir work;
         QVERIFY(QDir(work.path()).mkpath(QStringLiteral("Files")));
-        QVERIFY(WriteTone(work.filePath(QStringLiteral("Files/Q.wav")),
+        QVERIFY(writeTone(work.filePath(QStringLiteral("Files/Q.wav")),
                           SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 16000, 16000));
         AlsaPlayer alsa(QStringLiteral("file:'%1',raw").arg(work.filePath(QStringLiteral("cap"))),
                         QDir(work.path()));

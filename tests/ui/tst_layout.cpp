@@ -22,8 +22,8 @@ class LayoutTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { f = std::make_unique<WindowFixture>(); }
-    void cleanup() { f.reset(); }
+    void init() { m_f = std::make_unique<WindowFixture>(); }
+    void cleanup() { m_f.reset(); }
 
     void controlsStandWhereTheLayoutPutsThem_data();
     void controlsStandWhereTheLayoutPutsThem();
@@ -43,7 +43,7 @@ private slots:
 private:
     static QList<QWidget*> shownControls(QWidget* container);
 
-    std::unique_ptr<WindowFixture> f;
+    std::unique_ptr<WindowFixture> m_f;
 };
 
 void LayoutTest::controlsStandWhereTheLayoutPutsThem_data()
@@ -136,7 +136,7 @@ void LayoutTest::controlsStandWhereTheLayoutPutsThem()
     QFETCH(bool, bold);
 
     const QString name = QString::fromLatin1(QTest::currentDataTag());
-    auto* widget = f->window->findChild<QWidget*>(name);
+    auto* widget = m_f->window->findChild<QWidget*>(name);
     QVERIFY2(widget, qPrintable(name));
     QCOMPARE(widget->parentWidget()->objectName(), parent);
     if (!twips.isNull())
@@ -152,26 +152,26 @@ void LayoutTest::controlsStandWhereTheLayoutPutsThem()
 
 void LayoutTest::framesLieExactlyOverEachOther()
 {
-    auto* menu = f->window->findChild<QFrame*>(QStringLiteral("fmeSetting"));
-    auto* practice = f->window->findChild<QFrame*>(QStringLiteral("fmeSpelling"));
+    auto* menu = m_f->window->findChild<QFrame*>(QStringLiteral("fmeSetting"));
+    auto* practice = m_f->window->findChild<QFrame*>(QStringLiteral("fmeSpelling"));
     QCOMPARE(menu->geometry(), practice->geometry());
     // The menu lies above the practice screen, so showing it covers the practice.
-    const QList<QObject*> order = f->window->children();
+    const QList<QObject*> order = m_f->window->children();
     QVERIFY(order.indexOf(menu) > order.indexOf(practice));
 }
 
 void LayoutTest::exitButtonHoldsTheFocusWhenTheWindowOpens()
 {
-    f->window->show();
-    QVERIFY(QTest::qWaitForWindowActive(f->window.get()));
-    QCOMPARE(QApplication::focusWidget(), f->window->controls().Command1);
+    m_f->window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_f->window.get()));
+    QCOMPARE(QApplication::focusWidget(), m_f->window->controls().Command1);
 }
 
 void LayoutTest::windowIsFixedInSize()
 {
-    QCOMPARE(f->window->size(), QSize(px(11820), px(8325)));
-    QCOMPARE(f->window->minimumSize(), f->window->maximumSize());
-    QCOMPARE(f->window->windowTitle(), QStringLiteral("Korvanta"));
+    QCOMPARE(m_f->window->size(), QSize(px(11820), px(8325)));
+    QCOMPARE(m_f->window->minimumSize(), m_f->window->maximumSize());
+    QCOMPARE(m_f->window->windowTitle(), QStringLiteral("Korvanta"));
 }
 
 QList<QWidget*> LayoutTest::shownControls(QWidget* container)
@@ -204,10 +204,10 @@ void LayoutTest::shownControlsDoNotOverlap()
 {
     QFETCH(QString, container);
     QFETCH(int, expected);
-    const Controls& c = f->c();
+    const Controls& c = m_f->c();
     c.chkProb->setChecked(true); // shows the groups, and the line on the menu
 
-    auto* holder = f->window->findChild<QWidget*>(container);
+    auto* holder = m_f->window->findChild<QWidget*>(container);
     QVERIFY(holder);
     const QList<QWidget*> shown = shownControls(holder);
     QCOMPARE(shown.size(), expected);
@@ -229,12 +229,12 @@ void LayoutTest::shownControlsDoNotOverlap()
 
 void LayoutTest::optionsWindowIsFixedInSize()
 {
-    QDialog* options = f->c().frmOptions;
+    QDialog* options = m_f->c().frmOptions;
     QCOMPARE(options->size(), QSize(px(5655), px(4830)));
     QCOMPARE(options->minimumSize(), options->maximumSize());
     QVERIFY(options->isModal());
     QVERIFY(options->isHidden());
-    QCOMPARE(options->parentWidget(), f->window.get()); // it opens over the main window
+    QCOMPARE(options->parentWidget(), m_f->window.get()); // it opens over the main window
 }
 
 void LayoutTest::captionsFitTheirControls_data()
@@ -254,8 +254,8 @@ void LayoutTest::captionsFitTheirControls()
 {
     QFETCH(Language, language);
     QFETCH(bool, byFlag);
-    f = std::make_unique<WindowFixture>(language);
-    const Controls& c = f->c();
+    m_f = std::make_unique<WindowFixture>(language);
+    const Controls& c = m_f->c();
     if (byFlag)
         QTest::mouseClick(c.Image13, Qt::LeftButton);
 
@@ -318,8 +318,8 @@ const QString kSlotCharacters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ012345
 void LayoutTest::everyGlyphFitsItsSlotAndClearsTheCorrections()
 {
     for (int k = 0; k < kAnswerSlots; ++k) {
-        const QLabel* answer = f->c().Label5[k];
-        const QLabel* correction = f->c().Label5[k + kAnswerSlots];
+        const QLabel* answer = m_f->c().Label5[k];
+        const QLabel* correction = m_f->c().Label5[k + kAnswerSlots];
         int lowestAnswer = 0;
         for (const QChar ch : kSlotCharacters) {
             const QRect answerInk = inkOf(answer, ch);
@@ -337,7 +337,7 @@ void LayoutTest::everyGlyphFitsItsSlotAndClearsTheCorrections()
 // any letter or digit the large letter shows, and inside the frame.
 void LayoutTest::readingButtonsStandBelowEveryLetter()
 {
-    const Controls& c = f->c();
+    const Controls& c = m_f->c();
     QCOMPARE(c.Command6->geometry().x(), px(3360));
     QCOMPARE(c.Command7->geometry().x(), px(4680));
     for (GraphicalButton* verdict : {c.Command6, c.Command7}) {
@@ -352,12 +352,12 @@ void LayoutTest::readingButtonsStandBelowEveryLetter()
 // Between the grey panel, which lies above it, and the window's right edge.
 void LayoutTest::gradeCaptionFitsInTheWindow()
 {
-    const QLabel* caption = f->c().Label3_12;
-    QVERIFY(caption->x() >= f->c().Image5->geometry().right() + 1);
+    const QLabel* caption = m_f->c().Label3_12;
+    QVERIFY(caption->x() >= m_f->c().Image5->geometry().right() + 1);
     const QFontMetrics metrics(caption->font());
     for (const char* text : {"Your grade:", "Známka:", "Level:"})
         QVERIFY2(caption->x() + metrics.horizontalAdvance(QString::fromUtf8(text)) <=
-                     f->window->width(),
+                     m_f->window->width(),
                  text);
 }
 
@@ -365,9 +365,9 @@ void LayoutTest::gradeCaptionFitsInTheWindow()
 // the caption's colour inside the bevel, and none without the focus.
 void LayoutTest::focusedButtonDrawsAClearMark()
 {
-    f->window->show();
-    QVERIFY(QTest::qWaitForWindowActive(f->window.get()));
-    for (GraphicalButton* button : {f->c().Command1, f->c().cmdStart, f->c().cmdGroups}) {
+    m_f->window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_f->window.get()));
+    for (GraphicalButton* button : {m_f->c().Command1, m_f->c().cmdStart, m_f->c().cmdGroups}) {
         const QColor ink = button->palette().color(QPalette::ButtonText);
         auto inkOnRing = [&] {
             const QImage image = button->grab().toImage();
