@@ -12,9 +12,9 @@
 #include "ui/WebLink.h"
 #include "ui/Widgets.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QApplication>
 #include <QFrame>
 #include <QIcon>
 #include <QLineEdit>
@@ -25,7 +25,8 @@ MainWindow::MainWindow(Holder& holder, SoundPlayer& player, engine::RandomSource
                        ModeClock clock, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_holder(holder), m_clock(clock), m_sound(std::make_unique<SoundQueue>(player, [this] { repaint(); })),
+      m_holder(holder), m_clock(clock),
+      m_sound(std::make_unique<SoundQueue>(player, [this] { paintPendingUpdates(this); })),
       m_endProgram([] { QCoreApplication::quit(); })
 {
     setObjectName(QStringLiteral("frmKorvanta"));

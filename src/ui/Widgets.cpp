@@ -2,6 +2,7 @@
 
 #include "HandCursor.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -146,6 +147,19 @@ void setHandPointer(QWidget* widget, bool hand)
 bool hasHandPointer(const QWidget* widget)
 {
     return widget->testAttribute(Qt::WA_SetCursor) && widget->cursor().shape() == Qt::BitmapCursor;
+}
+
+void paintPendingUpdates(QWidget* window)
+{
+    // A control that changes marks its area dirty, and the window's repaint
+    // manager posts one UpdateRequest to the window, which paints the dirty
+    // areas and sends those alone to the screen. A control that is shown
+    // first posts itself an UpdateLater, which marks its area when it is
+    // delivered. Delivering these two kinds now, and no other event, is the
+    // paint that the event loop would have done next; repaint() would paint
+    // the whole window.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
+    QCoreApplication::sendPostedEvents(window->window(), QEvent::UpdateRequest);
 }
 
 void centreOnScreen(QWidget* window)
