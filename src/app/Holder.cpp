@@ -15,7 +15,10 @@ QLabel* picture(QWidget* parent, const char* name, const char* resource)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setPixmap(QPixmap(QString::fromLatin1(resource)));
+    // Kept in the file's own pixel format: the grey textures then take one
+    // byte a pixel instead of four.
+    label->setPixmap(
+        QPixmap::fromImage(QImage(QString::fromLatin1(resource)), Qt::NoFormatConversion));
     return label;
 }
 
@@ -73,12 +76,13 @@ Holder::Holder(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindow
     Text1->hide();
     Text2->hide();
 
-    picDarkBig = picture(this, "picDarkBig", ":/skin/dark_big.gif");
-    picGreyBig = picture(this, "picGreyBig", ":/skin/grey_big.gif");
-    PicSandMid = picture(this, "PicSandMid", ":/skin/sand_mid.gif");
-    picCmdGrey = picture(this, "picCmdGrey", ":/skin/cmd_grey.gif");
-    picCmdGreyDown = picture(this, "picCmdGreyDown", ":/skin/cmd_grey_down.gif");
-    picCmdGreyDisabled = picture(this, "picCmdGreyDisabled", ":/skin/cmd_grey_disabled.gif");
+    picDarkBig = picture(this, "picDarkBig", ":/skin/dark_big_background.png");
+    picGreyBig = picture(this, "picGreyBig", ":/skin/grey_big.png");
+    picGreyBigPanel = picture(this, "picGreyBigPanel", ":/skin/grey_big_panel.png");
+    PicSandMid = picture(this, "PicSandMid", ":/skin/sand_mid_panel.png");
+    picCmdGrey = picture(this, "picCmdGrey", ":/skin/cmd_grey.png");
+    picCmdGreyDown = picture(this, "picCmdGreyDown", ":/skin/cmd_grey_down.png");
+    picCmdGreyDisabled = picture(this, "picCmdGreyDisabled", ":/skin/cmd_grey_disabled.png");
 }
 
 Language Holder::language() const

@@ -63,10 +63,10 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::copySkinPictures()
 {
-    const QPixmap darkBig = m_holder.picDarkBig->pixmap();
+    // The pictures share their pixels with the holder's: nothing is copied.
     const QPixmap greyBig = m_holder.picGreyBig->pixmap();
-    c.Image6->setPicture(darkBig, true);
-    c.Image5->setPicture(greyBig, true);
+    c.Image6->setPicture(m_holder.picDarkBig->pixmap(), true);
+    c.Image5->setPicture(m_holder.picGreyBigPanel->pixmap(), true);
     c.Image8->setPicture(greyBig, false);
     c.Image1->setPicture(greyBig, false);
     c.Image9->setPicture(m_holder.PicSandMid->pixmap(), true);

@@ -89,7 +89,10 @@ ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent)
 
 void ClickLabel::setPicture(const QPixmap& picture, bool stretched)
 {
-    setScaledContents(stretched);
+    // A stretched picture made at the label's size is shown as it is. Any
+    // other is scaled by QLabel when it paints, which keeps a scaled copy
+    // beside the picture and takes time at the first paint.
+    setScaledContents(stretched && picture.size() != size());
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setPixmap(picture);
 }

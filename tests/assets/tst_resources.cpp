@@ -1,6 +1,6 @@
 // The embedded pictures reach a program that only links korvanta_assets, in
-// the formats and sizes the windows lay out, and Qt's image plugins read
-// every one of them.
+// the formats and sizes the windows lay out, and Qt reads every one of them;
+// the icons and the cursor hold the images their formats promise.
 
 #include "HandCursor.h"
 
@@ -85,42 +85,39 @@ private slots:
 void TestResources::pictures_data()
 {
     QTest::addColumn<QString>("path");
-    QTest::addColumn<QByteArray>("signature");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("transparent");
 
-    const QByteArray gif87 = "GIF87a";
-    const QByteArray gif89 = "GIF89a";
-    const QByteArray jpeg = "\xFF\xD8\xFF";
-    const QByteArray png = "\x89PNG";
-
+    // The stretched skins are made at the size the window shows them, the
+    // others keep their natural size.
     // clang-format off
-    QTest::newRow("dark")         << ":/skin/dark_big.gif"          << gif87 << QSize(852, 583) << false;
-    QTest::newRow("grey")         << ":/skin/grey_big.gif"          << gif89 << QSize(852, 583) << false;
-    QTest::newRow("sand")         << ":/skin/sand_mid.gif"          << gif89 << QSize(436, 583) << false;
-    QTest::newRow("button")       << ":/skin/cmd_grey.gif"          << gif89 << QSize(256, 49)  << false;
-    QTest::newRow("button down")  << ":/skin/cmd_grey_down.gif"     << gif89 << QSize(256, 49)  << false;
-    QTest::newRow("button off")   << ":/skin/cmd_grey_disabled.gif" << gif89 << QSize(256, 49)  << false;
-    QTest::newRow("splash")       << ":/splash/background.jpg"      << jpeg  << QSize(302, 145) << false;
-    QTest::newRow("splash logo")  << ":/splash/logo.gif"            << gif89 << QSize(95, 44)   << true;
-    QTest::newRow("main logo")    << ":/main/logo.gif"              << gif89 << QSize(102, 57)  << true;
-    QTest::newRow("flag en")      << ":/main/flag_en.gif"           << gif89 << QSize(16, 10)   << false;
-    QTest::newRow("flag cz")      << ":/main/flag_cz.gif"           << gif89 << QSize(15, 10)   << false;
-    QTest::newRow("flag sk")      << ":/main/flag_sk.gif"           << gif89 << QSize(15, 10)   << false;
-    QTest::newRow("listen")       << ":/main/listen.gif"            << gif89 << QSize(50, 41)   << true;
-    QTest::newRow("speaker")      << ":/main/speaker_small.gif"     << gif89 << QSize(24, 27)   << true;
-    QTest::newRow("hand picture") << ":/cursor/hand.png"            << png   << QSize(32, 32)   << true;
+    QTest::newRow("dark, stretched")  << ":/skin/dark_big_background.png" << QSize(793, 563) << false;
+    QTest::newRow("grey")             << ":/skin/grey_big.png"            << QSize(852, 583) << false;
+    QTest::newRow("grey, stretched")  << ":/skin/grey_big_panel.png"      << QSize(625, 425) << false;
+    QTest::newRow("sand, stretched")  << ":/skin/sand_mid_panel.png"      << QSize(361, 145) << false;
+    QTest::newRow("button")           << ":/skin/cmd_grey.png"            << QSize(256, 49)  << false;
+    QTest::newRow("button down")      << ":/skin/cmd_grey_down.png"       << QSize(256, 49)  << false;
+    QTest::newRow("button off")       << ":/skin/cmd_grey_disabled.png"   << QSize(256, 49)  << false;
+    QTest::newRow("splash")           << ":/splash/background.png"        << QSize(302, 145) << false;
+    QTest::newRow("splash logo")      << ":/splash/logo.png"              << QSize(95, 44)   << true;
+    QTest::newRow("main logo")        << ":/main/logo.png"                << QSize(102, 57)  << true;
+    QTest::newRow("flag en")          << ":/main/flag_en.png"             << QSize(16, 10)   << false;
+    QTest::newRow("flag cz")          << ":/main/flag_cz.png"             << QSize(15, 10)   << false;
+    QTest::newRow("flag sk")          << ":/main/flag_sk.png"             << QSize(15, 10)   << false;
+    QTest::newRow("listen")           << ":/main/listen.png"              << QSize(50, 41)   << true;
+    QTest::newRow("speaker")          << ":/main/speaker_small.png"       << QSize(24, 27)   << true;
+    QTest::newRow("hand picture")     << ":/cursor/hand.png"              << QSize(32, 32)   << true;
     // clang-format on
 }
 
+// Every picture is a PNG, which Qt reads without an image plugin.
 void TestResources::pictures()
 {
     QFETCH(QString, path);
-    QFETCH(QByteArray, signature);
     QFETCH(QSize, size);
     QFETCH(bool, transparent);
 
-    QVERIFY2(resourceBytes(path).startsWith(signature), qPrintable(path));
+    QVERIFY2(resourceBytes(path).startsWith("\x89PNG\r\n\x1A\n"), qPrintable(path));
 
     const QPixmap pixmap(path);
     QVERIFY2(!pixmap.isNull(), qPrintable(path));
