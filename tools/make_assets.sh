@@ -2,7 +2,8 @@
 # Draws every picture, icon and cursor the trainer embeds, into assets/.
 # The outputs are committed; run this again only to change the artwork.
 # Pictures are PNG, which Qt reads without an image plugin; a picture the
-# window shows stretched is made at the size it is shown (see "stretched").
+# window shows stretched is made at the size it is shown (see "stretched"),
+# and the large skins are Netpbm files that the program shows in place.
 #
 #   tools/make_assets.sh
 #
@@ -92,7 +93,11 @@ scratches() {
 # GIF masters that stay beside the embedded pictures but are not embedded:
 # the window shows each of them stretched, and only the stretched picture
 # goes into the program (see "stretched" below); the light grey paper is
-# also shown at natural size, as grey_big.png.
+# also shown at natural size.
+#
+# These large pictures are stored as binary Netpbm (grey P5, colour P6):
+# uncompressed in the program, they are shown from its own memory, neither
+# decoded nor copied. The grey ones take one byte a pixel.
 
 # Dark grey scratched texture behind the whole main window, saved with the
 # older GIF87a header: a picture without transparency needs nothing newer.
@@ -108,7 +113,7 @@ convert $(mottle 852 583 10 0.4) +level-colors '#2f2f2f,#414141' \
 # shellcheck disable=SC2046
 convert $(mottle 852 583 20 0.3) +level-colors '#dcdcdc,#eeeeee' \
   -colorspace Gray -colors 32 "$out/skin/grey_big.gif"
-convert "$out/skin/grey_big.gif" "${png_options[@]}" "$out/skin/grey_big.png"
+convert "$out/skin/grey_big.gif" -strip "PGM:$out/skin/grey_big.pgm"
 
 # Sand: a warm base with fine light and dark grains.
 # shellcheck disable=SC2046
@@ -128,13 +133,13 @@ px() { echo $((($1 + 7) / 15)); }
 
 # Pixel averaging is how Qt's smooth scaling shrinks a picture, so each
 # looks as it did when the program stretched the full-size one.
-#   stretched MASTER WIDTH_TWIPS HEIGHT_TWIPS OUT.png
+#   stretched MASTER WIDTH_TWIPS HEIGHT_TWIPS PGM|PPM OUT
 stretched() {
-  convert "$1" -scale "$(px "$2")x$(px "$3")!" "${png_options[@]}" "$4"
+  convert "$1" -scale "$(px "$2")x$(px "$3")!" -depth 8 -strip "$4:$5"
 }
-stretched "$out/skin/dark_big.gif" "${background_twips[@]}" "$out/skin/dark_big_background.png"
-stretched "$out/skin/grey_big.gif" "${panel_twips[@]}" "$out/skin/grey_big_panel.png"
-stretched "$out/skin/sand_mid.gif" "${menu_panel_twips[@]}" "$out/skin/sand_mid_panel.png"
+stretched "$out/skin/dark_big.gif" "${background_twips[@]}" PGM "$out/skin/dark_big_background.pgm"
+stretched "$out/skin/grey_big.gif" "${panel_twips[@]}" PGM "$out/skin/grey_big_panel.pgm"
+stretched "$out/skin/sand_mid.gif" "${menu_panel_twips[@]}" PPM "$out/skin/sand_mid_panel.ppm"
 
 # Button faces: a soft vertical gradient with a one-pixel bevel. The pressed
 # face is darker and sunken; the disabled one nearly white and flat.

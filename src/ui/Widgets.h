@@ -63,6 +63,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
+// A picture of the program's resources, in the pixel format it is stored in.
+// One stored uncompressed as binary Netpbm, grey (P5) or colour (P6) with
+// 255 as the largest value, is shown from where it lies in the program,
+// neither decoded nor copied; any other is read as usual.
+QPixmap resourcePicture(const QString& path);
+
 // Whether a button reads the given caption, ignoring case: what NEXT does
 // hangs on its caption, and every test of it compares this way.
 bool hasCaption(const QAbstractButton* button, const char* caption);

@@ -1,12 +1,14 @@
-// The embedded pictures reach a program that only links korvanta_assets, in
-// the formats and sizes the windows lay out, and Qt reads every one of them;
+// The embedded pictures reach the program in the formats and sizes the
+// windows lay out, and Qt reads every one of them;
 // the icons and the cursor hold the images their formats promise.
 
 #include "HandCursor.h"
+#include "ui/Widgets.h"
 
 #include <QFile>
 #include <QImageReader>
 #include <QPixmap>
+#include <QResource>
 #include <QtEndian>
 #include <QtTest>
 
@@ -77,6 +79,8 @@ class TestResources : public QObject
 private slots:
     void pictures_data();
     void pictures();
+    void largeSkins_data();
+    void largeSkins();
     void icons_data();
     void icons();
     void handCursor();
@@ -88,13 +92,7 @@ void TestResources::pictures_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("transparent");
 
-    // The stretched skins are made at the size the window shows them, the
-    // others keep their natural size.
     // clang-format off
-    QTest::newRow("dark, stretched")  << ":/skin/dark_big_background.png" << QSize(793, 563) << false;
-    QTest::newRow("grey")             << ":/skin/grey_big.png"            << QSize(852, 583) << false;
-    QTest::newRow("grey, stretched")  << ":/skin/grey_big_panel.png"      << QSize(625, 425) << false;
-    QTest::newRow("sand, stretched")  << ":/skin/sand_mid_panel.png"      << QSize(361, 145) << false;
     QTest::newRow("button")           << ":/skin/cmd_grey.png"            << QSize(256, 49)  << false;
     QTest::newRow("button down")      << ":/skin/cmd_grey_down.png"       << QSize(256, 49)  << false;
     QTest::newRow("button off")       << ":/skin/cmd_grey_disabled.png"   << QSize(256, 49)  << false;
@@ -110,7 +108,7 @@ void TestResources::pictures_data()
     // clang-format on
 }
 
-// Every picture is a PNG, which Qt reads without an image plugin.
+// Every small picture is a PNG, which Qt reads without an image plugin.
 void TestResources::pictures()
 {
     QFETCH(QString, path);
@@ -123,6 +121,42 @@ void TestResources::pictures()
     QVERIFY2(!pixmap.isNull(), qPrintable(path));
     QCOMPARE(pixmap.size(), size);
     QCOMPARE(pixmap.hasAlphaChannel(), transparent);
+}
+
+void TestResources::largeSkins_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QImage::Format>("format");
+
+    // The stretched ones are made at the size the window shows them.
+    // clang-format off
+    QTest::newRow("dark, stretched") << ":/skin/dark_big_background.pgm" << QSize(793, 563) << QImage::Format_Grayscale8;
+    QTest::newRow("grey")            << ":/skin/grey_big.pgm"            << QSize(852, 583) << QImage::Format_Grayscale8;
+    QTest::newRow("grey, stretched") << ":/skin/grey_big_panel.pgm"      << QSize(625, 425) << QImage::Format_Grayscale8;
+    QTest::newRow("sand, stretched") << ":/skin/sand_mid_panel.ppm"      << QSize(361, 145) << QImage::Format_RGB888;
+    // clang-format on
+}
+
+// The large skins are stored uncompressed, and the picture the window shows
+// is their pixels where they lie in the program: nothing decoded or copied.
+// They read the same through Qt's own reader.
+void TestResources::largeSkins()
+{
+    QFETCH(QString, path);
+    QFETCH(QSize, size);
+    QFETCH(QImage::Format, format);
+
+    const QResource resource(path);
+    QVERIFY2(resource.isValid(), qPrintable(path));
+    QCOMPARE(resource.compressionAlgorithm(), QResource::NoCompression);
+
+    const QImage shown = resourcePicture(path).toImage();
+    QCOMPARE(shown.size(), size);
+    QCOMPARE(shown.format(), format);
+    const uchar* stored = resource.data();
+    QVERIFY(shown.constBits() > stored && shown.constBits() < stored + resource.size());
+    QCOMPARE(shown, QImage(path).convertToFormat(format));
 }
 
 void TestResources::icons_data()
