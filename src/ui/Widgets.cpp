@@ -3,7 +3,9 @@
 #include "HandCursor.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -133,7 +135,7 @@ void RectShape::paintEvent(QPaintEvent*)
 const QCursor& handCursor()
 {
     // Qt ignores the hot spot stored in a cursor file, so it is passed here.
-    static const QCursor cursor(QPixmap(QStringLiteral(":/cursor/hand.png")),
+    static const QCursor cursor(resourcePicture(QStringLiteral(":/cursor/hand.png")),
                                 handCursorHotSpot().x(), handCursorHotSpot().y());
     return cursor;
 }
@@ -226,7 +228,12 @@ QPixmap resourcePicture(const QString& path)
             return QPixmap::fromImage(inPlace, Qt::NoFormatConversion);
         }
     }
-    return QPixmap::fromImage(QImage(path), Qt::NoFormatConversion);
+    // Told the format, the reader goes straight to Qt's own reader of it.
+    // Left to find it, it would first load every image plugin there is to
+    // ask whether one of them reads the format better.
+    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
 }
 
 void paintPendingUpdates(QWidget* window)

@@ -63,10 +63,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// A picture of the program's resources, in the pixel format it is stored in.
-// One stored uncompressed as binary Netpbm, grey (P5) or colour (P6) with
-// 255 as the largest value, is shown from where it lies in the program,
-// neither decoded nor copied; any other is read as usual.
+// A picture of the program's resources, read by Qt's reader of the format its
+// name ends in (PNG, Netpbm), and no image plugin. One stored uncompressed as
+// binary Netpbm, grey (P5) or colour (P6) with 255 as the largest value, is
+// shown from where it lies in the program, in its own pixel format, neither
+// decoded nor copied.
 QPixmap resourcePicture(const QString& path);
 
 // Whether a button reads the given caption, ignoring case: what NEXT does
