@@ -126,15 +126,16 @@ void TestResources::pictures()
 void TestResources::largeSkins_data()
 {
     QTest::addColumn<QString>("path");
-    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QSize>("size"); // natural size; none for a stretched one
     QTest::addColumn<QImage::Format>("format");
 
-    // The stretched ones are made at the size the window shows them.
+    // The stretched ones are made at the size the window shows them, which
+    // the window's own test checks against the layout.
     // clang-format off
-    QTest::newRow("dark, stretched") << ":/skin/dark_big_background.pgm" << QSize(793, 563) << QImage::Format_Grayscale8;
+    QTest::newRow("dark, stretched") << ":/skin/dark_big_background.pgm" << QSize()         << QImage::Format_Grayscale8;
     QTest::newRow("grey")            << ":/skin/grey_big.pgm"            << QSize(852, 583) << QImage::Format_Grayscale8;
-    QTest::newRow("grey, stretched") << ":/skin/grey_big_panel.pgm"      << QSize(625, 425) << QImage::Format_Grayscale8;
-    QTest::newRow("sand, stretched") << ":/skin/sand_mid_panel.ppm"      << QSize(361, 145) << QImage::Format_RGB888;
+    QTest::newRow("grey, stretched") << ":/skin/grey_big_panel.pgm"      << QSize()         << QImage::Format_Grayscale8;
+    QTest::newRow("sand, stretched") << ":/skin/sand_mid_panel.ppm"      << QSize()         << QImage::Format_RGB888;
     // clang-format on
 }
 
@@ -152,7 +153,9 @@ void TestResources::largeSkins()
     QCOMPARE(resource.compressionAlgorithm(), QResource::NoCompression);
 
     const QImage shown = resourcePicture(path).toImage();
-    QCOMPARE(shown.size(), size);
+    QVERIFY(!shown.isNull());
+    if (size.isValid())
+        QCOMPARE(shown.size(), size);
     QCOMPARE(shown.format(), format);
     const uchar* stored = resource.data();
     QVERIFY(shown.constBits() > stored && shown.constBits() < stored + resource.size());
