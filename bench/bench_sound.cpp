@@ -6,6 +6,7 @@
 
 #include "sound/AlsaPlayer.h"
 #include "sound/SoundQueue.h"
+#include "ui/Widgets.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -78,7 +79,7 @@ int main(int argc, char** argv)
     TimedPlayer player(alsa);
     SoundQueue* queue = nullptr;
     KeyWindow window(queue);
-    SoundQueue soundQueue(player, [&window] { window.repaint(); });
+    SoundQueue soundQueue(player, [&window] { paintPendingUpdates(&window); });
     queue = &soundQueue;
     window.resize(400, 300);
     window.show();

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Draws every picture, icon and cursor the trainer embeds, into assets/.
 # The outputs are committed; run this again only to change the artwork.
+# Pictures are PNG, which Qt reads without an image plugin; a picture the
+# window shows stretched is made at the size it is shown (see "stretched"),
+# and the large skins are Netpbm files that the program shows in place.
 #
 #   tools/make_assets.sh
 #
@@ -31,14 +34,26 @@ blue_bottom='#1f4862'
 accent='#e8962e'
 plate='#fbfaf4'
 
+# PNG's date chunks are left out so that a second run writes the same bytes.
+png_options=(-strip -define png:exclude-chunks=date,time)
+
+# A picture of at most 256 colours, as a PNG with a palette: the colours and
+# the one transparent colour of the GIF it is made through stay as they are.
+#   few_colours IN OUT.png
+few_colours() {
+  convert "$1" "$work/few_colours.gif"
+  convert "$work/few_colours.gif" "${png_options[@]}" "PNG8:$2"
+}
+
 # A picture with one transparent colour cannot blend its edges at run time,
 # so they are blended here against the colour it will stand on, and only
 # pixels that are mostly clear become transparent.
-#   to_gif_on ART.png BACKGROUND OUT.gif
-to_gif_on() {
+#   to_png_on ART.png BACKGROUND OUT.png
+to_png_on() {
   convert \( "$1" -background "$2" -flatten \) \
     \( "$1" -alpha extract -threshold 40% \) \
-    -alpha off -compose CopyOpacity -composite -colors 255 "$3"
+    -alpha off -compose CopyOpacity -composite -colors 255 "$work/on.gif"
+  few_colours "$work/on.gif" "$3"
 }
 
 # Sound waves: rings cut to the quarter that faces right. Thick arcs come
@@ -74,6 +89,16 @@ scratches() {
   echo "  -motion-blur 0x$3+$4 -auto-level -level 0,40% -evaluate multiply $5 )"
 }
 
+# The three textures are drawn at full size, 852 x 583 and 436 x 583, into
+# GIF masters that stay beside the embedded pictures but are not embedded:
+# the window shows each of them stretched, and only the stretched picture
+# goes into the program (see "stretched" below); the light grey paper is
+# also shown at natural size.
+#
+# These large pictures are stored as binary Netpbm (grey P5, colour P6):
+# uncompressed in the program, they are shown from its own memory, neither
+# decoded nor copied. The grey ones take one byte a pixel.
+
 # Dark grey scratched texture behind the whole main window, saved with the
 # older GIF87a header: a picture without transparency needs nothing newer.
 # shellcheck disable=SC2046
@@ -88,23 +113,46 @@ convert $(mottle 852 583 10 0.4) +level-colors '#2f2f2f,#414141' \
 # shellcheck disable=SC2046
 convert $(mottle 852 583 20 0.3) +level-colors '#dcdcdc,#eeeeee' \
   -colorspace Gray -colors 32 "$out/skin/grey_big.gif"
+convert "$out/skin/grey_big.gif" -strip "PGM:$out/skin/grey_big.pgm"
 
 # Sand: a warm base with fine light and dark grains.
 # shellcheck disable=SC2046
 convert $(mottle 436 583 30 0.9) +level-colors '#c4ab7a,#e6d3ab' \
   -colors 128 "$out/skin/sand_mid.gif"
 
+# What the window shows stretched is made here at the size it is shown, so
+# that the program never scales a picture. Each size is the control's own,
+# in twips, as the window lays it out: when the layout changes one, change
+# the number here and run this again.
+background_twips=(11895 8445) # Image6, the window background, from dark_big
+panel_twips=(9375 6375)       # Image5, the light panel around the frames, from grey_big
+menu_panel_twips=(5415 2775)  # Image9, the menu's sand panel behind the mode buttons, from sand_mid
+
+# Twips to whole pixels, 15 to the pixel, rounded as the program rounds them.
+px() { echo $((($1 + 7) / 15)); }
+
+# Pixel averaging is how Qt's smooth scaling shrinks a picture, so each
+# looks as it did when the program stretched the full-size one.
+#   stretched MASTER WIDTH_TWIPS HEIGHT_TWIPS PGM|PPM OUT
+stretched() {
+  convert "$1" -scale "$(px "$2")x$(px "$3")!" -depth 8 -strip "$4:$5"
+}
+stretched "$out/skin/dark_big.gif" "${background_twips[@]}" PGM "$out/skin/dark_big_background.pgm"
+stretched "$out/skin/grey_big.gif" "${panel_twips[@]}" PGM "$out/skin/grey_big_panel.pgm"
+stretched "$out/skin/sand_mid.gif" "${menu_panel_twips[@]}" PPM "$out/skin/sand_mid_panel.ppm"
+
 # Button faces: a soft vertical gradient with a one-pixel bevel. The pressed
 # face is darker and sunken; the disabled one nearly white and flat.
-#   button_face TOP BOTTOM OUT.gif [BEVEL OPTIONS...]
+#   button_face TOP BOTTOM OUT.png [BEVEL OPTIONS...]
 button_face() {
   local top=$1 bottom=$2 file=$3
   shift 3
-  convert -size 256x49 gradient:"$top-$bottom" "$@" -colors 64 "$file"
+  convert -size 256x49 gradient:"$top-$bottom" "$@" -colors 64 "$work/face.gif"
+  few_colours "$work/face.gif" "$file"
 }
-button_face '#f2f2f2' '#cbcbcb' "$out/skin/cmd_grey.gif" -raise 1
-button_face '#a9a9a9' '#bdbdbd' "$out/skin/cmd_grey_down.gif" +raise 1
-button_face '#fbfbfb' '#f1f1f1' "$out/skin/cmd_grey_disabled.gif"
+button_face '#f2f2f2' '#cbcbcb' "$out/skin/cmd_grey.png" -raise 1
+button_face '#a9a9a9' '#bdbdbd' "$out/skin/cmd_grey_down.png" +raise 1
+button_face '#fbfbfb' '#f1f1f1' "$out/skin/cmd_grey_disabled.png"
 
 # ----------------------------------------------------------------- mark ---
 
@@ -120,7 +168,7 @@ convert -size 256x256 gradient:"$blue_top-$blue_bottom" \
 
 # The logo: the mark over the wordmark on a light plate, so that it reads
 # on the white splash and on the dark main window alike.
-#   logo WIDTH HEIGHT MARK WORD_HEIGHT OUT.gif
+#   logo WIDTH HEIGHT MARK WORD_HEIGHT OUT.png
 logo() {
   local w=$1 h=$2 mark=$3 word=$4
   convert -size "${w}x${h}" xc:none \
@@ -131,10 +179,10 @@ logo() {
     "$work/logo.png"
   # Its rounded corners stand on white in the splash and on dark grey in the
   # main window, so they blend to a grey between the two.
-  to_gif_on "$work/logo.png" '#808080' "$5"
+  to_png_on "$work/logo.png" '#808080' "$5"
 }
-logo 95 44 26 13 "$out/splash/logo.gif"
-logo 102 57 34 17 "$out/main/logo.gif"
+logo 95 44 26 13 "$out/splash/logo.png"
+logo 102 57 34 17 "$out/main/logo.png"
 
 # --------------------------------------------------------------- splash ---
 
@@ -151,7 +199,10 @@ convert -size 302x145 xc:'#fdfdfb' \
   "$work/splash_waves.png" -compose Over -composite \
   -stroke "$accent" -strokewidth 2 -draw 'line 120,143 300,143' \
   -quality 92 "$work/splash.jpg"
-convert "$work/splash.jpg" -strip "$out/splash/background.jpg"
+convert "$work/splash.jpg" -strip "$work/background.jpg"
+# Kept as the JPEG decodes, decoded by the same method as Qt's JPEG reader.
+convert -define jpeg:dct-method=islow "$work/background.jpg" "${png_options[@]}" \
+  "PNG24:$out/splash/background.png"
 
 # ---------------------------------------------------------------- flags ---
 
@@ -162,12 +213,14 @@ convert -size 160x100 xc:'#012169' \
   -stroke '#c8102e' -strokewidth 7 -draw 'line 0,0 160,100' -draw 'line 0,100 160,0' \
   -stroke none -fill white -draw 'rectangle 63,0 96,99' -draw 'rectangle 0,33 159,66' \
   -fill '#c8102e' -draw 'rectangle 70,0 89,99' -draw 'rectangle 0,40 159,59' \
-  -filter Box -resize 16x10! -colors 32 "$out/main/flag_en.gif"
+  -filter Box -resize 16x10! -colors 32 "$work/flag_en.gif"
+few_colours "$work/flag_en.gif" "$out/main/flag_en.png"
 
 convert -size 150x100 xc:white \
   -fill '#d7141a' -draw 'rectangle 0,50 149,99' \
   -fill '#11457e' -draw 'polygon 0,0 75,50 0,99' \
-  -filter Box -resize 15x10! -colors 32 "$out/main/flag_cz.gif"
+  -filter Box -resize 15x10! -colors 32 "$work/flag_cz.gif"
+few_colours "$work/flag_cz.gif" "$out/main/flag_cz.png"
 
 # White, blue, red, with the coat of arms near the hoist. Its shield is only
 # five pixels wide, so it is set pixel by pixel: red, the white double
@@ -193,7 +246,7 @@ static char *flag_sk[] = {
 "rrrwwwrrrrrrrrr"
 };
 XPM
-convert "$work/flag_sk.xpm" "$out/main/flag_sk.gif"
+few_colours "$work/flag_sk.xpm" "$out/main/flag_sk.png"
 
 # ----------------------------------------------------------- loudspeaker ---
 
@@ -216,10 +269,10 @@ convert -size 50x41 xc:none "$work/listen_speaker.png" -gravity north -composite
   \( -background none -fill '#1f3550' -font "$font" -size 48x13 -gravity center \
      label:Listen \) -gravity south -geometry +0+0 -composite \
   "$work/listen.png"
-to_gif_on "$work/listen.png" '#e5e5e5' "$out/main/listen.gif"
+to_png_on "$work/listen.png" '#e5e5e5' "$out/main/listen.png"
 
 speaker 24 27 "$work/speaker_small.png"
-to_gif_on "$work/speaker_small.png" '#e5e5e5' "$out/main/speaker_small.gif"
+to_png_on "$work/speaker_small.png" '#e5e5e5' "$out/main/speaker_small.png"
 
 # ---------------------------------------------------------------- icons ---
 

@@ -1,6 +1,7 @@
 #include "app/Holder.h"
 
 #include "ui/Twips.h"
+#include "ui/Widgets.h"
 
 #include <QFrame>
 #include <QIcon>
@@ -15,7 +16,7 @@ QLabel* picture(QWidget* parent, const char* name, const char* resource)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setPixmap(QPixmap(QString::fromLatin1(resource)));
+    label->setPixmap(resourcePicture(QString::fromLatin1(resource)));
     return label;
 }
 
@@ -73,12 +74,13 @@ Holder::Holder(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindow
     Text1->hide();
     Text2->hide();
 
-    picDarkBig = picture(this, "picDarkBig", ":/skin/dark_big.gif");
-    picGreyBig = picture(this, "picGreyBig", ":/skin/grey_big.gif");
-    PicSandMid = picture(this, "PicSandMid", ":/skin/sand_mid.gif");
-    picCmdGrey = picture(this, "picCmdGrey", ":/skin/cmd_grey.gif");
-    picCmdGreyDown = picture(this, "picCmdGreyDown", ":/skin/cmd_grey_down.gif");
-    picCmdGreyDisabled = picture(this, "picCmdGreyDisabled", ":/skin/cmd_grey_disabled.gif");
+    picDarkBig = picture(this, "picDarkBig", ":/skin/dark_big_background.pgm");
+    picGreyBig = picture(this, "picGreyBig", ":/skin/grey_big.pgm");
+    picGreyBigPanel = picture(this, "picGreyBigPanel", ":/skin/grey_big_panel.pgm");
+    PicSandMid = picture(this, "PicSandMid", ":/skin/sand_mid_panel.ppm");
+    picCmdGrey = picture(this, "picCmdGrey", ":/skin/cmd_grey.png");
+    picCmdGreyDown = picture(this, "picCmdGreyDown", ":/skin/cmd_grey_down.png");
+    picCmdGreyDisabled = picture(this, "picCmdGreyDisabled", ":/skin/cmd_grey_disabled.png");
 }
 
 Language Holder::language() const

@@ -35,10 +35,15 @@ public:
     QLineEdit* Text1;
     QLineEdit* Text2;
 
-    // The skin pictures.
-    QLabel* picDarkBig;
-    QLabel* picGreyBig;
-    QLabel* PicSandMid;
+    // The skin pictures, each as the main window shows it. A picture shown
+    // stretched comes made at the size it is shown (tools/make_assets.sh),
+    // so that none is scaled at run time; the light grey paper is shown at
+    // natural size behind the frames and stretched as the panel around them,
+    // so it comes both ways.
+    QLabel* picDarkBig;      // stretched: the window background Image6
+    QLabel* picGreyBig;      // natural size: the frame backgrounds Image8 and Image1
+    QLabel* picGreyBigPanel; // picGreyBig stretched: the panel Image5
+    QLabel* PicSandMid;      // stretched: the menu's panel Image9
     QLabel* picCmdGrey;
     QLabel* picCmdGreyDown;
     QLabel* picCmdGreyDisabled;

@@ -31,7 +31,7 @@ MainWindow::MainWindow(Holder& holder, SoundPlayer& player, engine::RandomSource
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_holder(holder), m_clock(clock),
-      m_sound(std::make_unique<SoundQueue>(player, [this] { repaint(); })),
+      m_sound(std::make_unique<SoundQueue>(player, [this] { paintPendingUpdates(this); })),
       m_endProgram([] { QCoreApplication::quit(); })
 {
     setObjectName(QStringLiteral("frmKorvanta"));
@@ -71,10 +71,10 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::copySkinPictures()
 {
-    const QPixmap darkBig = m_holder.picDarkBig->pixmap();
+    // The pictures share their pixels with the holder's: nothing is copied.
     const QPixmap greyBig = m_holder.picGreyBig->pixmap();
-    c.Image6->setPicture(darkBig, true);
-    c.Image5->setPicture(greyBig, true);
+    c.Image6->setPicture(m_holder.picDarkBig->pixmap(), true);
+    c.Image5->setPicture(m_holder.picGreyBigPanel->pixmap(), true);
     c.Image8->setPicture(greyBig, false);
     c.Image1->setPicture(greyBig, false);
     c.Image9->setPicture(m_holder.PicSandMid->pixmap(), true);

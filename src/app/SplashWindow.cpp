@@ -31,7 +31,8 @@ QLabel* splashLabel(QWidget* parent, const char* name, QRect where, const char* 
 
 SplashWindow::SplashWindow(std::function<void()> onTick, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint),
-      m_background(QStringLiteral(":/splash/background.jpg")), m_onTick(std::move(onTick))
+      m_background(resourcePicture(QStringLiteral(":/splash/background.png"))),
+      m_onTick(std::move(onTick))
 {
     setObjectName(QStringLiteral("frmSplash"));
     setFixedSize(px(4530), px(2175));
@@ -50,7 +51,7 @@ SplashWindow::SplashWindow(std::function<void()> onTick, QWidget* parent)
     Image2 = new ClickLabel(this);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setGeometry(twipsRect(2550, 1440, 1425, 660));
-    Image2->setPicture(QPixmap(QStringLiteral(":/splash/logo.gif")), false);
+    Image2->setPicture(resourcePicture(QStringLiteral(":/splash/logo.png")), false);
     Label3[1] = splashLabel(this, "Label3(1)", twipsRect(2040, 1200, 2295, 255), "Arial", 9.75,
                             true, Qt::AlignHCenter);
     Label3[1]->setText(QString::fromUtf8(credits::years));

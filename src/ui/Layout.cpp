@@ -64,7 +64,7 @@ ClickLabel* picture(QWidget* parent, const char* name, QRect where, const char* 
 {
     auto* p = place(new ClickLabel(parent), name, where);
     if (resource)
-        p->setPicture(QPixmap(QString::fromLatin1(resource)), stretched);
+        p->setPicture(resourcePicture(QString::fromLatin1(resource)), stretched);
     return p;
 }
 
@@ -150,12 +150,12 @@ void buildWindowControls(QWidget* window, Controls& c)
     c.Label3_12->setText(QStringLiteral("Your grade:"));
     setTextColor(c.Label3_12, lightGrey);
 
-    c.Image2 = picture(window, "Image2", twipsRect(10080, 7440, 1530, 855), ":/main/logo.gif");
+    c.Image2 = picture(window, "Image2", twipsRect(10080, 7440, 1530, 855), ":/main/logo.png");
     c.Image6 = picture(window, "Image6", twipsRect(0, -60, 11895, 8445));
 
     // A small loudspeaker that replays like the large one but is never shown.
     c.Image3 = picture(window, "Image3", twipsRect(9360, 2040, 360, 405),
-                       ":/main/speaker_small.gif", true);
+                       ":/main/speaker_small.png", true);
     c.Image3->setCursor(handCursor());
     c.Image3->hide();
 
@@ -194,9 +194,9 @@ void buildMenu(QFrame* menu, Controls& c)
     c.cmdOptions->setCursor(handCursor());
     c.cmdOptions->setAccessibleName(speakable(c.cmdOptions->text()));
 
-    c.Image13 = picture(menu, "Image13", twipsRect(6240, 120, 240, 150), ":/main/flag_en.gif");
-    c.Image12 = picture(menu, "Image12", twipsRect(6960, 120, 225, 150), ":/main/flag_sk.gif");
-    c.Image4 = picture(menu, "Image4", twipsRect(6600, 120, 225, 150), ":/main/flag_cz.gif");
+    c.Image13 = picture(menu, "Image13", twipsRect(6240, 120, 240, 150), ":/main/flag_en.png");
+    c.Image12 = picture(menu, "Image12", twipsRect(6960, 120, 225, 150), ":/main/flag_sk.png");
+    c.Image4 = picture(menu, "Image4", twipsRect(6600, 120, 225, 150), ":/main/flag_cz.png");
     // Each flag names its language in that language, whatever the interface
     // speaks at the moment: the learner who needs it can read it.
     for (auto [flag, name] : {std::pair{c.Image13, "English"}, std::pair{c.Image4, "Čeština"},
@@ -288,7 +288,7 @@ void buildPractice(QFrame* practice, Controls& c)
     c.Label9 =
         label(practice, "Label9", twipsRect(600, 2040, 7695, 495), promptFont, Qt::AlignHCenter);
     c.Label9->setText(QStringLiteral("Listen to the sound and press the right key"));
-    c.Image10 = picture(practice, "Image10", twipsRect(4080, 2400, 750, 615), ":/main/listen.gif");
+    c.Image10 = picture(practice, "Image10", twipsRect(4080, 2400, 750, 615), ":/main/listen.png");
     c.Image10->setCursor(handCursor());
     c.Image10->setToolTip(texts::playAgainTip.in(Language::English));
     c.Image10->setAccessibleName(texts::playAgain.in(Language::English));

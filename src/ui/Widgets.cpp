@@ -2,11 +2,18 @@
 
 #include "HandCursor.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResource>
 #include <QScreen>
+
+#include <cctype>
+#include <optional>
 
 GraphicalButton::GraphicalButton(const QString& caption, QWidget* parent) : QAbstractButton(parent)
 {
@@ -88,7 +95,10 @@ ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent)
 
 void ClickLabel::setPicture(const QPixmap& picture, bool stretched)
 {
-    setScaledContents(stretched);
+    // A stretched picture made at the label's size is shown as it is. Any
+    // other is scaled by QLabel when it paints, which keeps a scaled copy
+    // beside the picture and takes time at the first paint.
+    setScaledContents(stretched && picture.size() != size());
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setPixmap(picture);
 }
@@ -125,7 +135,7 @@ void RectShape::paintEvent(QPaintEvent*)
 const QCursor& handCursor()
 {
     // Qt ignores the hot spot stored in a cursor file, so it is passed here.
-    static const QCursor cursor(QPixmap(QStringLiteral(":/cursor/hand.png")),
+    static const QCursor cursor(resourcePicture(QStringLiteral(":/cursor/hand.png")),
                                 handCursorHotSpot().x(), handCursorHotSpot().y());
     return cursor;
 }
@@ -146,6 +156,97 @@ void setHandPointer(QWidget* widget, bool hand)
 bool hasHandPointer(const QWidget* widget)
 {
     return widget->testAttribute(Qt::WA_SetCursor) && widget->cursor().shape() == Qt::BitmapCursor;
+}
+
+namespace
+{
+
+// The header of a binary Netpbm picture: "P5" or "P6", then the width, the
+// height and the largest value, each after white space and comments, then
+// one white-space character before the rows.
+struct NetpbmHeader {
+    int channels = 0; // 1 grey, 3 colour
+    int width = 0;
+    int height = 0;
+    qsizetype rows = 0; // where the rows start
+};
+
+std::optional<NetpbmHeader> readNetpbmHeader(QByteArrayView bytes)
+{
+    qsizetype at = 2;
+    auto number = [&]() -> std::optional<int> {
+        while (at < bytes.size() &&
+               (std::isspace(static_cast<unsigned char>(bytes[at])) || bytes[at] == '#')) {
+            if (bytes[at] == '#')
+                while (at < bytes.size() && bytes[at] != '\n')
+                    ++at;
+            else
+                ++at;
+        }
+        int value = 0;
+        const qsizetype first = at;
+        while (at < bytes.size() && std::isdigit(static_cast<unsigned char>(bytes[at])) &&
+               value < 100000)
+            value = value * 10 + (bytes[at++] - '0');
+        if (at == first || value >= 100000)
+            return std::nullopt;
+        return value;
+    };
+    if (bytes.size() < 2 || bytes[0] != 'P' || (bytes[1] != '5' && bytes[1] != '6'))
+        return std::nullopt;
+    NetpbmHeader header;
+    header.channels = bytes[1] == '5' ? 1 : 3;
+    const std::optional<int> width = number();
+    const std::optional<int> height = number();
+    const std::optional<int> largest = number();
+    if (!width || !height || !largest || *width == 0 || *height == 0 || *largest != 255 ||
+        at >= bytes.size() || !std::isspace(static_cast<unsigned char>(bytes[at])))
+        return std::nullopt;
+    header.width = *width;
+    header.height = *height;
+    header.rows = at + 1;
+    if (bytes.size() - header.rows < qsizetype(header.width) * header.height * header.channels)
+        return std::nullopt;
+    return header;
+}
+
+} // namespace
+
+QPixmap resourcePicture(const QString& path)
+{
+    const QResource resource(path);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
+        const auto* data = resource.data();
+        const QByteArrayView bytes(data, resource.size());
+        if (const std::optional<NetpbmHeader> header = readNetpbmHeader(bytes)) {
+            // The resource lies in the program for as long as it runs, and a
+            // picture read from const data is never written to.
+            const QImage inPlace(data + header->rows, header->width, header->height,
+                                 qsizetype(header->width) * header->channels,
+                                 header->channels == 1 ? QImage::Format_Grayscale8
+                                                       : QImage::Format_RGB888);
+            return QPixmap::fromImage(inPlace, Qt::NoFormatConversion);
+        }
+    }
+    // Told the format, the reader goes straight to Qt's own reader of it.
+    // Left to find it, it would first load every image plugin there is to
+    // ask whether one of them reads the format better.
+    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
+void paintPendingUpdates(QWidget* window)
+{
+    // A control that changes marks its area dirty, and the window's repaint
+    // manager posts one UpdateRequest to the window, which paints the dirty
+    // areas and sends those alone to the screen. A control that is shown
+    // first posts itself an UpdateLater, which marks its area when it is
+    // delivered. Delivering these two kinds now, and no other event, is the
+    // paint that the event loop would have done next; repaint() would paint
+    // the whole window.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
+    QCoreApplication::sendPostedEvents(window->window(), QEvent::UpdateRequest);
 }
 
 void centreOnScreen(QWidget* window)

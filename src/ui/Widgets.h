@@ -63,6 +63,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
+// A picture of the program's resources, read by Qt's reader of the format its
+// name ends in (PNG, Netpbm), and no image plugin. One stored uncompressed as
+// binary Netpbm, grey (P5) or colour (P6) with 255 as the largest value, is
+// shown from where it lies in the program, in its own pixel format, neither
+// decoded nor copied.
+QPixmap resourcePicture(const QString& path);
+
 // Whether a button reads the given caption, ignoring case: what NEXT does
 // hangs on its caption, and every test of it compares this way.
 bool hasCaption(const QAbstractButton* button, const char* caption);
@@ -74,6 +81,13 @@ const QCursor& handCursor();
 // slots the hand also marks a slot that plays its letter when clicked.
 void setHandPointer(QWidget* widget, bool hand);
 bool hasHandPointer(const QWidget* widget);
+
+// Paints what the window's controls have asked to have painted since it last
+// painted, and sends just that to the screen, now: nothing else is painted
+// again, and no input or timer is handled meanwhile. The window calls it
+// before a recording blocks the thread, so that the changes of the handler
+// that queued it are seen while it plays.
+void paintPendingUpdates(QWidget* window);
 
 // Places a window in the middle of the screen's free area.
 void centreOnScreen(QWidget* window);

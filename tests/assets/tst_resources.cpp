@@ -1,12 +1,14 @@
-// The embedded pictures reach a program that only links korvanta_assets, in
-// the formats and sizes the windows lay out, and Qt's image plugins read
-// every one of them.
+// The embedded pictures reach the program in the formats and sizes the
+// windows lay out, and Qt reads every one of them;
+// the icons and the cursor hold the images their formats promise.
 
 #include "HandCursor.h"
+#include "ui/Widgets.h"
 
 #include <QFile>
 #include <QImageReader>
 #include <QPixmap>
+#include <QResource>
 #include <QtEndian>
 #include <QtTest>
 
@@ -77,6 +79,8 @@ class TestResources : public QObject
 private slots:
     void pictures_data();
     void pictures();
+    void largeSkins_data();
+    void largeSkins();
     void icons_data();
     void icons();
     void handCursor();
@@ -85,47 +89,77 @@ private slots:
 void TestResources::pictures_data()
 {
     QTest::addColumn<QString>("path");
-    QTest::addColumn<QByteArray>("signature");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("transparent");
 
-    const QByteArray gif87 = "GIF87a";
-    const QByteArray gif89 = "GIF89a";
-    const QByteArray jpeg = "\xFF\xD8\xFF";
-    const QByteArray png = "\x89PNG";
-
     // clang-format off
-    QTest::newRow("dark")         << ":/skin/dark_big.gif"          << gif87 << QSize(852, 583) << false;
-    QTest::newRow("grey")         << ":/skin/grey_big.gif"          << gif89 << QSize(852, 583) << false;
-    QTest::newRow("sand")         << ":/skin/sand_mid.gif"          << gif89 << QSize(436, 583) << false;
-    QTest::newRow("button")       << ":/skin/cmd_grey.gif"          << gif89 << QSize(256, 49)  << false;
-    QTest::newRow("button down")  << ":/skin/cmd_grey_down.gif"     << gif89 << QSize(256, 49)  << false;
-    QTest::newRow("button off")   << ":/skin/cmd_grey_disabled.gif" << gif89 << QSize(256, 49)  << false;
-    QTest::newRow("splash")       << ":/splash/background.jpg"      << jpeg  << QSize(302, 145) << false;
-    QTest::newRow("splash logo")  << ":/splash/logo.gif"            << gif89 << QSize(95, 44)   << true;
-    QTest::newRow("main logo")    << ":/main/logo.gif"              << gif89 << QSize(102, 57)  << true;
-    QTest::newRow("flag en")      << ":/main/flag_en.gif"           << gif89 << QSize(16, 10)   << false;
-    QTest::newRow("flag cz")      << ":/main/flag_cz.gif"           << gif89 << QSize(15, 10)   << false;
-    QTest::newRow("flag sk")      << ":/main/flag_sk.gif"           << gif89 << QSize(15, 10)   << false;
-    QTest::newRow("listen")       << ":/main/listen.gif"            << gif89 << QSize(50, 41)   << true;
-    QTest::newRow("speaker")      << ":/main/speaker_small.gif"     << gif89 << QSize(24, 27)   << true;
-    QTest::newRow("hand picture") << ":/cursor/hand.png"            << png   << QSize(32, 32)   << true;
+    QTest::newRow("button")           << ":/skin/cmd_grey.png"            << QSize(256, 49)  << false;
+    QTest::newRow("button down")      << ":/skin/cmd_grey_down.png"       << QSize(256, 49)  << false;
+    QTest::newRow("button off")       << ":/skin/cmd_grey_disabled.png"   << QSize(256, 49)  << false;
+    QTest::newRow("splash")           << ":/splash/background.png"        << QSize(302, 145) << false;
+    QTest::newRow("splash logo")      << ":/splash/logo.png"              << QSize(95, 44)   << true;
+    QTest::newRow("main logo")        << ":/main/logo.png"                << QSize(102, 57)  << true;
+    QTest::newRow("flag en")          << ":/main/flag_en.png"             << QSize(16, 10)   << false;
+    QTest::newRow("flag cz")          << ":/main/flag_cz.png"             << QSize(15, 10)   << false;
+    QTest::newRow("flag sk")          << ":/main/flag_sk.png"             << QSize(15, 10)   << false;
+    QTest::newRow("listen")           << ":/main/listen.png"              << QSize(50, 41)   << true;
+    QTest::newRow("speaker")          << ":/main/speaker_small.png"       << QSize(24, 27)   << true;
+    QTest::newRow("hand picture")     << ":/cursor/hand.png"              << QSize(32, 32)   << true;
     // clang-format on
 }
 
+// Every small picture is a PNG, which Qt reads without an image plugin.
 void TestResources::pictures()
 {
     QFETCH(QString, path);
-    QFETCH(QByteArray, signature);
     QFETCH(QSize, size);
     QFETCH(bool, transparent);
 
-    QVERIFY2(resourceBytes(path).startsWith(signature), qPrintable(path));
+    QVERIFY2(resourceBytes(path).startsWith("\x89PNG\r\n\x1A\n"), qPrintable(path));
 
     const QPixmap pixmap(path);
     QVERIFY2(!pixmap.isNull(), qPrintable(path));
     QCOMPARE(pixmap.size(), size);
     QCOMPARE(pixmap.hasAlphaChannel(), transparent);
+}
+
+void TestResources::largeSkins_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("size"); // natural size; none for a stretched one
+    QTest::addColumn<QImage::Format>("format");
+
+    // The stretched ones are made at the size the window shows them, which
+    // the window's own test checks against the layout.
+    // clang-format off
+    QTest::newRow("dark, stretched") << ":/skin/dark_big_background.pgm" << QSize()         << QImage::Format_Grayscale8;
+    QTest::newRow("grey")            << ":/skin/grey_big.pgm"            << QSize(852, 583) << QImage::Format_Grayscale8;
+    QTest::newRow("grey, stretched") << ":/skin/grey_big_panel.pgm"      << QSize()         << QImage::Format_Grayscale8;
+    QTest::newRow("sand, stretched") << ":/skin/sand_mid_panel.ppm"      << QSize()         << QImage::Format_RGB888;
+    // clang-format on
+}
+
+// The large skins are stored uncompressed, and the picture the window shows
+// is their pixels where they lie in the program: nothing decoded or copied.
+// They read the same through Qt's own reader.
+void TestResources::largeSkins()
+{
+    QFETCH(QString, path);
+    QFETCH(QSize, size);
+    QFETCH(QImage::Format, format);
+
+    const QResource resource(path);
+    QVERIFY2(resource.isValid(), qPrintable(path));
+    QCOMPARE(resource.compressionAlgorithm(), QResource::NoCompression);
+
+    const QImage shown = resourcePicture(path).toImage();
+    QVERIFY(!shown.isNull());
+    if (size.isValid())
+        QCOMPARE(shown.size(), size);
+    QCOMPARE(shown.format(), format);
+    const uchar* stored = resource.data();
+    QVERIFY(shown.constBits() > stored && shown.constBits() < stored + resource.size());
+    QCOMPARE(shown, QImage(path).convertToFormat(format));
 }
 
 void TestResources::icons_data()

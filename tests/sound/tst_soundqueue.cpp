@@ -3,6 +3,7 @@
 #include "sound/AlsaPlayer.h"
 #include "sound/SoundQueue.h"
 #include "support/RecorderPlayer.h"
+#include "ui/Widgets.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -217,9 +218,17 @@ private slots:
     }
 
     // What the queuing handler changed, on the window and on its controls, is
-    // on screen when the recording starts.
+    // on screen when the recording starts: whether the event loop painted it
+    // before the tick, or the tick came first, as it may on a busy machine.
+    void paintsTheHandlersChangesBeforePlaying_data()
+    {
+        QTest::addColumn<bool>("tickFirst");
+        QTest::newRow("painted before the tick") << false;
+        QTest::newRow("tick before the paint") << true;
+    }
     void paintsTheHandlersChangesBeforePlaying()
     {
+        QFETCH(bool, tickFirst);
         QStringList log;
         LogWindow window(log);
         PaintProbe slot(&window);
@@ -230,7 +239,7 @@ private slots:
         QTRY_VERIFY(window.painted.isEmpty() && slot.painted.isEmpty());
 
         RecorderPlayer player;
-        SoundQueue queue(player, [&window] { window.repaint(); });
+        SoundQueue queue(player, [&window] { paintPendingUpdates(&window); });
         QString windowAtPlay = QStringLiteral("(not played)");
         QString slotAtPlay = QStringLiteral("(not played)");
         player.duringPlay = [&](const QString&) {
@@ -244,8 +253,16 @@ private slots:
             slot.showText(QStringLiteral("K"));
             queue.QueueSound(QStringLiteral("Files\\K.wav"), Voice::Female);
         };
-        QCoreApplication::postEvent(&window, new QKeyEvent(QEvent::KeyPress, Qt::Key_K,
-                                                           Qt::NoModifier, QStringLiteral("k")));
+        if (tickFirst) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_K, Qt::NoModifier, QStringLiteral("k"));
+            QCoreApplication::sendEvent(&window, &key);
+            QVERIFY(slot.painted.isEmpty());
+            QMetaObject::invokeMethod(const_cast<QTimer*>(&queue.tmrSound()), "timeout");
+        } else {
+            QCoreApplication::postEvent(
+                &window,
+                new QKeyEvent(QEvent::KeyPress, Qt::Key_K, Qt::NoModifier, QStringLiteral("k")));
+        }
         QTRY_COMPARE(player.paths.size(), 1);
         QCOMPARE(windowAtPlay, QStringLiteral("Level 4"));
         QCOMPARE(slotAtPlay, QStringLiteral("K"));

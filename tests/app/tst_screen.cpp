@@ -1,0 +1,231 @@
+// What the learner sees: the changes of the handler that queued a recording
+// are on screen when it starts to play, and nothing that did not change is
+// painted again for it; the skin pictures, made at the sizes they are shown,
+// look as the full-size pictures stretched by the window used to look.
+
+#include "modes/GroupsMode.h"
+#include "modes/ListeningMode.h"
+#include "ui/Widgets.h"
+
+#include "support/WindowFixture.h"
+
+#include <QFrame>
+#include <QPaintEvent>
+#include <QScreen>
+#include <QtTest>
+
+namespace
+{
+
+// The areas of a widget that are painted, in its window's coordinates.
+class PaintLog : public QObject
+{
+public:
+    explicit PaintLog(QWidget* watched) : m_watched(watched) { watched->installEventFilter(this); }
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region().translated(
+                m_watched->mapTo(m_watched->window(), QPoint()));
+        return false;
+    }
+
+private:
+    QWidget* m_watched;
+};
+
+// What the screen shows of the window: offscreen, its backing store.
+QImage onScreen(QWidget* window)
+{
+    return window->screen()
+        ->grabWindow(window->winId())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The window as it would be painted now, from its controls' present state.
+QImage asItIsNow(QWidget* window)
+{
+    return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QRegion areaOf(std::initializer_list<QWidget*> widgets)
+{
+    QRegion area;
+    for (QWidget* w : widgets)
+        area += QRect(w->mapTo(w->window(), QPoint()), w->size());
+    return area;
+}
+
+// The largest difference of one colour channel between two pictures of one
+// size, and how many pixels differ at all.
+struct Difference {
+    int largest = 0;
+    qsizetype pixels = 0;
+};
+
+Difference compare(const QImage& a, const QImage& b)
+{
+    Difference d;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* lineA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* lineB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            const int channel = std::max({std::abs(qRed(lineA[x]) - qRed(lineB[x])),
+                                          std::abs(qGreen(lineA[x]) - qGreen(lineB[x])),
+                                          std::abs(qBlue(lineA[x]) - qBlue(lineB[x]))});
+            d.largest = std::max(d.largest, channel);
+            d.pixels += channel > 0 ? 1 : 0;
+        }
+    }
+    return d;
+}
+
+QPixmap master(const char* file)
+{
+    return QPixmap(QStringLiteral(KORVANTA_SKIN_MASTERS_DIR "/") + QString::fromLatin1(file));
+}
+
+} // namespace
+
+class ScreenTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void changesAreOnScreenWhenThePlayStarts_data();
+    void changesAreOnScreenWhenThePlayStarts();
+    void stretchedPicturesComeAtTheirShownSize();
+    void skinLooksAsTheFullSizePicturesStretched_data();
+    void skinLooksAsTheFullSizePicturesStretched();
+};
+
+void ScreenTest::changesAreOnScreenWhenThePlayStarts_data()
+{
+    QTest::addColumn<QString>("handler");
+    QTest::newRow("Listening: the answer slot") << "listening";
+    QTest::newRow("Learn spelling: the large letter") << "learn spelling";
+    QTest::newRow("Listening: groups: the level") << "groups";
+}
+
+void ScreenTest::changesAreOnScreenWhenThePlayStarts()
+{
+    QFETCH(QString, handler);
+    WindowFixture f(Language::English, {0.5});
+    QVERIFY(f.show());
+    const Controls& c = f.c();
+    QWidget* window = f.window.get();
+
+    if (handler == QLatin1String("listening")) {
+        c.cmdStart->click();
+        QVERIFY(f.settle()); // the first letter has been heard
+    } else if (handler == QLatin1String("learn spelling")) {
+        c.Command2->click();
+    }
+    // Whatever the event loop still had to paint, it paints now.
+    QTRY_COMPARE(onScreen(window), asItIsNow(window));
+
+    PaintLog background(c.Image6);
+    PaintLog panel(c.Image5);
+    QRegion backgroundPainted;
+    QRegion panelPainted;
+    QImage atPlay;
+    QImage expected;
+    f.player.duringPlay = [&](const QString&) {
+        backgroundPainted = background.painted;
+        panelPainted = panel.painted;
+        atPlay = onScreen(window);
+        expected = asItIsNow(window); // which paints every control
+    };
+    const QImage beforeHandler = onScreen(window);
+    const qsizetype played = f.player.paths.size();
+
+    // The handler changes what the learner sees and queues a recording.
+    QRegion changed;
+    if (handler == QLatin1String("listening")) {
+        const QString letter = f.mode<ListeningMode>(PracticeMode::Listening).strCorrect();
+        QTest::keyClick(QApplication::focusWidget(), letter.toLower().front().toLatin1());
+        changed = areaOf({c.Label5[0]});
+    } else if (handler == QLatin1String("learn spelling")) {
+        QTest::keyClick(QApplication::focusWidget(), 'k');
+        changed = areaOf({c.lblLetter});
+    } else {
+        c.cmdGroups->click(); // the level shows, and the menu gives way
+        QMetaObject::invokeMethod(f.window->findChild<QTimer*>(QStringLiteral("tmrSpell")),
+                                  "timeout"); // the first letter of the group
+        // The focus also leaves the Exit button for the answer box.
+        changed = areaOf({c.lblGrade, c.Label3_12, c.fmeSpelling, c.Command1});
+    }
+    QCOMPARE(onScreen(window), beforeHandler); // nothing is painted inside the handler
+
+    // The sound timer ticks before the event loop has painted anything, as
+    // it may when the machine is busy.
+    QVERIFY(f.window->sound().tmrSound().isActive());
+    QMetaObject::invokeMethod(const_cast<QTimer*>(&f.window->sound().tmrSound()), "timeout");
+    QCOMPARE(f.player.paths.size(), played + 1);
+
+    QVERIFY(!atPlay.isNull());
+    QCOMPARE(atPlay, expected);
+    // The pictures behind the changes are painted again only where they
+    // show through a change.
+    QVERIFY(atPlay != beforeHandler);
+    QVERIFY2((backgroundPainted - changed).isEmpty(), "the window background was painted");
+    QVERIFY2((panelPainted - changed).isEmpty(), "the panel around the frames was painted");
+}
+
+void ScreenTest::stretchedPicturesComeAtTheirShownSize()
+{
+    // Made by tools/make_assets.sh at the sizes of the layout: a control that
+    // changes its size needs its picture made again, or it is scaled at run
+    // time.
+    WindowFixture f;
+    const Controls& c = f.c();
+    for (ClickLabel* stretched : {c.Image6, c.Image5, c.Image9}) {
+        QCOMPARE(stretched->pixmap().size(), stretched->size());
+        QVERIFY2(!stretched->hasScaledContents(), qPrintable(stretched->objectName()));
+    }
+}
+
+void ScreenTest::skinLooksAsTheFullSizePicturesStretched_data()
+{
+    QTest::addColumn<bool>("menu");
+    QTest::newRow("menu") << true;
+    QTest::newRow("practice screen") << false;
+}
+
+// The window beside one that stretches the full-size pictures as the window
+// did when it scaled them itself: the pictures made in advance are averaged
+// the same way, and differ by rounding alone.
+void ScreenTest::skinLooksAsTheFullSizePicturesStretched()
+{
+    QFETCH(bool, menu);
+    WindowFixture made;
+    WindowFixture stretching;
+    const Controls& old = stretching.c();
+    old.Image6->setPicture(master("dark_big.gif"), true);
+    old.Image5->setPicture(master("grey_big.gif"), true);
+    old.Image9->setPicture(master("sand_mid.gif"), true);
+    old.Image8->setPicture(master("grey_big.gif"), false);
+    old.Image1->setPicture(master("grey_big.gif"), false);
+    QVERIFY(old.Image6->hasScaledContents());
+
+    // Each is grabbed while it is the active window, which marks the focus.
+    QImage now;
+    QImage before;
+    for (auto [f, grab] : {std::pair{&made, &now}, std::pair{&stretching, &before}}) {
+        QVERIFY(f->show());
+        f->c().fmeSetting->setVisible(menu);
+        *grab = asItIsNow(f->window.get());
+        f->window->hide();
+    }
+    QCOMPARE(now.size(), before.size());
+    const Difference d = compare(now, before);
+    QVERIFY2(d.largest <= 1, qPrintable(QStringLiteral("a channel differs by %1").arg(d.largest)));
+    QVERIFY2(d.pixels < now.width() * now.height() / 20,
+             qPrintable(QStringLiteral("%1 pixels differ").arg(d.pixels)));
+}
+
+QTEST_MAIN(ScreenTest)
+#include "tst_screen.moc"
