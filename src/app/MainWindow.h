@@ -39,7 +39,7 @@ public:
                QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    const Controls& controls() const { return c; }
+    const Controls& controls() const { return m_c; }
     const PracticeState& state() const { return m_state; }
     const SoundQueue& sound() const { return *m_sound; }
     Modes& modes() const { return *m_modes; }
@@ -76,7 +76,7 @@ private:
 
     Holder& m_holder;
     ModeClock m_clock;
-    Controls c;
+    Controls m_c;
     PracticeState m_state;
     std::unique_ptr<SoundQueue> m_sound;
     std::unique_ptr<Modes> m_modes;

@@ -8,13 +8,13 @@
 OptionsWindow::OptionsWindow(Controls& controls, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      c(controls)
+      m_c(controls)
 {
-    buildOptionsWindowLayout(this, c);
+    buildOptionsWindowLayout(this, m_c);
     setWindowTitle(QStringLiteral("Options"));
     setModal(true);
     // Esc reaches the dialog's own reject(); Close does the same.
-    connect(c.cmdClose, &QAbstractButton::clicked, this, &QDialog::reject);
+    connect(m_c.cmdClose, &QAbstractButton::clicked, this, &QDialog::reject);
 }
 
 void OptionsWindow::openAtFirstOption()
@@ -22,6 +22,6 @@ void OptionsWindow::openAtFirstOption()
     // Without this the window would give the focus back to the control that
     // held it when it closed; were that the own selection box, its taking
     // the focus would turn the own selection on again by itself.
-    c.chkProb->setFocus();
+    m_c.chkProb->setFocus();
     open();
 }

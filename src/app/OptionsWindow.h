@@ -21,5 +21,5 @@ public:
     void openAtFirstOption();
 
 private:
-    Controls& c;
+    Controls& m_c;
 };

@@ -8,6 +8,7 @@
 #include "sound/RecordingPath.h"
 #include "sound/SoundQueue.h"
 #include "ui/Colors.h"
+#include "ui/MenuOptions.h"
 #include "ui/Widgets.h"
 
 #include <QCheckBox>
@@ -49,18 +50,7 @@ void showOnPracticeScreen(ModeContext& ctx, std::initializer_list<QWidget*> show
 bool ComposeSet(ModeContext& ctx)
 {
     const Controls& c = ctx.c;
-    engine::MenuOptions options;
-    options.chkLet = c.chkLet->isChecked();
-    options.chkNum = c.chkNum->isChecked();
-    options.chkProb = c.chkProb->isChecked();
-    options.chkAEI = c.chkAEI->isChecked();
-    options.chkGHJ = c.chkGHJ->isChecked();
-    options.chkCS = c.chkCS->isChecked();
-    options.chkYVWUQ = c.chkYVWUQ->isChecked();
-    options.Check1 = c.Check1->isChecked();
-    options.Text1 = c.Text1->text().toStdString();
-
-    const engine::ComposedSet composed = engine::ComposeSet(options);
+    const engine::ComposedSet composed = engine::ComposeSet(readMenuOptions(c));
     const QString text1 = QString::fromStdString(composed.Text1);
     if (text1 != c.Text1->text())
         c.Text1->setText(text1);
