@@ -1,4 +1,4 @@
-// Latency of a letter sound: from QueueSound, and from a key press, to the
+// Latency of a letter sound: from queueSound, and from a key press, to the
 // first frame handed to ALSA, through the file PCM. Prints median and spread.
 //   korvanta_bench_sound [runs]
 
@@ -52,7 +52,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
-        m_queue->PlayTypedLetter(event->text(), Voice::Female);
+        m_queue->queueLetter(event->text(), Voice::Female);
     }
 
 private:
@@ -103,8 +103,8 @@ int main(int argc, char** argv)
         return ms;
     };
 
-    report("QueueSound -> first frame",
-           measure([&] { soundQueue.QueueSound(QStringLiteral("Files\\A.wav"), Voice::Female); }));
+    report("queueSound -> first frame",
+           measure([&] { soundQueue.queueSound(QStringLiteral("Files\\A.wav"), Voice::Female); }));
     // The lower-case letter also takes the case-insensitive lookup.
     report("key event -> first frame", measure([&] {
                QCoreApplication::postEvent(

@@ -80,8 +80,8 @@ int main(int argc, char** argv)
     holder.select(Language::English);
     MainWindow window(holder, player, random, random);
     const Controls& c = window.controls();
-    c.Check1->setChecked(true); // practise Q alone: every group is QQQ
-    c.Text1->setText(QStringLiteral("q"));
+    c.practiseSelectedBox->setChecked(true); // practise Q alone: every group is QQQ
+    c.ownLettersBox->setText(QStringLiteral("q"));
 
     std::printf("%9s %9s | %29s | %9s | %s\n", "recording", "expected",
                 "onset to onset: median, min, max", "late by", "click to first onset");
@@ -100,7 +100,7 @@ int main(int argc, char** argv)
             player.expected = kGroupLength;
             const auto asked = Clock::now();
             if (!started) {
-                c.cmdGroups->click();
+                window.findChild<QAbstractButton*>(QStringLiteral("groupsButton"))->click();
                 started = true;
             } else {
                 window.modes().replay(ReplayControl::Loudspeaker); // the group once more

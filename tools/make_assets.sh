@@ -124,9 +124,9 @@ convert $(mottle 436 583 30 0.9) +level-colors '#c4ab7a,#e6d3ab' \
 # that the program never scales a picture. Each size is the control's own,
 # in twips, as the window lays it out: when the layout changes one, change
 # the number here and run this again.
-background_twips=(11895 8445) # Image6, the window background, from dark_big
-panel_twips=(9375 6375)       # Image5, the light panel around the frames, from grey_big
-menu_panel_twips=(5415 2775)  # Image9, the menu's sand panel behind the mode buttons, from sand_mid
+background_twips=(11895 8445) # windowBackground, the window background, from dark_big
+panel_twips=(9375 6375)       # panelPicture, the light panel around the frames, from grey_big
+menu_panel_twips=(5415 2775)  # modePanel, the menu's sand panel behind the mode buttons, from sand_mid
 
 # Twips to whole pixels, 15 to the pixel, rounded as the program rounds them.
 px() { echo $((($1 + 7) / 15)); }

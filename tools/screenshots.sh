@@ -36,9 +36,9 @@ LEARN=("$HARNESS_FRAME_ORIGIN" 2520 720 3975 435)
 READING=("$HARNESS_FRAME_ORIGIN" 2520 2520 3975 435)
 OPTIONS=("$HARNESS_FRAME_ORIGIN" 7335 3360 1335 450)
 declare -A FLAG=(
-    [en]="$HARNESS_FRAME_ORIGIN 6240 120 240 150" # Image13
-    [cs]="$HARNESS_FRAME_ORIGIN 6600 120 225 150" # Image4
-    [sk]="$HARNESS_FRAME_ORIGIN 6960 120 225 150" # Image12
+    [en]="$HARNESS_FRAME_ORIGIN 6240 120 240 150" # englishFlag
+    [cs]="$HARNESS_FRAME_ORIGIN 6600 120 225 150" # czechFlag
+    [sk]="$HARNESS_FRAME_ORIGIN 6960 120 225 150" # slovakFlag
 )
 
 # Screenshots carry no condition to wait for; a moment lets the paint finish.
@@ -152,8 +152,8 @@ for language in cs en sk; do
     click_flag "$language"
     harness_open_options "${OPTIONS[@]}"
     if [[ $language == cs ]]; then
-        harness_click_in "$HARNESS_OPTIONS" "$HARNESS_WINDOW_ORIGIN" 240 240 300 330 # chkProb
-        for top in 930 1590; do # chkGHJ, chkYVWUQ
+        harness_click_in "$HARNESS_OPTIONS" "$HARNESS_WINDOW_ORIGIN" 240 240 300 330 # problemLettersBox
+        for top in 930 1590; do # ghjGroupBox, yvwuqGroupBox
             harness_click_in "$HARNESS_OPTIONS" "$HARNESS_WINDOW_ORIGIN" 600 "$top" 300 300
         done
     fi

@@ -47,7 +47,7 @@ QFrame* optionFrame(QWidget* parent)
 
 Holder::Holder(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
 {
-    setObjectName(QStringLiteral("frmControl"));
+    setObjectName(QStringLiteral("holder"));
     setFixedSize(px(12045), px(10230));
     setAutoFillBackground(true);
     QPalette black = palette();
@@ -56,38 +56,38 @@ Holder::Holder(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindow
     setWindowIcon(QIcon(QStringLiteral(":/icons/korvanta.ico")));
 
     // The design state selects English; start-up switches to Czech.
-    optCze = option(this, "optCze", "Czech", false);
-    optEng = option(this, "optEng", "English", true);
-    optSk = option(this, "optSk", "Slovakian", false);
+    czechOption = option(this, "czechOption", "Czech", false);
+    englishOption = option(this, "englishOption", "English", true);
+    slovakOption = option(this, "slovakOption", "Slovakian", false);
 
     QFrame* accent = optionFrame(this);
-    optBr = option(accent, "optBr", "British", true);
-    optAm = option(accent, "optAm", "American", false);
+    britishOption = option(accent, "britishOption", "British", true);
+    americanOption = option(accent, "americanOption", "American", false);
 
     QFrame* screen = optionFrame(this);
-    optWin = option(screen, "optWin", "Windowed", false);
-    optFull = option(screen, "optFull", "Full Screen", true);
+    windowedOption = option(screen, "windowedOption", "Windowed", false);
+    fullScreenOption = option(screen, "fullScreenOption", "Full Screen", true);
 
-    txtVersion = textBox(this, "txtVersion", "Text3");
-    Text1 = textBox(this, "Text1", "");
-    Text2 = textBox(this, "Text2", "");
-    Text1->hide();
-    Text2->hide();
+    versionBox = textBox(this, "versionBox", "Text3");
+    programNameBox = textBox(this, "programNameBox", "");
+    emptiedBox = textBox(this, "emptiedBox", "");
+    programNameBox->hide();
+    emptiedBox->hide();
 
-    picDarkBig = picture(this, "picDarkBig", ":/skin/dark_big_background.pgm");
-    picGreyBig = picture(this, "picGreyBig", ":/skin/grey_big.pgm");
-    picGreyBigPanel = picture(this, "picGreyBigPanel", ":/skin/grey_big_panel.pgm");
-    PicSandMid = picture(this, "PicSandMid", ":/skin/sand_mid_panel.ppm");
-    picCmdGrey = picture(this, "picCmdGrey", ":/skin/cmd_grey.png");
-    picCmdGreyDown = picture(this, "picCmdGreyDown", ":/skin/cmd_grey_down.png");
-    picCmdGreyDisabled = picture(this, "picCmdGreyDisabled", ":/skin/cmd_grey_disabled.png");
+    darkBackground = picture(this, "darkBackground", ":/skin/dark_big_background.pgm");
+    greyPaper = picture(this, "greyPaper", ":/skin/grey_big.pgm");
+    greyPanel = picture(this, "greyPanel", ":/skin/grey_big_panel.pgm");
+    sandPanel = picture(this, "sandPanel", ":/skin/sand_mid_panel.ppm");
+    buttonPicture = picture(this, "buttonPicture", ":/skin/cmd_grey.png");
+    buttonPressedPicture = picture(this, "buttonPressedPicture", ":/skin/cmd_grey_down.png");
+    buttonDisabledPicture = picture(this, "buttonDisabledPicture", ":/skin/cmd_grey_disabled.png");
 }
 
 Language Holder::language() const
 {
-    if (optCze->isChecked())
+    if (czechOption->isChecked())
         return Language::Czech;
-    if (optSk->isChecked())
+    if (slovakOption->isChecked())
         return Language::Slovak;
     return Language::English;
 }
@@ -96,13 +96,13 @@ void Holder::select(Language language)
 {
     switch (language) {
     case Language::Czech:
-        optCze->setChecked(true);
+        czechOption->setChecked(true);
         break;
     case Language::English:
-        optEng->setChecked(true);
+        englishOption->setChecked(true);
         break;
     case Language::Slovak:
-        optSk->setChecked(true);
+        slovakOption->setChecked(true);
         break;
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// frmControl: a window that is loaded once and never shown. It holds the
+// holder: a window that is loaded once and never shown. It holds the
 // interface-language setting, which every step that sets a text reads at that
 // moment, and the skin pictures that the main window copies when it loads.
 
@@ -22,29 +22,29 @@ public:
     void select(Language language);
 
     // The interface-language group: exactly one is selected at any time.
-    QRadioButton* optCze;
-    QRadioButton* optEng;
-    QRadioButton* optSk;
+    QRadioButton* czechOption;
+    QRadioButton* englishOption;
+    QRadioButton* slovakOption;
     // Voice accent and screen mode, each a group of its own.
-    QRadioButton* optBr;
-    QRadioButton* optAm;
-    QRadioButton* optWin;
-    QRadioButton* optFull;
+    QRadioButton* britishOption;
+    QRadioButton* americanOption;
+    QRadioButton* windowedOption;
+    QRadioButton* fullScreenOption;
 
-    QLineEdit* txtVersion;
-    QLineEdit* Text1;
-    QLineEdit* Text2;
+    QLineEdit* versionBox;
+    QLineEdit* programNameBox;
+    QLineEdit* emptiedBox;
 
     // The skin pictures, each as the main window shows it. A picture shown
     // stretched comes made at the size it is shown (tools/make_assets.sh),
     // so that none is scaled at run time; the light grey paper is shown at
     // natural size behind the frames and stretched as the panel around them,
     // so it comes both ways.
-    QLabel* picDarkBig;      // stretched: the window background Image6
-    QLabel* picGreyBig;      // natural size: the frame backgrounds Image8 and Image1
-    QLabel* picGreyBigPanel; // picGreyBig stretched: the panel Image5
-    QLabel* PicSandMid;      // stretched: the menu's panel Image9
-    QLabel* picCmdGrey;
-    QLabel* picCmdGreyDown;
-    QLabel* picCmdGreyDisabled;
+    QLabel* darkBackground; // stretched: the window background windowBackground
+    QLabel* greyPaper; // natural size: the frame backgrounds menuBackground and practiceBackground
+    QLabel* greyPanel; // greyPaper stretched: the panel panelPicture
+    QLabel* sandPanel; // stretched: the menu's panel modePanel
+    QLabel* buttonPicture;
+    QLabel* buttonPressedPicture;
+    QLabel* buttonDisabledPicture;
 };

@@ -2,6 +2,7 @@
 
 #include "app/Holder.h"
 #include "app/OptionsWindow.h"
+#include "app/ScreenView.h"
 #include "engine/PracticeSet.h"
 #include "engine/RandomSource.h"
 #include "modes/KeyRouter.h"
@@ -35,7 +36,7 @@ MainWindow::MainWindow(Holder& holder, SoundPlayer& player, engine::RandomSource
       m_sound(std::make_unique<SoundQueue>(player, [this] { paintPendingUpdates(this); })),
       m_endProgram([] { QCoreApplication::quit(); })
 {
-    setObjectName(QStringLiteral("frmKorvanta"));
+    setObjectName(QStringLiteral("mainWindow"));
     setFixedSize(px(11820), px(8325));
     setAutoFillBackground(true);
     QPalette back = palette();
@@ -43,12 +44,13 @@ MainWindow::MainWindow(Holder& holder, SoundPlayer& player, engine::RandomSource
     setPalette(back);
     setWindowIcon(QIcon(QStringLiteral(":/icons/korvanta.ico")));
 
-    buildMainWindowLayout(this, m_c);
+    buildMainWindowLayout(this, m_c, Modes::menuButtons());
     m_options = new OptionsWindow(m_c, this);
+    m_view = std::make_unique<ScreenView>(m_c, m_holder);
     m_modes = std::make_unique<Modes>(
-        m_c, m_state, [&holder] { return holder.language(); }, *m_sound, random, voices, m_clock);
+        ModeContext{*m_view, m_state, *m_sound, random, voices, m_clock, *m_c.practiceFrame});
     // The router is a child of the window, which owns it from here on.
-    new KeyRouter(m_c, *m_modes, this);
+    new KeyRouter({this, m_c.repeatButton, m_c.exitButton, m_c.answerBox}, *m_view, *m_modes, this);
     connectNavigation();
     connectMenuOptions();
     connectPractisingLine();
@@ -56,16 +58,16 @@ MainWindow::MainWindow(Holder& holder, SoundPlayer& player, engine::RandomSource
 
     // The load, in order.
     copySkinPictures();
-    m_c.fmeSetting->move(px(1320), px(1320)); // exactly over the practice frame
+    m_c.menuFrame->move(px(1320), px(1320)); // exactly over the practice frame
     setWindowTitle(QString::fromLatin1(texts::title));
     if (m_holder.language() != Language::English)
-        ApplyLanguage();
-    m_c.lblGrade->hide();
-    m_c.Label3_12->hide();
+        applyLanguage();
+    m_c.gradeLabel->hide();
+    m_c.gradeCaption->hide();
     showPractising();
 
     centreOnScreen(this);
-    m_c.Command1->setFocus();
+    m_c.exitButton->setFocus();
 }
 
 MainWindow::~MainWindow() = default;
@@ -73,135 +75,144 @@ MainWindow::~MainWindow() = default;
 void MainWindow::copySkinPictures()
 {
     // The pictures share their pixels with the holder's: nothing is copied.
-    const QPixmap greyBig = m_holder.picGreyBig->pixmap();
-    m_c.Image6->setPicture(m_holder.picDarkBig->pixmap(), true);
-    m_c.Image5->setPicture(m_holder.picGreyBigPanel->pixmap(), true);
-    m_c.Image8->setPicture(greyBig, false);
-    m_c.Image1->setPicture(greyBig, false);
-    m_c.Image9->setPicture(m_holder.PicSandMid->pixmap(), true);
+    const QPixmap greyBig = m_holder.greyPaper->pixmap();
+    m_c.windowBackground->setPicture(m_holder.darkBackground->pixmap(), true);
+    m_c.panelPicture->setPicture(m_holder.greyPanel->pixmap(), true);
+    m_c.menuBackground->setPicture(greyBig, false);
+    m_c.practiceBackground->setPicture(greyBig, false);
+    m_c.modePanel->setPicture(m_holder.sandPanel->pixmap(), true);
 
-    const QPixmap normal = m_holder.picCmdGrey->pixmap();
-    const QPixmap pressed = m_holder.picCmdGreyDown->pixmap();
-    const QPixmap disabled = m_holder.picCmdGreyDisabled->pixmap();
-    for (GraphicalButton* button : {m_c.Command1, m_c.Command5, m_c.cmdOK, m_c.lblNext,
-                                    m_c.Command2, m_c.cmdStart, m_c.Command4, m_c.cmdGroups})
+    const QPixmap normal = m_holder.buttonPicture->pixmap();
+    const QPixmap pressed = m_holder.buttonPressedPicture->pixmap();
+    const QPixmap disabled = m_holder.buttonDisabledPicture->pixmap();
+    for (GraphicalButton* button : {m_c.exitButton, m_c.repeatButton, m_c.okButton, m_c.nextButton})
+        button->setPictures(normal, pressed, disabled);
+    for (GraphicalButton* button : m_c.modeButtons)
         button->setPictures(normal, pressed, disabled);
 }
 
 void MainWindow::connectNavigation()
 {
-    connect(m_c.Command1, &QAbstractButton::clicked, this, &MainWindow::Exit);
-    connect(m_c.Label6, &ClickLabel::clicked, this, &MainWindow::Exit);
+    connect(m_c.exitButton, &QAbstractButton::clicked, this, &MainWindow::onExitClicked);
+    connect(m_c.exitHotSpot, &ClickLabel::clicked, this, &MainWindow::onExitClicked);
     // Esc anywhere in the window presses the Exit button, once for each press:
     // a held Esc must not go on through the menu and end the program.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
     escape->setAutoRepeat(false);
-    connect(escape, &QShortcut::activated, m_c.Command1, &QAbstractButton::click);
+    connect(escape, &QShortcut::activated, m_c.exitButton, &QAbstractButton::click);
 
     // While the menu covers the practice screen, nothing there takes the
     // keyboard: Tab reaches only what the learner sees, and no key acts on
     // a screen the learner cannot see.
-    m_c.fmeSetting->installEventFilter(this);
-    m_c.fmeSpelling->setEnabled(false);
+    m_c.menuFrame->installEventFilter(this);
+    m_c.practiceFrame->setEnabled(false);
 
-    connect(m_c.lblNext, &QAbstractButton::clicked, this, &MainWindow::onNextClicked);
+    connect(m_c.nextButton, &QAbstractButton::clicked, this, &MainWindow::onNextClicked);
 
-    connect(m_c.Image13, &ClickLabel::clicked, this, [this] { selectLanguage(Language::English); });
-    connect(m_c.Image4, &ClickLabel::clicked, this, [this] { selectLanguage(Language::Czech); });
-    connect(m_c.Image12, &ClickLabel::clicked, this, [this] { selectLanguage(Language::Slovak); });
+    connect(m_c.englishFlag, &ClickLabel::clicked, this,
+            [this] { selectLanguage(Language::English); });
+    connect(m_c.czechFlag, &ClickLabel::clicked, this, [this] { selectLanguage(Language::Czech); });
+    connect(m_c.slovakFlag, &ClickLabel::clicked, this,
+            [this] { selectLanguage(Language::Slovak); });
 
-    connect(m_c.Labelxx, &ClickLabel::clicked, this,
-            [] { OpenWebPage(QString::fromLatin1(credits::webAddress)); });
+    connect(m_c.webLink, &ClickLabel::clicked, this,
+            [] { openWebPage(QString::fromLatin1(credits::webAddress)); });
 
-    connect(m_c.cmdOptions, &QAbstractButton::clicked, m_options,
+    connect(m_c.optionsButton, &QAbstractButton::clicked, m_options,
             &OptionsWindow::openAtFirstOption);
 }
 
 void MainWindow::selectLanguage(Language language)
 {
     m_holder.select(language);
-    ApplyLanguage();
+    applyLanguage();
+    // NEXT's caption is now the plain one of the language, and so is what
+    // NEXT does: a level-up or an end it offered is dropped.
+    m_modes->languageChanged();
 }
 
-void MainWindow::ApplyLanguage()
+void MainWindow::applyLanguage()
 {
     const Language l = m_holder.language();
-    m_c.cmdStart->setText(texts::cmdStart.in(l));
-    m_c.Command2->setText(texts::Command2.in(l));
-    m_c.Command4->setText(texts::Command4.in(l));
-    m_c.cmdGroups->setText(texts::cmdGroups.in(l));
-    m_c.chkLet->setText(texts::chkLet.in(l));
-    m_c.chkNum->setText(texts::chkNum.in(l));
-    setCaption(m_c.chkProb, texts::chkProb.in(l));
-    setCaption(m_c.Check1, texts::Check1.in(l));
-    m_c.Label9->setText(texts::Label9.in(l));
-    m_c.Label10->setText(texts::Label10.in(l));
-    m_c.Label3_12->setText(texts::gradeCaption.in(l));
-    m_c.lblNext->setText(texts::lblNext.in(l));
-    setCaption(m_c.Option1, texts::Option1.in(l));
-    setCaption(m_c.Option2, texts::Option2.in(l));
-    setCaption(m_c.Option3, texts::Option3.in(l));
-    m_c.Check1->setToolTip(texts::selectionTip.in(l));
-    m_c.Text1->setToolTip(texts::selectionTip.in(l));
-    m_c.Image10->setToolTip(texts::playAgainTip.in(l));
-    m_c.Image10->setAccessibleName(texts::playAgain.in(l));
-    m_c.txtAnswer->setAccessibleName(texts::answerBox.in(l));
+    const std::vector<ModeButton> modes = Modes::menuButtons();
+    for (std::size_t i = 0; i < modes.size(); ++i)
+        m_c.modeButtons[i]->setText(modes[i].caption.in(l));
+    m_c.lettersBox->setText(texts::lettersBox.in(l));
+    m_c.numbersBox->setText(texts::numbersBox.in(l));
+    setCaption(m_c.problemLettersBox, texts::problemLettersBox.in(l));
+    setCaption(m_c.practiseSelectedBox, texts::practiseSelectedBox.in(l));
+    m_c.prompt->setText(texts::standingPrompt.in(l));
+    m_c.checkPrompt->setText(texts::checkPrompt.in(l));
+    m_c.gradeCaption->setText(texts::gradeCaption.in(l));
+    m_c.nextButton->setText(texts::nextButton.in(l));
+    setCaption(m_c.randomVoiceOption, texts::randomVoiceOption.in(l));
+    setCaption(m_c.maleVoiceOption, texts::maleVoiceOption.in(l));
+    setCaption(m_c.femaleVoiceOption, texts::femaleVoiceOption.in(l));
+    m_c.practiseSelectedBox->setToolTip(texts::selectionTip.in(l));
+    m_c.ownLettersBox->setToolTip(texts::selectionTip.in(l));
+    m_c.loudspeaker->setToolTip(texts::playAgainTip.in(l));
+    m_c.loudspeaker->setAccessibleName(texts::playAgain.in(l));
+    m_c.answerBox->setAccessibleName(texts::answerBox.in(l));
 
     // The Options window and the way to it follow the same language.
-    setCaption(m_c.cmdOptions, texts::cmdOptions.in(l));
-    m_c.frmOptions->setWindowTitle(texts::frmOptions.in(l));
-    m_c.Text1->setAccessibleName(speakable(m_c.Check1->text()));
-    m_c.Label14->setText(texts::Label14.in(l));
-    m_c.Label14->setAccessibleName(m_c.Label14->text());
-    setCaption(m_c.cmdClose, texts::cmdClose.in(l));
+    setCaption(m_c.optionsButton, texts::optionsButton.in(l));
+    m_c.optionsWindow->setWindowTitle(texts::optionsTitle.in(l));
+    m_c.ownLettersBox->setAccessibleName(speakable(m_c.practiseSelectedBox->text()));
+    m_c.voiceHeading->setText(texts::voiceHeading.in(l));
+    m_c.voiceHeading->setAccessibleName(m_c.voiceHeading->text());
+    setCaption(m_c.closeButton, texts::closeButton.in(l));
     showPractising();
 }
 
-void MainWindow::Exit()
+void MainWindow::onExitClicked()
 {
-    if (m_c.fmeSetting->isVisible()) {
+    if (m_c.menuFrame->isVisible()) {
         m_endProgram();
         return;
     }
     // Back to the menu: it covers the practice screen again. What the mode
     // left showing stays; only a group's spelling stops, so that no letter
     // plays on beneath the menu.
-    m_c.fmeSetting->show();
+    m_c.menuFrame->show();
     m_modes->leave();
 }
 
 void MainWindow::onNextClicked()
 {
-    if (hasCaption(m_c.lblNext, texts::exitCaption)) {
-        m_c.lblNext->setText(QString::fromLatin1(texts::nextCaption));
-        m_c.fmeSetting->show();
-        m_c.Command1->setEnabled(true);
+    if (m_state.nextStep == NextStep::Finish) {
+        m_state.nextStep = NextStep::NextItem;
+        m_c.nextButton->setText(QString::fromLatin1(texts::nextCaption));
+        m_c.menuFrame->show();
+        m_c.exitButton->setEnabled(true);
         return;
     }
     m_modes->next();
 }
 
-// The mode buttons are connected by the owner of the modes, which knows them.
 void MainWindow::connectPractice()
 {
-    connect(m_c.Image10, &ClickLabel::clicked, this,
+    for (std::size_t i = 0; i < m_c.modeButtons.size(); ++i)
+        connect(m_c.modeButtons[i], &QAbstractButton::clicked, this,
+                [this, i] { m_modes->start(i); });
+    connect(m_c.loudspeaker, &ClickLabel::clicked, this,
             [this] { m_modes->replay(ReplayControl::Loudspeaker); });
-    connect(m_c.Command5, &QAbstractButton::clicked, this,
+    connect(m_c.repeatButton, &QAbstractButton::clicked, this,
             [this] { m_modes->replay(ReplayControl::RepeatButton); });
-    connect(m_c.Image3, &ClickLabel::clicked, this, [this] { m_modes->playCurrentItem(); });
+    connect(m_c.smallLoudspeaker, &ClickLabel::clicked, this,
+            [this] { m_modes->playCurrentItem(); });
     // The one message the program shows: a play that reached no sound device
     // shows it, the next one that reached a device takes it away. It covers
     // nothing and asks for nothing; the practice goes on.
     connect(m_sound.get(), &SoundQueue::played, this, [this](PlayOutcome outcome) {
         if (outcome == PlayOutcome::NoDevice) {
-            m_c.lblNoSound->setText(texts::noSound.in(m_holder.language()));
-            m_c.lblNoSound->show();
+            m_c.noSoundNotice->setText(texts::noSound.in(m_holder.language()));
+            m_c.noSoundNotice->show();
         } else {
-            m_c.lblNoSound->hide();
+            m_c.noSoundNotice->hide();
         }
     });
-    connect(m_c.lblLetter, &ClickLabel::clicked, this,
+    connect(m_c.largeLetter, &ClickLabel::clicked, this,
             [this] { m_modes->replay(ReplayControl::Letter); });
     // A key to hear it again, wherever the focus is: it answers nothing and
     // types nothing. The Up arrow moves nothing on this screen, so it may.
@@ -212,33 +223,35 @@ void MainWindow::connectPractice()
     }
 
     for (int k = 0; k < kSlotCount; ++k)
-        connect(m_c.Label5[k], &ClickLabel::clicked, this, [this, k] { m_modes->slotClicked(k); });
+        connect(m_c.answerSlots[k], &ClickLabel::clicked, this,
+                [this, k] { m_modes->slotClicked(k); });
 }
 
 void MainWindow::connectMenuOptions()
 {
     // Setting a box from the program reacts exactly like a click on it.
-    connect(m_c.chkNum, &QCheckBox::toggled, this, [this](bool checked) {
+    connect(m_c.numbersBox, &QCheckBox::toggled, this, [this](bool checked) {
         if (checked)
-            m_c.Check1->setChecked(false);
+            m_c.practiseSelectedBox->setChecked(false);
     });
-    connect(m_c.Check1, &QCheckBox::toggled, this, [this](bool checked) {
-        QPalette palette = m_c.Text1->palette();
+    connect(m_c.practiseSelectedBox, &QCheckBox::toggled, this, [this](bool checked) {
+        QPalette palette = m_c.ownLettersBox->palette();
         if (checked) {
-            m_c.chkLet->setChecked(false);
-            m_c.chkNum->setChecked(false);
+            m_c.lettersBox->setChecked(false);
+            m_c.numbersBox->setChecked(false);
             palette.setColor(QPalette::Base, selectionBoxBackground(true));
-            m_c.Text1->setPalette(palette);
-            m_c.Text1->setFocus();
+            m_c.ownLettersBox->setPalette(palette);
+            m_c.ownLettersBox->setFocus();
         } else {
             palette.setColor(QPalette::Base, selectionBoxBackground(false));
-            m_c.Text1->setPalette(palette);
+            m_c.ownLettersBox->setPalette(palette);
         }
     });
-    m_c.Text1->installEventFilter(this);
-    connect(m_c.chkProb, &QCheckBox::toggled, this, [this](bool checked) {
-        m_state.strSet.clear();
-        for (QCheckBox* group : {m_c.chkAEI, m_c.chkGHJ, m_c.chkCS, m_c.chkYVWUQ})
+    m_c.ownLettersBox->installEventFilter(this);
+    connect(m_c.problemLettersBox, &QCheckBox::toggled, this, [this](bool checked) {
+        m_state.practiceSet.clear();
+        for (QCheckBox* group :
+             {m_c.aeiGroupBox, m_c.ghjGroupBox, m_c.csGroupBox, m_c.yvwuqGroupBox})
             group->setVisible(checked);
     });
 }
@@ -269,10 +282,11 @@ void MainWindow::connectPractisingLine()
 {
     // Connected after the reactions of the options, so that the line is
     // composed from the state they leave.
-    for (QCheckBox* option : {m_c.chkLet, m_c.chkNum, m_c.chkProb, m_c.chkAEI, m_c.chkGHJ,
-                              m_c.chkCS, m_c.chkYVWUQ, m_c.Check1})
+    for (QCheckBox* option :
+         {m_c.lettersBox, m_c.numbersBox, m_c.problemLettersBox, m_c.aeiGroupBox, m_c.ghjGroupBox,
+          m_c.csGroupBox, m_c.yvwuqGroupBox, m_c.practiseSelectedBox})
         connect(option, &QCheckBox::toggled, this, &MainWindow::showPractising);
-    connect(m_c.Text1, &QLineEdit::textChanged, this, &MainWindow::showPractising);
+    connect(m_c.ownLettersBox, &QLineEdit::textChanged, this, &MainWindow::showPractising);
 }
 
 void MainWindow::showPractising()
@@ -280,13 +294,13 @@ void MainWindow::showPractising()
     // The engine composes the set as a mode start will, from the options as
     // they stand; the own selection box is left as typed until a start.
     const engine::MenuOptions options = readMenuOptions(m_c);
-    const std::string items = distinctItems(engine::ComposeSet(options).strSet);
+    const std::string items = distinctItems(engine::composeSet(options).practiceSet);
     engine::MenuOptions plain = options;
-    plain.chkProb = false;
-    plain.Check1 = false;
-    const std::string plainItems = distinctItems(engine::ComposeSet(plain).strSet);
+    plain.problemLettersOnly = false;
+    plain.ownSelection = false;
+    const std::string plainItems = distinctItems(engine::composeSet(plain).practiceSet);
     if (items.empty() || sameItems(items, plainItems)) {
-        m_c.lblPractising->hide();
+        m_c.practisingLine->hide();
         return;
     }
 
@@ -297,7 +311,7 @@ void MainWindow::showPractising()
         texts::practising.in(m_holder.language()) + QLatin1Char(' ') + names.join(QLatin1Char(' '));
     // An own selection can name all 36 characters; what does not fit is cut
     // with an ellipsis, and the whole line stays in the tooltip.
-    QLabel* label = m_c.lblPractising;
+    QLabel* label = m_c.practisingLine;
     label->setText(QFontMetrics(label->font()).elidedText(line, Qt::ElideRight, label->width()));
     label->setToolTip(line);
     label->setAccessibleName(line);
@@ -306,16 +320,16 @@ void MainWindow::showPractising()
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_c.fmeSetting &&
+    if (watched == m_c.menuFrame &&
         (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
         const bool menuShown = event->type() == QEvent::Show;
-        if (menuShown && m_c.fmeSpelling->isAncestorOf(QApplication::focusWidget()))
-            m_c.Command1->setFocus();
-        m_c.fmeSpelling->setEnabled(!menuShown);
+        if (menuShown && m_c.practiceFrame->isAncestorOf(QApplication::focusWidget()))
+            m_c.exitButton->setFocus();
+        m_c.practiceFrame->setEnabled(!menuShown);
     }
     // The own selection box taking the focus turns the own selection on.
-    if (watched == m_c.Text1 && event->type() == QEvent::FocusIn)
-        m_c.Check1->setChecked(true);
+    if (watched == m_c.ownLettersBox && event->type() == QEvent::FocusIn)
+        m_c.practiseSelectedBox->setChecked(true);
     return QWidget::eventFilter(watched, event);
 }
 
@@ -332,11 +346,11 @@ bool MainWindow::event(QEvent* event)
 
 void MainWindow::onActivated()
 {
-    m_holder.Text1->setText(QStringLiteral("korvanta"));
+    m_holder.programNameBox->setText(QStringLiteral("korvanta"));
     if (m_firstActivation)
         m_firstActivation();
-    m_holder.Text2->clear();
-    m_state.boxes.intLastItem = -1;
+    m_holder.emptiedBox->clear();
+    m_state.boxes.lastItem = -1;
     // The voice options are offered in the Options window, so the activation
     // no longer hides them, whatever the holder's accent option says.
 }

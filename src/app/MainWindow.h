@@ -1,6 +1,6 @@
 #pragma once
 
-// frmKorvanta: the window the learner works in. It builds the layout, owns the
+// mainWindow: the window the learner works in. It builds the layout, owns the
 // practice state for the whole run, and handles navigation between the menu
 // and the practice screen, the language flags and the credits link. The
 // practice screen's clicks and keys go to the owner of the modes.
@@ -17,6 +17,7 @@
 
 class Holder;
 class Modes;
+class ScreenView;
 class OptionsWindow;
 class SoundPlayer;
 class SoundQueue;
@@ -50,10 +51,10 @@ public:
     void setFirstActivation(std::function<void()> first) { m_firstActivation = std::move(first); }
 
     // Sets the sixteen standing texts for the selected language.
-    void ApplyLanguage();
+    void applyLanguage();
 
     // The Exit button: back to the menu, or the end of the program from the menu.
-    void Exit();
+    void onExitClicked();
 
 protected:
     bool event(QEvent* event) override;
@@ -79,6 +80,7 @@ private:
     Controls m_c;
     PracticeState m_state;
     std::unique_ptr<SoundQueue> m_sound;
+    std::unique_ptr<ScreenView> m_view;
     std::unique_ptr<Modes> m_modes;
     OptionsWindow* m_options = nullptr; // a child of the window
     std::function<void()> m_endProgram;

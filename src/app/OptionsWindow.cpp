@@ -14,7 +14,7 @@ OptionsWindow::OptionsWindow(Controls& controls, QWidget* parent)
     setWindowTitle(QStringLiteral("Options"));
     setModal(true);
     // Esc reaches the dialog's own reject(); Close does the same.
-    connect(m_c.cmdClose, &QAbstractButton::clicked, this, &QDialog::reject);
+    connect(m_c.closeButton, &QAbstractButton::clicked, this, &QDialog::reject);
 }
 
 void OptionsWindow::openAtFirstOption()
@@ -22,6 +22,6 @@ void OptionsWindow::openAtFirstOption()
     // Without this the window would give the focus back to the control that
     // held it when it closed; were that the own selection box, its taking
     // the focus would turn the own selection on again by itself.
-    m_c.chkProb->setFocus();
+    m_c.problemLettersBox->setFocus();
     open();
 }

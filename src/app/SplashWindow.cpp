@@ -34,57 +34,58 @@ SplashWindow::SplashWindow(std::function<void()> onTick, QWidget* parent)
       m_background(resourcePicture(QStringLiteral(":/splash/background.png"))),
       m_onTick(std::move(onTick))
 {
-    setObjectName(QStringLiteral("frmSplash"));
+    setObjectName(QStringLiteral("splash"));
     setFixedSize(px(4530), px(2175));
     setWindowIcon(QIcon(QStringLiteral(":/icons/splash.ico")));
 
-    Label2 = splashLabel(this, "Label2", twipsRect(1800, 120, 2655, 375), "Arial", 15.75, true,
-                         Qt::AlignHCenter);
-    Label2->setText(QStringLiteral("Korvanta"));
-    setTextColor(Label2, vbColor(0x4040));
+    titleLabel = splashLabel(this, "titleLabel", twipsRect(1800, 120, 2655, 375), "Arial", 15.75,
+                             true, Qt::AlignHCenter);
+    titleLabel->setText(QStringLiteral("Korvanta"));
+    setTextColor(titleLabel, vbColor(0x4040));
 
-    Label3[0] = splashLabel(this, "Label3(0)", twipsRect(2040, 480, 2295, 255), "Arial", 9.75,
-                            false, Qt::AlignHCenter);
-    Label8_1 = splashLabel(this, "Label8(1)", twipsRect(3120, 1880, 855, 255), "Small Fonts", 6.75,
-                           true, Qt::AlignLeft);
-    Label8_1->setText(QString::fromUtf8(credits::maker));
-    Image2 = new ClickLabel(this);
-    Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setGeometry(twipsRect(2550, 1440, 1425, 660));
-    Image2->setPicture(resourcePicture(QStringLiteral(":/splash/logo.png")), false);
-    Label3[1] = splashLabel(this, "Label3(1)", twipsRect(2040, 1200, 2295, 255), "Arial", 9.75,
-                            true, Qt::AlignHCenter);
-    Label3[1]->setText(QString::fromUtf8(credits::years));
-    Label3[2] = splashLabel(this, "Label3(2)", twipsRect(2040, 840, 2295, 255), "Arial", 9.75, true,
-                            Qt::AlignHCenter);
-    Label3[2]->setText(QString::fromUtf8(credits::author));
+    editionLabel = splashLabel(this, "editionLabel", twipsRect(2040, 480, 2295, 255), "Arial", 9.75,
+                               false, Qt::AlignHCenter);
+    makerLabel = splashLabel(this, "makerLabel", twipsRect(3120, 1880, 855, 255), "Small Fonts",
+                             6.75, true, Qt::AlignLeft);
+    makerLabel->setText(QString::fromUtf8(credits::maker));
+    logoPicture = new ClickLabel(this);
+    logoPicture->setObjectName(QStringLiteral("logoPicture"));
+    logoPicture->setGeometry(twipsRect(2550, 1440, 1425, 660));
+    logoPicture->setPicture(resourcePicture(QStringLiteral(":/splash/logo.png")), false);
+    yearsLabel = splashLabel(this, "yearsLabel", twipsRect(2040, 1200, 2295, 255), "Arial", 9.75,
+                             true, Qt::AlignHCenter);
+    yearsLabel->setText(QString::fromUtf8(credits::years));
+    authorLabel = splashLabel(this, "authorLabel", twipsRect(2040, 840, 2295, 255), "Arial", 9.75,
+                              true, Qt::AlignHCenter);
+    authorLabel->setText(QString::fromUtf8(credits::author));
 
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setGeometry(twipsRect(3960, 2280, 615, 285));
-    Text1->hide();
+    hiddenBox = new QLineEdit(this);
+    hiddenBox->setObjectName(QStringLiteral("hiddenBox"));
+    hiddenBox->setGeometry(twipsRect(3960, 2280, 615, 285));
+    hiddenBox->hide();
 
     // Topmost first, as the window's controls lie over one another.
-    QWidget* topFirst[] = {Text1, Label3[2], Label3[1], Image2, Label8_1, Label3[0], Label2};
+    QWidget* topFirst[] = {hiddenBox,  authorLabel,  yearsLabel, logoPicture,
+                           makerLabel, editionLabel, titleLabel};
     for (auto it = std::rbegin(topFirst); it != std::rend(topFirst); ++it)
         (*it)->raise();
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1000);
-    Timer1->setSingleShot(true);
-    Timer1->setTimerType(Qt::PreciseTimer); // a coarse timer may end the splash 5% early or late
-    connect(Timer1, &QTimer::timeout, this, [this] {
-        Timer1->stop();
+    tickTimer = new QTimer(this);
+    tickTimer->setObjectName(QStringLiteral("tickTimer"));
+    tickTimer->setInterval(1000);
+    tickTimer->setSingleShot(true);
+    tickTimer->setTimerType(Qt::PreciseTimer); // a coarse timer may end the splash 5% early or late
+    connect(tickTimer, &QTimer::timeout, this, [this] {
+        tickTimer->stop();
         if (m_onTick)
             m_onTick();
     });
 
     // The load.
     m_version = QString::fromLatin1(credits::version);
-    Label3[0]->setText(QString::fromUtf8(credits::edition));
-    Text1->clear();
-    Timer1->start();
+    editionLabel->setText(QString::fromUtf8(credits::edition));
+    hiddenBox->clear();
+    tickTimer->start();
 
     centreOnScreen(this);
 }

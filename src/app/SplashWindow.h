@@ -1,6 +1,6 @@
 #pragma once
 
-// frmSplash: shows for one tick of its timer while the program starts.
+// splash: shows for one tick of its timer while the program starts.
 
 #include <QWidget>
 #include <array>
@@ -20,12 +20,14 @@ public:
 
     QString version() const { return m_version; }
 
-    QLineEdit* Text1;
-    QTimer* Timer1;
-    std::array<QLabel*, 3> Label3{};
-    ClickLabel* Image2;
-    QLabel* Label8_1;
-    QLabel* Label2;
+    QLineEdit* hiddenBox;
+    QTimer* tickTimer;
+    QLabel* editionLabel;
+    QLabel* yearsLabel;
+    QLabel* authorLabel;
+    ClickLabel* logoPicture;
+    QLabel* makerLabel;
+    QLabel* titleLabel;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -26,9 +26,9 @@ void Startup::start()
 void Startup::onSplashTick()
 {
     m_holder = std::make_unique<Holder>();
-    m_holder->txtVersion->setText(m_splash->version());
-    m_holder->optCze->setChecked(true);
-    m_holder->optWin->setChecked(true);
+    m_holder->versionBox->setText(m_splash->version());
+    m_holder->czechOption->setChecked(true);
+    m_holder->windowedOption->setChecked(true);
 
     m_main = m_makeMainWindow(*m_holder);
     m_main->setFirstActivation([this] { closeSplash(); });

@@ -37,18 +37,18 @@ bool containsIgnoringAsciiCase(std::string_view text, char c)
 
 } // namespace
 
-void BoxScheduler::BuildPool(std::string_view strSet)
+void BoxScheduler::buildPool(std::string_view practiceSet)
 {
-    intBoxCount.fill(0);
+    boxCounts.fill(0);
 
     // Every character is written to the next free slot and kept only if it
     // is in the set; otherwise the next character overwrites it.
     int a = 1;
     auto take = [&](char c) {
-        strLetter[a] = std::string(1, c);
-        strWav[a] = strLetter[a] + ".wav";
-        intBoxItem[0][a] = a;
-        if (containsIgnoringAsciiCase(strSet, c))
+        letters[a] = std::string(1, c);
+        recordingNames[a] = letters[a] + ".wav";
+        boxItems[0][a] = a;
+        if (containsIgnoringAsciiCase(practiceSet, c))
             ++a;
     };
     for (char c = 'A'; c <= 'Z'; ++c)
@@ -56,14 +56,14 @@ void BoxScheduler::BuildPool(std::string_view strSet)
     for (char c = '0'; c <= '9'; ++c)
         take(c);
 
-    N = a - 1;
-    intBoxCount[0] = N;
+    itemCount = a - 1;
+    boxCounts[0] = itemCount;
 }
 
 void BoxScheduler::setWeights(const BoxWeights& weights)
 {
     for (int b = kFirstBox; b <= kLastBox; ++b)
-        dblBoxWeight[b] = weights[b];
+        boxWeights[b] = weights[b];
 }
 
 void BoxScheduler::drawOnce(RandomSource& random)
@@ -71,7 +71,7 @@ void BoxScheduler::drawOnce(RandomSource& random)
     std::array<double, kLastBox + 1> share{};
     double total = 0;
     for (int b = kFirstBox; b <= kLastBox; ++b) {
-        share[b] = intBoxCount[b] * dblBoxWeight[b];
+        share[b] = boxCounts[b] * boxWeights[b];
         total += share[b];
     }
 
@@ -79,25 +79,43 @@ void BoxScheduler::drawOnce(RandomSource& random)
 
     // The lowest box whose running sum exceeds r; box 5 when none does,
     // which also covers a total below 1.
-    intCurBox = kLastBox;
+    currentBox = kLastBox;
     for (int b = kLastBox - 1; b >= kFirstBox; --b) {
         double runningSum = 0;
         for (int k = kFirstBox; k <= b; ++k)
             runningSum += share[k];
         if (r < runningSum)
-            intCurBox = b;
+            currentBox = b;
     }
 
-    intCurPos = static_cast<int>(random.uniform() * intBoxCount[intCurBox]) + 1;
+    currentPosition = static_cast<int>(random.uniform() * boxCounts[currentBox]) + 1;
 }
 
-void BoxScheduler::PickItem(RandomSource& random)
+void BoxScheduler::pickAndRecord(RandomSource& random)
 {
-    const int lastItem = intLastItem;
+    const int askedLast = lastItem;
     drawOnce(random);
     // One retry only, so a pool of one item can still follow itself.
-    if (intBoxItem[intCurBox][intCurPos] == lastItem)
+    if (boxItems[currentBox][currentPosition] == askedLast)
         drawOnce(random);
+    lastItem = currentItem();
+}
+
+void BoxScheduler::drawItem(RandomSource& random)
+{
+    random.reseed();
+    pickAndRecord(random);
+}
+
+std::string BoxScheduler::drawGroup(RandomSource& random, int count)
+{
+    random.reseed(); // once a group, not once a letter
+    std::string group;
+    for (int i = 0; i < count; ++i) {
+        pickAndRecord(random);
+        group += currentLetter();
+    }
+    return group;
 }
 
 int BoxScheduler::targetBox(int from, int verdict)
@@ -123,12 +141,12 @@ void BoxScheduler::moveFrom(int box, int position, int verdict)
     if (target == box)
         return;
 
-    intBoxCount[target] += 1;
-    intBoxItem[target][intBoxCount[target]] = intBoxItem[box][position];
+    boxCounts[target] += 1;
+    boxItems[target][boxCounts[target]] = boxItems[box][position];
 
-    for (int i = position; i <= intBoxCount[box]; ++i)
-        intBoxItem[box][i] = intBoxItem[box][i + 1];
-    intBoxCount[box] -= 1;
+    for (int i = position; i <= boxCounts[box]; ++i)
+        boxItems[box][i] = boxItems[box][i + 1];
+    boxCounts[box] -= 1;
 }
 
 void BoxScheduler::moveCurrentItem(int verdict)
@@ -136,16 +154,16 @@ void BoxScheduler::moveCurrentItem(int verdict)
     // A verdict can arrive late, after a new mode start rebuilt the pool
     // under the item it was meant for; the position may then lie past the
     // box's end, and moving it would duplicate or lose items.
-    if (intCurPos < 1 || intCurPos > intBoxCount[intCurBox])
+    if (currentPosition < 1 || currentPosition > boxCounts[currentBox])
         return;
-    moveFrom(intCurBox, intCurPos, verdict);
+    moveFrom(currentBox, currentPosition, verdict);
 }
 
 void BoxScheduler::moveLetter(std::string_view letter, int verdict)
 {
     for (int b = kFirstBox; b <= kLastBox; ++b) {
-        for (int p = 1; p <= intBoxCount[b]; ++p) {
-            if (equalsIgnoringAsciiCase(strLetter[intBoxItem[b][p]], letter)) {
+        for (int p = 1; p <= boxCounts[b]; ++p) {
+            if (equalsIgnoringAsciiCase(letters[boxItems[b][p]], letter)) {
                 moveFrom(b, p, verdict);
                 return;
             }
@@ -162,9 +180,10 @@ void BoxScheduler::judge(int verdict, std::string_view confused)
 
 int BoxScheduler::currentItem() const
 {
-    if (intCurBox < 0 || intCurBox >= kBoxSlots || intCurPos < 0 || intCurPos >= kPositionSlots)
+    if (currentBox < 0 || currentBox >= kBoxSlots || currentPosition < 0 ||
+        currentPosition >= kPositionSlots)
         return 0;
-    const int item = intBoxItem[intCurBox][intCurPos];
+    const int item = boxItems[currentBox][currentPosition];
     return (item >= 0 && item < kItemSlots) ? item : 0;
 }
 

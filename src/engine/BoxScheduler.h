@@ -35,30 +35,38 @@ inline constexpr BoxWeights kGroupsWeights{6, 9, 7, 3, 0.5, 0.05};
 // run. The tables keep their fixed sizes so that the gap-closing shift may
 // read one entry past a box's last item.
 struct BoxScheduler {
-    // Item table, items 1 to N.
-    std::array<std::string, kItemSlots> strLetter{}; // "A" to "Z", "0" to "9"
-    std::array<std::string, kItemSlots> strWav{};    // "A.wav"
-    int N = 0;
+    // Item table, items 1 to itemCount.
+    std::array<std::string, kItemSlots> letters{};        // "A" to "Z", "0" to "9"
+    std::array<std::string, kItemSlots> recordingNames{}; // "A.wav"
+    int itemCount = 0;
 
-    // Box table: intBoxItem[b][p] is the item at position p (1 to count) of box b.
-    std::array<int, kBoxSlots> intBoxCount{};
-    std::array<std::array<int, kPositionSlots>, kBoxSlots> intBoxItem{};
-    std::array<double, kBoxSlots> dblBoxWeight{};
+    // Box table: boxItems[b][p] is the item at position p (1 to count) of box b.
+    std::array<int, kBoxSlots> boxCounts{};
+    std::array<std::array<int, kPositionSlots>, kBoxSlots> boxItems{};
+    std::array<double, kBoxSlots> boxWeights{};
 
-    // The item being asked, and the one asked before it (-1 for none).
-    int intCurBox = 0;
-    int intCurPos = 0;
-    int intLastItem = -1;
+    // The item being asked, and the one asked before it (-1 for none); both
+    // are set by a draw.
+    int currentBox = 0;
+    int currentPosition = 0;
+    int lastItem = -1;
 
     // Numbers the items A to Z, then 0 to 9, each if it is in the set, and
     // puts them all in box 0 in that order.
-    void BuildPool(std::string_view strSet);
+    void buildPool(std::string_view practiceSet);
 
     void setWeights(const BoxWeights& weights);
 
-    // Draws the current item by the box weights, drawing once more when it
-    // repeats intLastItem. Changes no box.
-    void PickItem(RandomSource& random);
+    // Draws the next item to ask: reseeds the source from the time of day,
+    // draws by the box weights (once more when the draw repeats the item
+    // asked last), and records the item as the one asked last. Changes no box.
+    void drawItem(RandomSource& random);
+
+    // The letters of a group of `count` items, drawn one after another as
+    // drawItem draws, each recorded as asked last before the next is drawn;
+    // the source is reseeded once for the whole group. The current item is
+    // the group's last letter.
+    std::string drawGroup(RandomSource& random, int count);
 
     // A judged answer (kVerdictRight or kVerdictWrong): the current item
     // moves by the verdict, then the letter given in its place, when there is
@@ -72,16 +80,17 @@ struct BoxScheduler {
     // The box an item in box `from` goes to by the verdict.
     static int targetBox(int from, int verdict);
 
-    // The current item's index, or 0 when intCurBox/intCurPos point outside
+    // The current item's index, or 0 when currentBox/currentPosition point outside
     // the table.
     int currentItem() const;
-    const std::string& currentLetter() const { return strLetter[currentItem()]; }
-    const std::string& currentWav() const { return strWav[currentItem()]; }
+    const std::string& currentLetter() const { return letters[currentItem()]; }
+    const std::string& currentRecordingName() const { return recordingNames[currentItem()]; }
 
 private:
     void moveCurrentItem(int verdict);
     void moveFrom(int box, int position, int verdict);
     void drawOnce(RandomSource& random);
+    void pickAndRecord(RandomSource& random);
 };
 
 } // namespace engine

@@ -65,8 +65,8 @@ Grade gradeFor(const JudgedCounts& counts)
 
 Grade gradeFor(const BoxScheduler& boxes)
 {
-    return gradeFor({boxes.intBoxCount[1], boxes.intBoxCount[2], boxes.intBoxCount[3],
-                     boxes.intBoxCount[4], boxes.intBoxCount[5]});
+    return gradeFor({boxes.boxCounts[1], boxes.boxCounts[2], boxes.boxCounts[3], boxes.boxCounts[4],
+                     boxes.boxCounts[5]});
 }
 
 } // namespace engine

@@ -20,42 +20,42 @@ bool isLetterOrDigit(char c)
 
 } // namespace
 
-ComposedSet ComposeSet(const MenuOptions& options)
+ComposedSet composeSet(const MenuOptions& options)
 {
     ComposedSet result;
-    result.Text1 = options.Text1;
+    result.ownLetters = options.ownLetters;
 
-    if (options.Check1 && !options.Text1.empty()) {
-        for (char c : options.Text1) {
+    if (options.ownSelection && !options.ownLetters.empty()) {
+        for (char c : options.ownLetters) {
             c = asciiLower(c);
             if (isLetterOrDigit(c))
-                result.strSet += c;
+                result.practiceSet += c;
         }
-        result.Text1 = result.strSet;
+        result.ownLetters = result.practiceSet;
     }
 
-    if (options.chkNum)
-        result.strSet += kDigits;
+    if (options.numbers)
+        result.practiceSet += kDigits;
 
-    if (!options.chkLet)
+    if (!options.letters)
         return result;
 
-    if (options.chkProb) {
-        if (options.chkAEI)
-            result.strSet += "aei";
-        if (options.chkGHJ)
-            result.strSet += "ghj";
-        if (options.chkCS)
-            result.strSet += "cs";
-        if (options.chkYVWUQ)
-            result.strSet += "yvwuq";
+    if (options.problemLettersOnly) {
+        if (options.aei)
+            result.practiceSet += "aei";
+        if (options.ghj)
+            result.practiceSet += "ghj";
+        if (options.cs)
+            result.practiceSet += "cs";
+        if (options.yvwuq)
+            result.practiceSet += "yvwuq";
         // Anything gathered so far, digits and own selection included, stands
         // in for the whole alphabet.
-        if (!result.strSet.empty())
+        if (!result.practiceSet.empty())
             return result;
     }
 
-    result.strSet += kAlphabet;
+    result.practiceSet += kAlphabet;
     return result;
 }
 

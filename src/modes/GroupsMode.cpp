@@ -1,46 +1,22 @@
 #include "modes/GroupsMode.h"
 
-#include "engine/RandomSource.h"
 #include "modes/ModeClock.h"
 #include "modes/ModeContext.h"
 #include "modes/PracticeScreen.h"
 #include "modes/PracticeState.h"
+#include "modes/PracticeView.h"
 #include "sound/RecordingPath.h"
 #include "sound/SoundQueue.h"
-#include "ui/Colors.h"
-#include "ui/Widgets.h"
 
-#include <QLineEdit>
 #include <QTimer>
-
-#include <algorithm>
 
 namespace
 {
-
-constexpr int kFirstLevel = 3;
-constexpr int kLastLevel = 10;
-constexpr int kPerfectGroupsPerLevel = 5;
 
 // The first letter sounds as soon as the group is on screen, the others
 // 700 ms apart, or right after the letter before them when it lasts longer.
 constexpr int kFirstLetterDelay = 1;
 constexpr int kLetterInterval = 700;
-
-// Every position not typed reads as this filler once the answer is padded.
-const QString kUntyped = QStringLiteral("_");
-
-// The group sits in the middle of the answer row; slot 0 is never used.
-int firstSlot(int length)
-{
-    if (length <= 4)
-        return 4;
-    if (length <= 6)
-        return 3;
-    if (length <= 8)
-        return 2;
-    return 1;
-}
 
 // The level's colour rises from red at 3 to green at 10, &HBBGGRR.
 quint32 levelColour(int level)
@@ -56,97 +32,76 @@ quint32 levelColour(int level)
     return 0xFF00;
 }
 
-// The answer box may hold anything typed or pasted; one position is one
-// character, whatever its size in UTF-16.
-QStringList characters(const QString& text)
-{
-    QStringList result;
-    for (const char32_t ch : text.toUcs4())
-        result.append(QString::fromUcs4(&ch, 1));
-    return result;
-}
-
 } // namespace
 
 GroupsMode::GroupsMode(ModeContext& context)
-    : Mode(context), m_tmrSpell(makeModeTimer(context, "tmrSpell"))
+    : Mode(context), m_spellTimer(makeModeTimer(context, "spellTimer"))
 {
-    QObject::connect(m_tmrSpell, &QTimer::timeout, m_tmrSpell, [this] { spellNextLetter(); });
-    QObject::connect(m_ctx.c.cmdOK, &QAbstractButton::clicked, m_ctx.c.cmdOK,
-                     [this] { CheckGroupAnswer(); });
+    QObject::connect(m_spellTimer, &QTimer::timeout, m_spellTimer, [this] { spellNextLetter(); });
+    m_ctx.view.onPressed(ScreenPart::OkButton, [this] { judgeGroup(); });
 }
 
 bool GroupsMode::start()
 {
-    if (!ComposeSet(m_ctx))
+    if (!composePracticeSet(m_ctx))
         return false; // nothing to practise: the menu stays
-    Controls& c = m_ctx.c;
-    PracticeState& s = m_ctx.state;
-    const Language language = m_ctx.language();
+    PracticeView& view = m_ctx.view;
+    const Language language = view.language();
 
-    s.intMode = PracticeMode::Groups;
     // Slots keep their pointers: only NEXT makes them unplayable again. The
     // OK button and the group's slots come with the group.
-    showOnPracticeScreen(m_ctx, {c.Label12, c.txtAnswer, c.Image10});
-    s.boxes.setWeights(engine::kGroupsWeights);
+    view.showOnly({ScreenPart::GroupsPrompt, ScreenPart::AnswerBox, ScreenPart::Loudspeaker});
+    m_ctx.state.boxes.setWeights(engine::kGroupsWeights);
 
-    c.Label3_12->setText(QString::fromLatin1(texts::levelCaption));
-    c.Label3_12->show();
-    c.lblGrade->show();
+    view.showGradeCaption(QString::fromLatin1(texts::levelCaption));
+    // Every run of groups climbs from the first level, whatever an earlier
+    // run left counted.
+    m_levels.restart();
+    showLevel();
 
-    m_intPerfectGroups = 0;
-    c.lblGrade->setText(QString::number(kFirstLevel));
-    setTextColor(c.lblGrade, vbColor(levelColour(kFirstLevel)));
+    view.setText(ScreenPart::GroupsPrompt, texts::groupsPrompt.in(language));
+    view.setText(ScreenPart::RepeatButton, texts::repeat.in(language));
 
-    c.Label12->setText(texts::groupsPrompt.in(language));
-    c.Command5->setText(texts::repeat.in(language));
-
-    BuildPool(m_ctx);
+    rebuildPool(m_ctx);
     focusAnswerBox();
-    NextGroup();
+    nextGroup();
     return true;
 }
 
 void GroupsMode::interrupt()
 {
-    m_tmrSpell->stop();
+    m_spellTimer->stop();
 }
 
 void GroupsMode::leave()
 {
-    m_tmrSpell->stop();
+    m_spellTimer->stop();
 }
 
-void GroupsMode::NextGroup()
+void GroupsMode::showLevel()
 {
-    m_ctx.c.cmdOK->show();
-    PresentGroup();
+    const int level = m_levels.level();
+    m_ctx.view.showGrade(QString::number(level), levelColour(level));
 }
 
-void GroupsMode::PresentGroup()
+void GroupsMode::nextGroup()
 {
-    Controls& c = m_ctx.c;
-    engine::BoxScheduler& boxes = m_ctx.state.boxes;
-    m_blnPerfect = true;
-    m_ctx.random.reseed(); // once a group, not once a letter
+    m_ctx.view.setShown(ScreenPart::OkButton, true);
+    presentGroup();
+}
 
-    // The level is read back from the grade label, where another mode's
-    // grade can stand too; the clamp keeps the group inside the answer row
-    // whatever the label holds.
-    const int n = std::clamp(c.lblGrade->text().toInt(), kFirstLevel, kLastLevel);
-
-    m_group.clear();
-    for (int i = 0; i < n; ++i) {
-        boxes.PickItem(m_ctx.random);
-        m_group += QString::fromStdString(boxes.currentLetter());
-        boxes.intLastItem = boxes.currentItem();
-    }
-    c.lblCorrectGroup->setText(m_group);
+void GroupsMode::presentGroup()
+{
+    m_groupPerfect = true;
+    const int length = m_levels.level();
+    m_round.draw(m_ctx.state.boxes, m_ctx.random, length);
+    m_group = QString::fromStdString(m_round.letters());
+    m_ctx.view.showGroup(m_group);
     // One voice spells the whole group, and every replay of it.
     m_voice = m_ctx.state.voice = drawVoice(m_ctx);
 
-    m_firstSlot = firstSlot(n);
-    for (int k = m_firstSlot; k < m_firstSlot + n; ++k)
+    m_firstSlot = engine::firstSlotOfGroup(length);
+    for (int k = m_firstSlot; k < m_firstSlot + length; ++k)
         showWaitingSlot(m_ctx, k);
 
     startSpelling();
@@ -156,29 +111,29 @@ void GroupsMode::PresentGroup()
 void GroupsMode::startSpelling()
 {
     m_spelledPos = 1;
-    m_ctx.c.lblSpelledPos->setText(QString::number(m_spelledPos));
-    startModeTimer(m_ctx, m_tmrSpell, kFirstLetterDelay);
+    m_ctx.view.showSpelledPosition(m_spelledPos);
+    startModeTimer(m_ctx, m_spellTimer, kFirstLetterDelay);
 }
 
 void GroupsMode::spellNextLetter()
 {
     // The interval is set before the letter is queued: the next tick falls
     // due 700 ms from now, or at once when the recording outlasts that.
-    m_tmrSpell->setInterval(m_ctx.clock.interval(kLetterInterval));
+    m_spellTimer->setInterval(m_ctx.clock.interval(kLetterInterval));
     const int p = m_spelledPos;
     if (p >= 1 && p <= m_group.size())
-        m_ctx.sound.QueueSound(letterRecordingPath(m_group.mid(p - 1, 1)), m_voice);
+        m_ctx.sound.queueSound(letterRecordingPath(m_group.mid(p - 1, 1)), m_voice);
     if (p >= m_group.size())
-        m_tmrSpell->stop();
+        m_spellTimer->stop();
     m_spelledPos = p + 1;
-    m_ctx.c.lblSpelledPos->setText(QString::number(m_spelledPos));
+    m_ctx.view.showSpelledPosition(m_spelledPos);
 }
 
 void GroupsMode::replay(ReplayControl from)
 {
     if (from == ReplayControl::Letter)
         return;
-    m_blnPerfect = false;
+    m_groupPerfect = false;
     startSpelling(); // a spelling under way starts over
     if (from == ReplayControl::RepeatButton)
         focusAnswerBox();
@@ -186,87 +141,71 @@ void GroupsMode::replay(ReplayControl from)
 
 void GroupsMode::answerBoxEnter()
 {
-    CheckGroupAnswer();
+    judgeGroup();
 }
 
-void GroupsMode::CheckGroupAnswer()
+void GroupsMode::judgeGroup()
 {
-    Controls& c = m_ctx.c;
-    engine::BoxScheduler& boxes = m_ctx.state.boxes;
-    m_tmrSpell->stop(); // a letter already queued is still heard
+    PracticeView& view = m_ctx.view;
+    m_spellTimer->stop(); // a letter already queued is still heard
 
-    // Padding gives every position up to the tenth a character; one the
-    // learner left out reads "_".
-    const QStringList typed = characters(c.txtAnswer->text() + kUntyped.repeated(kAnswerSlots));
-
-    // Characters typed beyond the group's length are ignored.
-    for (int i = 0; i < m_group.size(); ++i) {
-        const int k = m_firstSlot + i;
-        setSlotUnderline(c.Label5[k], false);
-
-        const QString& t = typed[i];
-        const QString right = m_group.mid(i, 1);
-        const QString shown = t.size() == 1 ? QString(upperCaseKey(t.front())) : t;
-        // The group holds "A" to "Z" and digits: case does not count.
-        showJudgedSlot(m_ctx, k, shown, right, shown == right);
-        if (shown == right) {
-            boxes.moveLetter(t.toStdString(), engine::kVerdictRight);
-        } else {
-            m_blnPerfect = false;
-            // The typed letter drops when it is practised, and then the right one.
-            boxes.moveLetter(t.toStdString(), engine::kVerdictWrong);
-            boxes.moveLetter(right.toStdString(), engine::kVerdictWrong);
-        }
+    const std::u32string typed = view.typedGroup().toStdU32String();
+    const std::vector<engine::JudgedPosition> judged = m_round.judge(m_ctx.state.boxes, typed);
+    for (std::size_t i = 0; i < judged.size(); ++i) {
+        const engine::JudgedPosition& position = judged[i];
+        const QString shown = QString::fromUcs4(&position.shown, 1);
+        showJudgedSlot(m_ctx, m_firstSlot + static_cast<int>(i), shown,
+                       QString(QLatin1Char(position.right)), position.isRight);
+        if (!position.isRight)
+            m_groupPerfect = false;
     }
 
     setSlotsPlayable(m_ctx, true);
-    c.txtAnswer->hide();
-    c.cmdOK->hide();
-    const Language language = m_ctx.language();
-    c.Label12->setText(texts::groupCheckPrompt.in(language));
+    view.setShown(ScreenPart::AnswerBox, false);
+    view.setShown(ScreenPart::OkButton, false);
+    const Language language = view.language();
+    view.setText(ScreenPart::GroupsPrompt, texts::groupCheckPrompt.in(language));
 
-    // A group that is not perfect leaves the count as it is: the five
-    // perfect groups of a level need not follow one another.
-    if (m_blnPerfect)
-        ++m_intPerfectGroups;
-    if (m_intPerfectGroups == kPerfectGroupsPerLevel) {
-        m_intPerfectGroups = 0;
-        // The caption of NEXT is what tells it to raise the level or to leave;
-        // a flag click on the menu may still rewrite it before it acts.
-        if (c.lblGrade->text() != QString::number(kLastLevel)) {
-            c.lblNext->setText(QString::fromLatin1(texts::levelUpCaption));
-            c.Label12->setText(texts::levelUp.in(language));
-        } else {
-            c.lblNext->setText(QString::fromLatin1(texts::exitCaption));
-            c.Label12->setText(QString::fromLatin1(texts::congratulations));
-        }
+    switch (m_levels.countGroup(m_groupPerfect)) {
+    case engine::GroupLevels::Step::NextGroup:
+        break;
+    case engine::GroupLevels::Step::LevelUp:
+        m_ctx.state.nextStep = NextStep::LevelUp;
+        view.setText(ScreenPart::NextButton, QString::fromLatin1(texts::levelUpCaption));
+        view.setText(ScreenPart::GroupsPrompt, texts::levelUp.in(language));
+        break;
+    case engine::GroupLevels::Step::Finished:
+        m_ctx.state.nextStep = NextStep::Finish;
+        view.setText(ScreenPart::NextButton, QString::fromLatin1(texts::exitCaption));
+        view.setText(ScreenPart::GroupsPrompt, QString::fromLatin1(texts::congratulations));
+        break;
     }
-    m_ctx.state.nextOwner = PracticeMode::Groups;
-    c.lblNext->show();
-    c.lblNext->setFocus();
+    m_ctx.state.nextOwner = this;
+    view.setShown(ScreenPart::NextButton, true);
+    view.setFocus(ScreenPart::NextButton);
 }
 
 void GroupsMode::next()
 {
-    Controls& c = m_ctx.c;
-    if (hasCaption(c.lblNext, texts::levelUpCaption)) {
-        c.lblNext->setText(QString::fromLatin1(texts::nextCaption));
-        const int level = c.lblGrade->text().toInt() + 1;
-        c.lblGrade->setText(QString::number(level));
-        setTextColor(c.lblGrade, vbColor(levelColour(level)));
+    PracticeView& view = m_ctx.view;
+    if (m_ctx.state.nextStep == NextStep::LevelUp) {
+        m_ctx.state.nextStep = NextStep::NextItem;
+        view.setText(ScreenPart::NextButton, QString::fromLatin1(texts::nextCaption));
+        m_levels.raise();
+        showLevel();
     }
-    c.Label12->setText(texts::nextGroupPrompt.in(m_ctx.language()));
-    c.lblNext->hide();
-    hideAllSlots(m_ctx);
+    view.setText(ScreenPart::GroupsPrompt, texts::nextGroupPrompt.in(view.language()));
+    view.setShown(ScreenPart::NextButton, false);
+    view.hideSlots();
     setSlotsPlayable(m_ctx, false);
-    c.txtAnswer->clear();
-    c.txtAnswer->show();
-    NextGroup();
+    view.clearAnswerBox();
+    view.setShown(ScreenPart::AnswerBox, true);
+    nextGroup();
 }
 
 // Moving the focus may fail, such as when the answer box cannot take it; the
 // run goes on without it.
 void GroupsMode::focusAnswerBox()
 {
-    m_ctx.c.txtAnswer->setFocus();
+    m_ctx.view.setFocus(ScreenPart::AnswerBox);
 }

@@ -5,12 +5,12 @@
 // judges it position by position and moves every letter of the group between
 // the boxes. Five perfect groups at a level offer a level-up, from groups of
 // three letters to groups of ten; the fifth perfect group of ten ends the run.
-//
-// Two things stay on screen, where other steps change them too: the level is
-// the text of lblGrade, and the caption of lblNext says what NEXT does.
+// The level, the group and the spelled position are kept here; the screen
+// only shows them.
 
 #include "modes/Mode.h"
 
+#include "engine/GroupRound.h"
 #include "sound/Voice.h"
 
 #include <QString>
@@ -20,7 +20,7 @@ class QTimer;
 class GroupsMode : public Mode
 {
 public:
-    // Makes tmrSpell and connects the OK button to the check.
+    // Makes the spelling timer and connects the OK button to the judging.
     explicit GroupsMode(ModeContext& context);
 
     // The groups button on the menu: level 3 on a fresh pool.
@@ -37,23 +37,28 @@ public:
     // Enter in the answer box judges the group, even while it is being spelled.
     void answerBoxEnter() override;
 
-    int intPerfectGroups() const { return m_intPerfectGroups; }
-    bool blnPerfect() const { return m_blnPerfect; }
+    int level() const { return m_levels.level(); }
+    int perfectGroups() const { return m_levels.perfectGroups(); }
+    bool groupPerfect() const { return m_groupPerfect; }
     const QString& group() const { return m_group; }
     int spelledPos() const { return m_spelledPos; }
-    const QTimer& tmrSpell() const { return *m_tmrSpell; }
+    const QTimer& spellTimer() const { return *m_spellTimer; }
 
 private:
-    void NextGroup();
-    void PresentGroup();
-    void spellNextLetter(); // the tick of tmrSpell
+    void nextGroup();
+    void presentGroup();
+    void spellNextLetter(); // the tick of the spelling timer
     void startSpelling();
-    void CheckGroupAnswer();
+    // Enter or OK: the round judges the typed group and moves the boxes; this
+    // shows the result and offers what follows.
+    void judgeGroup();
+    void showLevel();
     void focusAnswerBox();
 
-    QTimer* m_tmrSpell;            // a child of the practice frame, like the window's other timers
-    int m_intPerfectGroups = 0;    // perfect groups towards the next level, 0 to 4 between groups
-    bool m_blnPerfect = false;     // no wrong position and no replay of the group so far
+    QTimer* m_spellTimer;
+    engine::GroupRound m_round;
+    engine::GroupLevels m_levels;
+    bool m_groupPerfect = false;   // no wrong position and no replay of the group so far
     QString m_group;               // the letters of the group, in the order they are spelled
     int m_spelledPos = 0;          // 1-based position of the next letter to spell
     int m_firstSlot = 0;           // the answer slot of the group's first letter

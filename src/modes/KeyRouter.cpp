@@ -1,15 +1,13 @@
 #include "modes/KeyRouter.h"
 
-#include "ui/Controls.h"
-#include "ui/Widgets.h"
+#include "modes/PracticeView.h"
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QFrame>
 #include <QKeyEvent>
-#include <QLineEdit>
+#include <QWidget>
 
-QChar MapNumberRow(QChar typed)
+QChar mapNumberRow(QChar typed)
 {
     static const QString row = QStringLiteral("+ěščřžýáíé");
     static const QString digits = QStringLiteral("1234567890");
@@ -37,12 +35,12 @@ int keyFor(QChar ch, int original)
 
 } // namespace
 
-KeyRouter::KeyRouter(Controls& controls, KeyReceiver& keyReceiver, QObject* parent)
-    : QObject(parent), m_c(controls), m_receiver(keyReceiver)
+KeyRouter::KeyRouter(const KeyHolders& holders, const PracticeView& view, KeyReceiver& keyReceiver,
+                     QObject* parent)
+    : QObject(parent), m_holders(holders), m_view(view), m_receiver(keyReceiver)
 {
-    for (QObject* holder :
-         {static_cast<QObject*>(m_c.frmKorvanta), static_cast<QObject*>(m_c.Command5),
-          static_cast<QObject*>(m_c.Command1), static_cast<QObject*>(m_c.txtAnswer)})
+    for (QWidget* holder :
+         {m_holders.window, m_holders.repeatButton, m_holders.exitButton, m_holders.answerBox})
         holder->installEventFilter(this);
 }
 
@@ -52,23 +50,23 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
 
-    if (watched == m_c.txtAnswer)
+    if (watched == m_holders.answerBox)
         return routeAnswerBoxKey(watched, key);
-    if (watched == m_c.Command1) {
+    if (watched == m_holders.exitButton) {
         // Enter never presses Exit, on the menu or off it: learners press it
         // all the time, and leaving a series by accident loses it.
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
             return true;
-        return RoutePracticeKey(watched, KeyHolder::ExitButton, key);
+        return routePracticeKey(watched, KeyHolder::ExitButton, key);
     }
-    if (watched == m_c.Command5)
-        return RoutePracticeKey(watched, KeyHolder::RepeatButton, key);
+    if (watched == m_holders.repeatButton)
+        return routePracticeKey(watched, KeyHolder::RepeatButton, key);
     // The window's own event serves only while no control of it holds the
     // focus; keys that a focused control passes up must not be routed twice.
-    if (watched == m_c.frmKorvanta) {
+    if (watched == m_holders.window) {
         QWidget* focus = QApplication::focusWidget();
-        if (focus == nullptr || focus == m_c.frmKorvanta)
-            return RoutePracticeKey(watched, KeyHolder::Window, key);
+        if (focus == nullptr || focus == m_holders.window)
+            return routePracticeKey(watched, KeyHolder::Window, key);
     }
     return false;
 }
@@ -83,16 +81,16 @@ bool KeyRouter::routeAnswerBoxKey(QObject* box, QKeyEvent* key)
     if (key->text().size() != 1)
         return false;
     const QChar typed = key->text().front();
-    const QChar mapped = MapNumberRow(typed);
+    const QChar mapped = mapNumberRow(typed);
     return mapped == typed ? false : deliver(box, key, mapped);
 }
 
-bool KeyRouter::RoutePracticeKey(QObject* watched, KeyHolder holder, QKeyEvent* key)
+bool KeyRouter::routePracticeKey(QObject* watched, KeyHolder holder, QKeyEvent* key)
 {
-    if (m_c.fmeSetting->isVisible() || key->text().size() != 1)
+    if (m_view.menuShown() || key->text().size() != 1)
         return false; // the menu is shown: nothing is mapped or routed
     const QChar typed = key->text().front();
-    QChar ch = MapNumberRow(typed);
+    QChar ch = mapNumberRow(typed);
 
     if (holder == KeyHolder::ExitButton && ch == QLatin1Char(' '))
         return true; // Space would press Exit; it is dropped

@@ -12,11 +12,12 @@
 #include <QChar>
 #include <QObject>
 
-struct Controls;
+class PracticeView;
 class QKeyEvent;
+class QWidget;
 
 // The unshifted number row of a Czech keyboard: + ě š č ř ž ý á í é are 1 to 0.
-QChar MapNumberRow(QChar typed);
+QChar mapNumberRow(QChar typed);
 
 // Where routed keys go. The owner of the modes is one; tests may put a
 // recorder in its place.
@@ -31,21 +32,32 @@ public:
     virtual void answerBoxEnter() = 0;
 };
 
+// The four focus holders whose keys are routed.
+struct KeyHolders {
+    QWidget* window;
+    QWidget* repeatButton;
+    QWidget* exitButton;
+    QWidget* answerBox;
+};
+
 class KeyRouter : public QObject
 {
 public:
-    // Installs itself on the four holders.
-    KeyRouter(Controls& controls, KeyReceiver& receiver, QObject* parent = nullptr);
+    // Installs itself on the four holders. The view tells whether the menu
+    // covers the practice screen, where no key is routed.
+    KeyRouter(const KeyHolders& holders, const PracticeView& view, KeyReceiver& receiver,
+              QObject* parent = nullptr);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool routeAnswerBoxKey(QObject* box, QKeyEvent* key);
-    bool RoutePracticeKey(QObject* watched, KeyHolder holder, QKeyEvent* key);
+    bool routePracticeKey(QObject* watched, KeyHolder holder, QKeyEvent* key);
     bool deliver(QObject* target, QKeyEvent* original, QChar replacement);
 
-    Controls& m_c;
+    KeyHolders m_holders;
+    const PracticeView& m_view;
     KeyReceiver& m_receiver;
     bool m_delivering = false;
 };

@@ -3,23 +3,22 @@
 #include "modes/ModeContext.h"
 #include "modes/PracticeScreen.h"
 #include "modes/PracticeState.h"
+#include "modes/PracticeView.h"
 #include "sound/SoundQueue.h"
-#include "ui/Widgets.h"
 
 bool LearnSpellingMode::start()
 {
     // Unlike the other modes this one asks nothing, so an empty set is no
     // reason to stay on the menu: every letter and digit key works anyway.
-    ComposeSet(m_ctx);
-    Controls& c = m_ctx.c;
-    m_ctx.state.intMode = PracticeMode::LearnSpelling;
+    composePracticeSet(m_ctx);
+    PracticeView& view = m_ctx.view;
 
-    showOnPracticeScreen(m_ctx, {c.Label9});
-    c.Label9->setText(texts::learnPrompt.in(m_ctx.language()));
-    BuildPool(m_ctx); // rebuilt as at every start, though nothing is drawn from it
+    view.showOnly({ScreenPart::Prompt});
+    view.setText(ScreenPart::Prompt, texts::learnPrompt.in(view.language()));
+    rebuildPool(m_ctx); // rebuilt as at every start, though nothing is drawn from it
 
     // The grade area keeps what the last mode left there.
-    c.frmKorvanta->setFocus();
+    view.focusWindow();
     return true;
 }
 
@@ -27,14 +26,15 @@ void LearnSpellingMode::answerKey(QChar& typed, KeyHolder holder)
 {
     if (holder != KeyHolder::Window)
         typed = upperCaseKey(typed);
-    m_ctx.state.strTyped = typed;
-    ShowTypedLetter();
+    m_ctx.state.typedAnswer = typed;
+    showTypedLetter();
 }
 
-void LearnSpellingMode::ShowTypedLetter()
+void LearnSpellingMode::showTypedLetter()
 {
-    m_ctx.c.lblLetter->setText(m_ctx.state.strTyped);
-    m_ctx.c.lblLetter->show();
+    const QString& typed = m_ctx.state.typedAnswer;
+    m_ctx.view.setText(ScreenPart::LargeLetter, typed);
+    m_ctx.view.setShown(ScreenPart::LargeLetter, true);
     // Each key is a presentation of its own, in a voice drawn for it.
-    m_ctx.sound.PlayTypedLetter(m_ctx.state.strTyped, drawVoice(m_ctx));
+    m_ctx.sound.queueLetter(typed, drawVoice(m_ctx));
 }

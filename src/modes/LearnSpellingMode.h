@@ -17,5 +17,5 @@ public:
     void answerKey(QChar& typed, KeyHolder holder) override;
 
 private:
-    void ShowTypedLetter();
+    void showTypedLetter();
 };

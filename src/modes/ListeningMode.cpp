@@ -1,89 +1,81 @@
 #include "modes/ListeningMode.h"
 
-#include "engine/RandomSource.h"
 #include "modes/ModeContext.h"
 #include "modes/PracticeScreen.h"
 #include "modes/PracticeState.h"
-#include "ui/Widgets.h"
-
-#include <QLineEdit>
+#include "modes/PracticeView.h"
 
 #include <string>
 
 bool ListeningMode::start()
 {
-    if (!ComposeSet(m_ctx))
+    if (!composePracticeSet(m_ctx))
         return false; // nothing to practise: the menu stays
-    Controls& c = m_ctx.c;
+    PracticeView& view = m_ctx.view;
     PracticeState& s = m_ctx.state;
-    const Language language = m_ctx.language();
+    const Language language = view.language();
 
-    s.intMode = PracticeMode::Listening;
     // Slots keep their pointers: only NEXT makes them unplayable again.
-    showOnPracticeScreen(m_ctx, {c.Label9, c.Image10});
+    view.showOnly({ScreenPart::Prompt, ScreenPart::Loudspeaker});
     s.boxes.setWeights(engine::kListeningWeights);
 
-    c.Label3_12->setText(texts::gradeCaption.in(language));
-    c.Label3_12->show();
-    showNoGrade(m_ctx); // no grade is seen before the first series ends
+    view.showGradeCaption(texts::gradeCaption.in(language));
+    view.showNoGrade(); // no grade is seen before the first series ends
 
-    c.Label9->setText(texts::listeningPrompt.in(language));
-    c.Command5->setText(texts::repeat.in(language));
+    view.setText(ScreenPart::Prompt, texts::listeningPrompt.in(language));
+    view.setText(ScreenPart::RepeatButton, texts::repeat.in(language));
 
-    m_intSlot = -1;
-    for (ClickLabel* slot : c.Label5)
-        setSlotUnderline(slot, false);
+    m_seriesSlot = -1;
+    view.clearSlotUnderlines();
 
-    BuildPool(m_ctx);
-    NextListeningItem();
+    rebuildPool(m_ctx);
+    presentNextItem();
     return true;
 }
 
-void ListeningMode::NextListeningItem()
+void ListeningMode::presentNextItem()
 {
     engine::BoxScheduler& boxes = m_ctx.state.boxes;
-    m_intSlot += 1;
-    if (m_intSlot == kSeriesLength)
-        m_intSlot = 0;
+    m_seriesSlot += 1;
+    if (m_seriesSlot == kSeriesLength)
+        m_seriesSlot = 0;
 
-    m_ctx.random.reseed();
-    boxes.PickItem(m_ctx.random);
-    boxes.intLastItem = boxes.currentItem();
-    m_strCorrect = QString::fromStdString(boxes.currentLetter());
+    boxes.drawItem(m_ctx.random);
+    m_askedLetter = QString::fromStdString(boxes.currentLetter());
     m_ctx.state.voice = drawVoice(m_ctx);
 
-    m_ctx.c.Image10->show();
-    PlayCurrentItem(m_ctx);
-    m_blnAwaiting = true;
+    m_ctx.view.setShown(ScreenPart::Loudspeaker, true);
+    playCurrentItem(m_ctx);
+    m_awaitingAnswer = true;
 }
 
 void ListeningMode::answerKey(QChar& typed, KeyHolder holder)
 {
-    if (!m_blnAwaiting)
+    if (!m_awaitingAnswer)
         return;
     if (holder == KeyHolder::ExitButton)
         typed = upperCaseKey(typed);
-    m_ctx.state.strTyped = typed;
-    m_blnAwaiting = false;
-    CheckListeningAnswer();
+    m_ctx.state.typedAnswer = typed;
+    m_awaitingAnswer = false;
+    judgeAnswer();
 }
 
-void ListeningMode::CheckListeningAnswer()
+void ListeningMode::judgeAnswer()
 {
     PracticeState& s = m_ctx.state;
     int verdict = engine::kVerdictRight;
     std::string confused;
-    if (s.strTyped.compare(m_strCorrect, Qt::CaseInsensitive) == 0) {
-        showJudgedSlot(m_ctx, m_intSlot, m_strCorrect, m_strCorrect, true);
+    if (s.typedAnswer.compare(m_askedLetter, Qt::CaseInsensitive) == 0) {
+        showJudgedSlot(m_ctx, m_seriesSlot, m_askedLetter, m_askedLetter, true);
     } else {
         // The slot shows a wrong letter in upper case; digits stay as typed.
-        if (!s.strTyped.isEmpty())
-            s.strTyped = upperCaseKey(s.strTyped.front());
-        showJudgedSlot(m_ctx, m_intSlot, s.strTyped, m_strCorrect, false);
+        if (!s.typedAnswer.isEmpty())
+            s.typedAnswer = upperCaseKey(s.typedAnswer.front());
+        showJudgedSlot(m_ctx, m_seriesSlot, s.typedAnswer, m_askedLetter, false);
 
         // The typed letter is moved down too, but only when it is practised.
-        if (QString::fromStdString(s.strSet).contains(s.strTyped, Qt::CaseInsensitive))
-            confused = s.strTyped.toStdString();
+        if (QString::fromStdString(s.practiceSet).contains(s.typedAnswer, Qt::CaseInsensitive))
+            confused = s.typedAnswer.toStdString();
         verdict = engine::kVerdictWrong;
     }
     s.boxes.judge(verdict, confused);
@@ -91,35 +83,35 @@ void ListeningMode::CheckListeningAnswer()
     // Only a Listening series fills eleven slots, so the check screen after
     // the eleventh answer is Listening's alone: no other mode's verdict can
     // reach it, whatever slot this series stood at when it was left.
-    if (m_intSlot == kLastSeriesSlot)
+    if (m_seriesSlot == kLastSeriesSlot)
         showCheckScreen();
     else
-        NextListeningItem(); // queued in the same handler that judged the key
+        presentNextItem(); // queued in the same handler that judged the key
 }
 
 void ListeningMode::showCheckScreen()
 {
-    Controls& c = m_ctx.c;
-    c.Label9->hide();
-    c.Image10->hide();
-    c.Label10->show();
-    c.Command5->hide();
+    PracticeView& view = m_ctx.view;
+    view.setShown(ScreenPart::Prompt, false);
+    view.setShown(ScreenPart::Loudspeaker, false);
+    view.setShown(ScreenPart::CheckPrompt, true);
+    view.setShown(ScreenPart::RepeatButton, false);
     setSlotsPlayable(m_ctx, true);
-    m_ctx.state.nextOwner = PracticeMode::Listening;
-    c.lblNext->show();
-    c.lblNext->setFocus();
-    ShowGrade(m_ctx);
+    m_ctx.state.nextOwner = this;
+    view.setShown(ScreenPart::NextButton, true);
+    view.setFocus(ScreenPart::NextButton);
+    showGrade(m_ctx);
 }
 
 void ListeningMode::next()
 {
-    Controls& c = m_ctx.c;
-    c.Label9->show();
-    c.Image10->show();
-    c.Label10->hide();
-    c.lblNext->hide();
-    m_intSlot = -1;
-    hideAllSlots(m_ctx);
+    PracticeView& view = m_ctx.view;
+    view.setShown(ScreenPart::Prompt, true);
+    view.setShown(ScreenPart::Loudspeaker, true);
+    view.setShown(ScreenPart::CheckPrompt, false);
+    view.setShown(ScreenPart::NextButton, false);
+    m_seriesSlot = -1;
+    view.hideSlots();
     setSlotsPlayable(m_ctx, false);
-    NextListeningItem();
+    presentNextItem();
 }

@@ -21,18 +21,18 @@ public:
     // An accepted key answers the awaited item; the Exit button upper-cases it.
     void answerKey(QChar& typed, KeyHolder holder) override;
 
-    const QString& strCorrect() const { return m_strCorrect; }
-    bool blnAwaiting() const { return m_blnAwaiting; }
-    int intSlot() const { return m_intSlot; }
+    const QString& askedLetter() const { return m_askedLetter; }
+    bool awaitingAnswer() const { return m_awaitingAnswer; }
+    int seriesSlot() const { return m_seriesSlot; }
 
 private:
     // The next slot of the series, a drawn item, and its recording queued.
-    void NextListeningItem();
-    void CheckListeningAnswer();
+    void presentNextItem();
+    void judgeAnswer();
     // After the eleventh answer: the prompt to check, playable slots, the grade.
     void showCheckScreen();
 
-    QString m_strCorrect;       // the letter being asked, upper case
-    bool m_blnAwaiting = false; // from the item's queuing until a key answers it
-    int m_intSlot = -1;         // the answer slot of the current item, -1 before a series
+    QString m_askedLetter;         // the letter being asked, upper case
+    bool m_awaitingAnswer = false; // from the item's queuing until a key answers it
+    int m_seriesSlot = -1;         // the answer slot of the current item, -1 before a series
 };

@@ -5,5 +5,5 @@
 void Mode::replay(ReplayControl from)
 {
     if (from != ReplayControl::Letter)
-        PlayCurrentItem(m_ctx);
+        playCurrentItem(m_ctx);
 }

@@ -2,9 +2,10 @@
 
 // One practice mode behind a small interface. The owner (Modes) starts it
 // from its menu button and hands it NEXT, the replay and the keys of the
-// practice screen while it is the mode in intMode. A mode judges through the
-// engine, whose call returns, and then decides its own next step. Every hook
-// but start() does nothing unless the mode needs it.
+// practice screen while it is the mode that runs. A mode shows what it does
+// through the practice view, keeps its flow in its own members, judges
+// through the engine, whose call returns, and then decides its own next step.
+// Every hook but start() does nothing unless the mode needs it.
 
 #include <QChar>
 

@@ -4,17 +4,22 @@
 #include "modes/LearnSpellingMode.h"
 #include "modes/ListeningMode.h"
 #include "modes/PracticeScreen.h"
+#include "modes/PracticeState.h"
+#include "modes/PracticeView.h"
 #include "modes/ReadingMode.h"
-#include "ui/Widgets.h"
+
+#include <algorithm>
 
 namespace
 {
 
-// The modes, each with the value of intMode it runs under and the menu
-// button that starts it. Registering a mode is adding its row here.
+// The modes, each with its button on the menu: the button's object name, its
+// caption before any language is applied, its captions in English, Czech and
+// Slovak, and its row on the menu's panel, counted from the top. Registering
+// a mode is adding its row here. The order of the rows is the order in which
+// Tab visits the buttons.
 struct Registration {
-    PracticeMode id;
-    GraphicalButton* Controls::*startButton;
+    ModeButton button;
     std::unique_ptr<Mode> (*make)(ModeContext&);
 };
 
@@ -24,75 +29,103 @@ template <class M> std::unique_ptr<Mode> make(ModeContext& ctx)
 }
 
 const Registration kRegistry[] = {
-    {PracticeMode::Listening, &Controls::cmdStart, make<ListeningMode>},
-    {PracticeMode::LearnSpelling, &Controls::Command2, make<LearnSpellingMode>},
-    {PracticeMode::Reading, &Controls::Command4, make<ReadingMode>},
-    {PracticeMode::Groups, &Controls::cmdGroups, make<GroupsMode>},
+    {{"listeningButton", "Listening", {"Listening", "Poslech", "Počúvanie"}, 1},
+     make<ListeningMode>},
+    {{"learnSpellingButton",
+      "Learn Spelling",
+      {"Learn spelling", "Naučte se hláskovat", "Naučte sa hláskovať"},
+      0},
+     make<LearnSpellingMode>},
+    {{"groupsButton",
+      "Listening: groups",
+      {"Listening: Groups", "Poslech: skupiny", "Počúvanie: skupiny"},
+      2},
+     make<GroupsMode>},
+    {{"readingButton", "Reading", {"Reading", "Čtení", "Čítanie"}, 3}, make<ReadingMode>},
 };
 
 } // namespace
 
-Modes::Modes(Controls& controls, PracticeState& state, std::function<Language()> language,
-             SoundQueue& sound, engine::RandomSource& random, engine::RandomSource& voices,
-             const ModeClock& clock)
-    : m_ctx{controls, state, std::move(language), sound, random, voices, clock}
+Modes::Modes(const ModeContext& context) : m_ctx(context)
 {
-    for (const Registration& row : kRegistry) {
-        m_modes[static_cast<int>(row.id)] = row.make(m_ctx);
-        GraphicalButton* button = controls.*row.startButton;
-        const PracticeMode id = row.id;
-        QObject::connect(button, &QAbstractButton::clicked, button, [this, id] { start(id); });
-    }
+    for (const Registration& row : kRegistry)
+        m_modes.push_back(row.make(m_ctx));
 }
 
 Modes::~Modes() = default;
 
-void Modes::start(PracticeMode id)
+std::vector<ModeButton> Modes::menuButtons()
 {
-    Mode* started = find(id);
+    std::vector<ModeButton> buttons;
+    for (const Registration& row : kRegistry)
+        buttons.push_back(row.button);
+    return buttons;
+}
+
+int Modes::runningIndex() const
+{
+    for (std::size_t i = 0; i < m_modes.size(); ++i)
+        if (m_modes[i].get() == m_running)
+            return static_cast<int>(i);
+    return -1;
+}
+
+void Modes::start(std::size_t index)
+{
+    if (index >= m_modes.size())
+        return;
+    Mode* started = m_modes[index].get();
     // A start that finds nothing to practise changes nothing at all: a
     // spelling heard beneath the menu goes on.
     if (!started->start())
         return;
+    m_running = started;
     for (const std::unique_ptr<Mode>& other : m_modes)
-        if (other && other.get() != started)
+        if (other.get() != started)
             other->interrupt();
 
     // A level-up or the end of the highest level left on NEXT would act in
     // the new run: raise the level at its first NEXT, or leave a Listening
-    // check screen for the menu. Every other caption is left as it is.
-    GraphicalButton* next = m_ctx.c.lblNext;
-    if (hasCaption(next, texts::levelUpCaption) || hasCaption(next, texts::exitCaption))
-        next->setText(QString::fromLatin1(texts::nextCaption));
+    // check screen for the menu. Any other caption is left as it is.
+    PracticeState& state = m_ctx.state;
+    if (state.nextStep != NextStep::NextItem) {
+        state.nextStep = NextStep::NextItem;
+        m_ctx.view.setText(ScreenPart::NextButton, QString::fromLatin1(texts::nextCaption));
+    }
 }
 
 void Modes::next()
 {
-    if (Mode* owner = find(m_ctx.state.nextOwner))
+    if (Mode* owner = m_ctx.state.nextOwner)
         owner->next();
 }
 
 void Modes::replay(ReplayControl from)
 {
-    if (Mode* mode = running())
-        mode->replay(from);
+    if (m_running)
+        m_running->replay(from);
 }
 
 void Modes::replayKey()
 {
-    const Controls& c = m_ctx.c;
-    if (c.fmeSetting->isVisible())
+    const PracticeView& view = m_ctx.view;
+    if (view.menuShown())
         return;
-    if (!c.Image10->isHidden())
+    if (view.isShown(ScreenPart::Loudspeaker))
         replay(ReplayControl::Loudspeaker);
-    else if (!c.lblLetter->isHidden())
+    else if (view.isShown(ScreenPart::LargeLetter))
         replay(ReplayControl::Letter);
 }
 
 void Modes::leave()
 {
-    if (Mode* mode = running())
-        mode->leave();
+    if (m_running)
+        m_running->leave();
+}
+
+void Modes::languageChanged()
+{
+    m_ctx.state.nextStep = NextStep::NextItem;
 }
 
 void Modes::slotClicked(int k)
@@ -102,17 +135,17 @@ void Modes::slotClicked(int k)
 
 void Modes::playCurrentItem()
 {
-    PlayCurrentItem(m_ctx);
+    ::playCurrentItem(m_ctx);
 }
 
 void Modes::answerKey(QChar& typed, KeyHolder holder)
 {
-    if (Mode* mode = running())
-        mode->answerKey(typed, holder);
+    if (m_running)
+        m_running->answerKey(typed, holder);
 }
 
 void Modes::answerBoxEnter()
 {
-    if (Mode* mode = running())
-        mode->answerBoxEnter();
+    if (m_running)
+        m_running->answerBoxEnter();
 }

@@ -1,44 +1,64 @@
 #pragma once
 
-// The owner of the practice modes, one for each value of intMode. The window
-// forwards the practice screen's clicks here and the key routing its keys;
-// this class hands each to the mode it belongs to. A new mode is one class
-// behind Mode plus one row of the table in Modes.cpp.
+// The owner of the practice modes, built from their table in Modes.cpp. The
+// window builds a menu button from each row and forwards its click, the
+// practice screen's clicks and the key routing's keys here; this class hands
+// each to the mode it belongs to. A new mode is its own class behind Mode and
+// one row of that table.
 
 #include "modes/KeyRouter.h"
 #include "modes/Mode.h"
 #include "modes/ModeContext.h"
-#include "modes/PracticeState.h"
+#include "ui/ModeButton.h"
 
-#include <array>
-#include <functional>
+#include <cstddef>
 #include <memory>
+#include <vector>
 
 class Modes : public KeyReceiver
 {
 public:
-    // Connects every registered mode's menu button to its start.
-    Modes(Controls& controls, PracticeState& state, std::function<Language()> language,
-          SoundQueue& sound, engine::RandomSource& random, engine::RandomSource& voices,
-          const ModeClock& clock);
+    // Makes one mode for every row of the table.
+    explicit Modes(const ModeContext& context);
     ~Modes() override;
     Modes(const Modes&) = delete;
     Modes& operator=(const Modes&) = delete;
 
-    // The mode registered for a value of intMode; null when none is.
-    Mode* find(PracticeMode id) const { return m_modes[static_cast<int>(id)].get(); }
+    // The menu buttons of the modes, one for each row of the table, in its
+    // order; start() takes a button's place in this list.
+    static std::vector<ModeButton> menuButtons();
 
-    // NEXT, unless it reads EXIT (the window's own navigation): it goes to the
-    // mode whose check screen shows it.
+    // A mode's button on the menu. A mode that finds nothing to practise
+    // changes nothing at all.
+    void start(std::size_t index);
+
+    // The mode that runs: the one started last, or none before any start.
+    Mode* running() const { return m_running; }
+    // Its place in the table; -1 before any start.
+    int runningIndex() const;
+    // The mode of a class, as the table made it.
+    template <class M> M* find() const
+    {
+        for (const std::unique_ptr<Mode>& mode : m_modes)
+            if (auto* found = dynamic_cast<M*>(mode.get()))
+                return found;
+        return nullptr;
+    }
+
+    // NEXT, unless it leaves a finished run (the window's own navigation): it
+    // goes to the mode whose check screen shows it.
     void next();
     void replay(ReplayControl from);
     // F5 or the Up arrow on the practice screen: what a click on the replay
     // control that the screen shows would do, the loudspeaker or Reading's
-    // letter.
+    // letter. It stands for that click, so it asks the screen what is seen.
     void replayKey();
     // Exit or Esc from the practice screen back to the menu.
     void leave();
-    // A click on answer slot k: plays the letter it shows, if it is playable.
+    // The interface language changed: NEXT's caption is rewritten in it, and
+    // with that a level-up or an end it offered is dropped.
+    void languageChanged();
+    // A click on answer slot k: plays the letter it holds, if it is playable.
     void slotClicked(int k);
     // The small hidden loudspeaker: the current item, whatever the mode.
     void playCurrentItem();
@@ -48,9 +68,7 @@ public:
     void answerBoxEnter() override;
 
 private:
-    Mode* running() const { return find(m_ctx.state.intMode); }
-    void start(PracticeMode id);
-
     ModeContext m_ctx;
-    std::array<std::unique_ptr<Mode>, kModeCount> m_modes;
+    std::vector<std::unique_ptr<Mode>> m_modes;
+    Mode* m_running = nullptr;
 };

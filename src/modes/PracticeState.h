@@ -6,7 +6,7 @@
 #include "engine/BoxScheduler.h"
 #include "engine/PracticeSet.h"
 #include "sound/Voice.h"
-#include "ui/Controls.h"
+#include "ui/SlotRow.h"
 
 #include <QString>
 
@@ -14,18 +14,16 @@
 #include <bitset>
 #include <string>
 
-// intMode: which mode runs. The values are the ones the modes have always had.
-enum class PracticeMode : int {
-    Listening = 0,
-    LearnSpelling = 1,
-    Reading = 2,
-    Groups = 3,
-};
-inline constexpr int kModeCount = 4;
+class Mode;
+
+// What NEXT on a check screen does: bring the next item or group, raise the
+// level first, or leave the finished run for the menu. The button's caption
+// only shows it.
+enum class NextStep { NextItem, LevelUp, Finish };
 
 struct PracticeState {
-    PracticeMode intMode = PracticeMode::Listening;
-    std::string strSet{engine::kAlphabet};
+    // The letters and digits a mode start chose, lower case, repeats allowed.
+    std::string practiceSet{engine::kAlphabet};
 
     // Item table, boxes, current item and the item asked last.
     engine::BoxScheduler boxes;
@@ -33,14 +31,18 @@ struct PracticeState {
     // every replay of it.
     Voice voice = Voice::Female;
 
-    QString strTyped; // the character of the last accepted key
+    QString typedAnswer; // the character of the last accepted key
 
-    // The answer slots that play the letter they show when clicked. The
-    // slots show it with the hand pointer; a mode start leaves it as it is,
-    // and only the NEXT of a check screen clears it.
+    // What each answer slot holds, which a click on it plays when the slot
+    // is playable. The slots show playable ones with the hand pointer; a
+    // mode start leaves that as it is, and only the NEXT of a check screen
+    // clears it.
+    std::array<QString, kSlotCount> slotLetters{};
     std::bitset<kSlotCount> playable;
     // The voice each slot's answer was asked in, which a click on it repeats.
     std::array<Voice, kSlotCount> slotVoice{};
+
     // The mode whose check screen shows NEXT: the one that showed it last.
-    PracticeMode nextOwner = PracticeMode::Listening;
+    Mode* nextOwner = nullptr;
+    NextStep nextStep = NextStep::NextItem;
 };

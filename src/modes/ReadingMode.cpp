@@ -1,10 +1,9 @@
 #include "modes/ReadingMode.h"
 
-#include "engine/RandomSource.h"
 #include "modes/ModeContext.h"
 #include "modes/PracticeScreen.h"
 #include "modes/PracticeState.h"
-#include "ui/Widgets.h"
+#include "modes/PracticeView.h"
 
 #include <QTimer>
 
@@ -17,84 +16,76 @@ constexpr int kNextAfterMs = 200;
 } // namespace
 
 ReadingMode::ReadingMode(ModeContext& context)
-    : Mode(context), m_timer1(makeModeTimer(context, "Timer1")),
-      m_timer2(makeModeTimer(context, "Timer2"))
+    : Mode(context), m_revealTimer(makeModeTimer(context, "revealTimer")),
+      m_nextLetterTimer(makeModeTimer(context, "nextLetterTimer"))
 {
-    for (QTimer* timer : {m_timer1, m_timer2})
+    for (QTimer* timer : {m_revealTimer, m_nextLetterTimer})
         timer->setSingleShot(true);
-    Controls& c = m_ctx.c;
-    QObject::connect(m_timer1, &QTimer::timeout, m_timer1, [this] { offerVerdict(); });
-    QObject::connect(m_timer2, &QTimer::timeout, m_timer2, [this] {
-        m_timer2->stop();
-        NextReadingItem();
+    QObject::connect(m_revealTimer, &QTimer::timeout, m_revealTimer, [this] { offerVerdict(); });
+    QObject::connect(m_nextLetterTimer, &QTimer::timeout, m_nextLetterTimer, [this] {
+        m_nextLetterTimer->stop();
+        showNextLetter();
     });
-    QObject::connect(c.Command6, &QAbstractButton::clicked, c.Command6,
-                     [this] { judge(engine::kVerdictRight); });
-    QObject::connect(c.Command7, &QAbstractButton::clicked, c.Command7,
-                     [this] { judge(engine::kVerdictWrong); });
+    m_ctx.view.onPressed(ScreenPart::CorrectButton, [this] { judge(engine::kVerdictRight); });
+    m_ctx.view.onPressed(ScreenPart::WrongButton, [this] { judge(engine::kVerdictWrong); });
 }
 
 void ReadingMode::replay(ReplayControl)
 {
-    PlayCurrentItem(m_ctx);
+    playCurrentItem(m_ctx);
 }
 
 bool ReadingMode::start()
 {
-    if (!ComposeSet(m_ctx))
+    if (!composePracticeSet(m_ctx))
         return false; // nothing to practise: the menu stays
-    Controls& c = m_ctx.c;
-    PracticeState& s = m_ctx.state;
-    const Language language = m_ctx.language();
+    PracticeView& view = m_ctx.view;
+    const Language language = view.language();
 
-    s.intMode = PracticeMode::Reading;
-    s.boxes.setWeights(engine::kReadingWeights);
-    showOnPracticeScreen(m_ctx, {c.Label9});
+    m_ctx.state.boxes.setWeights(engine::kReadingWeights);
+    view.showOnly({ScreenPart::Prompt});
 
-    c.Label3_12->setText(texts::gradeCaption.in(language));
-    c.Label3_12->show();
-    showNoGrade(m_ctx); // no grade is seen before the first verdict
+    view.showGradeCaption(texts::gradeCaption.in(language));
+    view.showNoGrade(); // no grade is seen before the first verdict
 
-    c.Label9->setText(texts::readingPrompt.in(language));
-    c.Command6->setText(texts::correct.in(language));
-    c.Command7->setText(texts::wrong.in(language));
+    view.setText(ScreenPart::Prompt, texts::readingPrompt.in(language));
+    view.setText(ScreenPart::CorrectButton, texts::correct.in(language));
+    view.setText(ScreenPart::WrongButton, texts::wrong.in(language));
 
-    BuildPool(m_ctx);
-    startModeTimer(m_ctx, m_timer2, kNextAfterMs);
+    rebuildPool(m_ctx);
+    startModeTimer(m_ctx, m_nextLetterTimer, kNextAfterMs);
     return true;
 }
 
-void ReadingMode::NextReadingItem()
+void ReadingMode::showNextLetter()
 {
     engine::BoxScheduler& boxes = m_ctx.state.boxes;
-    m_ctx.random.reseed();
-    boxes.PickItem(m_ctx.random);
+    boxes.drawItem(m_ctx.random);
     m_ctx.state.voice = drawVoice(m_ctx);
-    m_ctx.c.lblLetter->setText(QString::fromStdString(boxes.currentLetter()));
-    startModeTimer(m_ctx, m_timer1, kHearAfterMs);
-    m_ctx.c.lblLetter->show();
-    boxes.intLastItem = boxes.currentItem();
+    m_ctx.view.setText(ScreenPart::LargeLetter, QString::fromStdString(boxes.currentLetter()));
+    startModeTimer(m_ctx, m_revealTimer, kHearAfterMs);
+    m_ctx.view.setShown(ScreenPart::LargeLetter, true);
 }
 
 void ReadingMode::offerVerdict()
 {
-    m_timer1->stop();
+    m_revealTimer->stop();
     // Queued now, heard once this tick has returned: the buttons are on
     // screen before the letter sounds.
-    PlayCurrentItem(m_ctx);
-    m_ctx.c.Command6->show();
-    m_ctx.c.Command7->show();
+    playCurrentItem(m_ctx);
+    m_ctx.view.setShown(ScreenPart::CorrectButton, true);
+    m_ctx.view.setShown(ScreenPart::WrongButton, true);
     // The keyboard judges too: Enter or Space on Correct, or Tab to Wrong.
-    m_ctx.c.Command6->setFocus();
+    m_ctx.view.setFocus(ScreenPart::CorrectButton);
 }
 
 void ReadingMode::judge(int verdict)
 {
-    Controls& c = m_ctx.c;
-    c.lblLetter->hide();
-    c.Command7->hide();
-    c.Command6->hide();
+    PracticeView& view = m_ctx.view;
+    view.setShown(ScreenPart::LargeLetter, false);
+    view.setShown(ScreenPart::WrongButton, false);
+    view.setShown(ScreenPart::CorrectButton, false);
     m_ctx.state.boxes.judge(verdict); // a reading has no confused letter
-    ShowGrade(m_ctx);
-    startModeTimer(m_ctx, m_timer2, kNextAfterMs);
+    showGrade(m_ctx);
+    startModeTimer(m_ctx, m_nextLetterTimer, kNextAfterMs);
 }

@@ -17,21 +17,21 @@ public:
     explicit ReadingMode(ModeContext& context);
 
     bool start() override;
-    // A click on the letter plays it again at once; Timer1 still plays it at
-    // its tick.
+    // A click on the letter plays it again at once; the reveal timer still
+    // plays it at its tick.
     void replay(ReplayControl from) override;
 
-    const QTimer& Timer1() const { return *m_timer1; }
-    const QTimer& Timer2() const { return *m_timer2; }
+    const QTimer& revealTimer() const { return *m_revealTimer; }
+    const QTimer& nextLetterTimer() const { return *m_nextLetterTimer; }
 
 private:
-    // A drawn letter on screen; its recording follows at Timer1's tick.
-    void NextReadingItem();
+    // A drawn letter on screen; its recording follows at the reveal timer's tick.
+    void showNextLetter();
     void offerVerdict();
     void judge(int verdict);
 
     // Neither timer is stopped by Exit or by another mode's start: a letter
     // under way is still shown, heard and offered beneath the menu.
-    QTimer* m_timer1; // 1000 ms after the letter is shown: play it, offer the verdict
-    QTimer* m_timer2; // 200 ms after a verdict or the start: the next letter
+    QTimer* m_revealTimer;     // 1000 ms after the letter is shown: play it, offer the verdict
+    QTimer* m_nextLetterTimer; // 200 ms after a verdict or the start: the next letter
 };

@@ -6,37 +6,37 @@
 SoundQueue::SoundQueue(SoundPlayer& player, std::function<void()> beforePlay, QObject* parent)
     : QObject(parent), m_player(player), m_beforePlay(std::move(beforePlay))
 {
-    m_tmrSound.setObjectName(QStringLiteral("tmrSound"));
-    m_tmrSound.setSingleShot(true);
-    m_tmrSound.setInterval(1);
-    m_tmrSound.setTimerType(Qt::PreciseTimer);
-    connect(&m_tmrSound, &QTimer::timeout, this, &SoundQueue::playQueuedSound);
+    m_playTimer.setObjectName(QStringLiteral("playTimer"));
+    m_playTimer.setSingleShot(true);
+    m_playTimer.setInterval(1);
+    m_playTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_playTimer, &QTimer::timeout, this, &SoundQueue::playQueuedSound);
 }
 
-void SoundQueue::QueueSound(const QString& path, Voice voice)
+void SoundQueue::queueSound(const QString& path, Voice voice)
 {
-    m_strSoundPath = path;
+    m_queuedPath = path;
     m_voice = voice;
-    m_tmrSound.start();
+    m_playTimer.start();
 }
 
-void SoundQueue::PlayCurrentItem(const QString& strWav, Voice voice)
+void SoundQueue::queueRecording(const QString& fileName, Voice voice)
 {
-    QueueSound(recordingPath(strWav), voice);
+    queueSound(recordingPath(fileName), voice);
 }
 
-void SoundQueue::PlayTypedLetter(const QString& strTyped, Voice voice)
+void SoundQueue::queueLetter(const QString& letter, Voice voice)
 {
-    QueueSound(letterRecordingPath(strTyped), voice);
+    queueSound(letterRecordingPath(letter), voice);
 }
 
 void SoundQueue::playQueuedSound()
 {
-    m_tmrSound.stop();
+    m_playTimer.stop();
     if (m_beforePlay)
         m_beforePlay();
     // Copies: what runs during the play may queue the next sound.
-    const QString path = m_strSoundPath;
+    const QString path = m_queuedPath;
     const Voice voice = m_voice;
     emit played(m_player.play(path, voice));
 }

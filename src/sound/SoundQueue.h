@@ -26,16 +26,16 @@ public:
                         QObject* parent = nullptr);
 
     // A path and the voice it is to be heard in.
-    void QueueSound(const QString& path, Voice voice);
-    // strWav is the current item's file name, such as "A.wav".
-    void PlayCurrentItem(const QString& strWav, Voice voice);
-    // strTyped is the character of the last accepted key, in its own case.
-    void PlayTypedLetter(const QString& strTyped, Voice voice);
+    void queueSound(const QString& path, Voice voice);
+    // A recording's file name, such as "A.wav".
+    void queueRecording(const QString& fileName, Voice voice);
+    // A letter or digit as typed, in its own case.
+    void queueLetter(const QString& letter, Voice voice);
 
     // The path queued last, and its voice; playing clears neither.
-    const QString& strSoundPath() const { return m_strSoundPath; }
+    const QString& queuedPath() const { return m_queuedPath; }
     Voice voice() const { return m_voice; }
-    const QTimer& tmrSound() const { return m_tmrSound; }
+    const QTimer& playTimer() const { return m_playTimer; }
 
 signals:
     // After each play: whether it reached a sound device.
@@ -46,7 +46,7 @@ private:
 
     SoundPlayer& m_player;
     std::function<void()> m_beforePlay;
-    QString m_strSoundPath;
+    QString m_queuedPath;
     Voice m_voice = Voice::Female;
-    QTimer m_tmrSound;
+    QTimer m_playTimer;
 };

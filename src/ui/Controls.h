@@ -1,15 +1,13 @@
 #pragma once
 
-// The controls of the main window and of its Options window, as the modes and
-// the navigation reach them. MainWindow fills this when it builds the layout;
-// the modes hold a reference to it and never to the window classes themselves.
+// The controls of the main window and of its Options window, as the window
+// and its navigation reach them. The layout fills this; the modes never see
+// it, only the view of the practice screen that the window builds on it.
+
+#include "ui/SlotRow.h"
 
 #include <array>
-
-// The answer-slot row: slots 0 to 10 hold answers, and slot k + 11 holds the
-// correction beneath slot k.
-inline constexpr int kAnswerSlots = 11;
-inline constexpr int kSlotCount = 2 * kAnswerSlots;
+#include <vector>
 
 class ClickLabel;
 class GraphicalButton;
@@ -23,75 +21,73 @@ class QWidget;
 class RectShape;
 
 struct Controls {
-    QWidget* frmKorvanta = nullptr;
+    QWidget* mainWindow = nullptr;
 
     // The window.
-    GraphicalButton* Command1 = nullptr; // Exit; Esc presses it
-    QFrame* fmeSetting = nullptr;        // the menu, lying exactly over...
-    QFrame* fmeSpelling = nullptr;       // ...the practice screen
-    QLabel* Label23 = nullptr;
-    QLabel* Label2 = nullptr;
-    ClickLabel* Image5 = nullptr;
-    QLabel* Label8_1 = nullptr;
-    ClickLabel* Label6 = nullptr; // top-right hot spot, acts as Exit
-    ClickLabel* Label7 = nullptr; // hot spot without reaction
-    QLabel* lblGrade = nullptr;
-    QLabel* Label3_12 = nullptr; // caption of the grade area
-    ClickLabel* Image2 = nullptr;
-    ClickLabel* Image6 = nullptr;
+    GraphicalButton* exitButton = nullptr; // Esc presses it
+    QFrame* menuFrame = nullptr;           // the menu, lying exactly over...
+    QFrame* practiceFrame = nullptr;       // ...the practice screen
+    QLabel* editionLabel = nullptr;
+    QLabel* titleLabel = nullptr;
+    ClickLabel* panelPicture = nullptr; // the light panel around the frames
+    QLabel* makerLabel = nullptr;
+    ClickLabel* exitHotSpot = nullptr; // top-right hot spot, acts as Exit
+    ClickLabel* idleHotSpot = nullptr; // hot spot beside it, without reaction
+    QLabel* gradeLabel = nullptr;      // the grade, or the level of groups
+    QLabel* gradeCaption = nullptr;    // "Your grade:" or "Level:"
+    ClickLabel* logoPicture = nullptr;
+    ClickLabel* windowBackground = nullptr;
 
     // The menu frame.
-    QCheckBox* chkNum = nullptr;
-    QCheckBox* chkLet = nullptr;
-    GraphicalButton* Command4 = nullptr;  // Reading
-    GraphicalButton* cmdGroups = nullptr; // Listening: groups
-    GraphicalButton* Command2 = nullptr;  // Learn spelling
-    GraphicalButton* cmdStart = nullptr;  // Listening
-    ClickLabel* Image13 = nullptr;        // English flag
-    ClickLabel* Image12 = nullptr;        // Slovak flag
-    ClickLabel* Image4 = nullptr;         // Czech flag
-    ClickLabel* Labelxx = nullptr;        // web link
-    QLabel* Label17 = nullptr;
-    QLabel* Labelxxx = nullptr;
-    QLabel* Label15 = nullptr;
-    RectShape* Shape2 = nullptr;
-    ClickLabel* Image9 = nullptr;
-    ClickLabel* Image8 = nullptr;
-    GraphicalButton* cmdOptions = nullptr; // opens the Options window
-    QLabel* lblPractising = nullptr;       // names the letters of a narrowed set
+    QCheckBox* numbersBox = nullptr;
+    QCheckBox* lettersBox = nullptr;
+    // One button a practice mode, in the order of the table of modes.
+    std::vector<GraphicalButton*> modeButtons;
+    ClickLabel* englishFlag = nullptr;
+    ClickLabel* slovakFlag = nullptr;
+    ClickLabel* czechFlag = nullptr;
+    ClickLabel* webLink = nullptr;
+    QLabel* noticeCredit = nullptr;
+    QLabel* recordingsCredit = nullptr;
+    QLabel* programmingCredit = nullptr;
+    RectShape* panelOutline = nullptr; // around the mode buttons' panel
+    ClickLabel* modePanel = nullptr;   // the sand panel behind the mode buttons
+    ClickLabel* menuBackground = nullptr;
+    GraphicalButton* optionsButton = nullptr; // opens the Options window
+    QLabel* practisingLine = nullptr;         // names the letters of a narrowed set
 
     // The Options window: built with the main window and kept for the run, so
     // its controls hold their state between openings.
-    QDialog* frmOptions = nullptr;
-    QCheckBox* chkProb = nullptr;
-    QCheckBox* chkAEI = nullptr;
-    QCheckBox* chkGHJ = nullptr;
-    QCheckBox* chkCS = nullptr;
-    QCheckBox* chkYVWUQ = nullptr;
-    QCheckBox* Check1 = nullptr;
-    QLineEdit* Text1 = nullptr;
-    QRadioButton* Option1 = nullptr;
-    QRadioButton* Option2 = nullptr;
-    QRadioButton* Option3 = nullptr;
-    QLabel* Label14 = nullptr;           // the heading of the voices
-    GraphicalButton* cmdClose = nullptr; // closes the window, as Esc does
+    QDialog* optionsWindow = nullptr;
+    QCheckBox* problemLettersBox = nullptr;
+    QCheckBox* aeiGroupBox = nullptr;
+    QCheckBox* ghjGroupBox = nullptr;
+    QCheckBox* csGroupBox = nullptr;
+    QCheckBox* yvwuqGroupBox = nullptr;
+    QCheckBox* practiseSelectedBox = nullptr; // the own selection in use
+    QLineEdit* ownLettersBox = nullptr;       // the own selection
+    QRadioButton* randomVoiceOption = nullptr;
+    QRadioButton* maleVoiceOption = nullptr;
+    QRadioButton* femaleVoiceOption = nullptr;
+    QLabel* voiceHeading = nullptr;
+    GraphicalButton* closeButton = nullptr; // closes the window, as Esc does
 
     // The practice frame.
-    GraphicalButton* cmdOK = nullptr;
-    QLineEdit* txtAnswer = nullptr;
-    GraphicalButton* Command6 = nullptr; // Right / Correct
-    GraphicalButton* Command7 = nullptr; // Wrong
-    GraphicalButton* Command5 = nullptr; // Repeat, never shown
-    GraphicalButton* lblNext = nullptr;  // a button despite its name
-    QLabel* lblSpelledPos = nullptr;
-    QLabel* lblCorrectGroup = nullptr;
-    QLabel* Label12 = nullptr;
-    ClickLabel* lblLetter = nullptr;
-    QLabel* Label10 = nullptr;
-    QLabel* Label9 = nullptr;
-    QLabel* lblNoSound = nullptr; // the one message: no sound device plays
-    ClickLabel* Image10 = nullptr;                // loudspeaker: replay
-    ClickLabel* Image3 = nullptr;                 // small loudspeaker, never shown
-    std::array<ClickLabel*, kSlotCount> Label5{}; // answers, then the corrections beneath
-    ClickLabel* Image1 = nullptr;
+    GraphicalButton* okButton = nullptr;
+    QLineEdit* answerBox = nullptr;
+    GraphicalButton* correctButton = nullptr;
+    GraphicalButton* wrongButton = nullptr;
+    GraphicalButton* repeatButton = nullptr; // never shown
+    GraphicalButton* nextButton = nullptr;
+    QLabel* spelledPositionLabel = nullptr; // hidden: the group's next position
+    QLabel* groupLabel = nullptr;           // hidden: the group being spelled
+    QLabel* groupsPrompt = nullptr;
+    ClickLabel* largeLetter = nullptr;
+    QLabel* checkPrompt = nullptr;
+    QLabel* prompt = nullptr;
+    QLabel* noSoundNotice = nullptr; // the one message: no sound device plays
+    ClickLabel* loudspeaker = nullptr;
+    ClickLabel* smallLoudspeaker = nullptr;            // replays too, never shown
+    std::array<ClickLabel*, kSlotCount> answerSlots{}; // answers, then the corrections beneath
+    ClickLabel* practiceBackground = nullptr;
 };

@@ -6,14 +6,14 @@
 engine::MenuOptions readMenuOptions(const Controls& c)
 {
     engine::MenuOptions options;
-    options.chkLet = c.chkLet->isChecked();
-    options.chkNum = c.chkNum->isChecked();
-    options.chkProb = c.chkProb->isChecked();
-    options.chkAEI = c.chkAEI->isChecked();
-    options.chkGHJ = c.chkGHJ->isChecked();
-    options.chkCS = c.chkCS->isChecked();
-    options.chkYVWUQ = c.chkYVWUQ->isChecked();
-    options.Check1 = c.Check1->isChecked();
-    options.Text1 = c.Text1->text().toStdString();
+    options.letters = c.lettersBox->isChecked();
+    options.numbers = c.numbersBox->isChecked();
+    options.problemLettersOnly = c.problemLettersBox->isChecked();
+    options.aei = c.aeiGroupBox->isChecked();
+    options.ghj = c.ghjGroupBox->isChecked();
+    options.cs = c.csGroupBox->isChecked();
+    options.yvwuq = c.yvwuqGroupBox->isChecked();
+    options.ownSelection = c.practiseSelectedBox->isChecked();
+    options.ownLetters = c.ownLettersBox->text().toStdString();
     return options;
 }

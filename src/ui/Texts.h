@@ -32,38 +32,36 @@ namespace texts
 {
 
 // The standing texts of the menu, the practice screen and the grade area,
-// set together when the language changes.
-inline constexpr Text cmdStart{"Listening", "Poslech", "Počúvanie"};
-inline constexpr Text Command2{"Learn spelling", "Naučte se hláskovat", "Naučte sa hláskovať"};
-inline constexpr Text Command4{"Reading", "Čtení", "Čítanie"};
-inline constexpr Text cmdGroups{"Listening: Groups", "Poslech: skupiny", "Počúvanie: skupiny"};
-inline constexpr Text chkLet{"Letters", "Písmena", "Písmená"};
-inline constexpr Text chkNum{"Numbers 0-9", "Čísla 0-9", "Čísla 0-9"};
-inline constexpr Text chkProb{"Practise only problematic letters",
-                              "Procvičovat pouze problematická písmena",
-                              "Precvičovať iba problematické písmená"};
-inline constexpr Text Check1{"Practise selected: ", "Procvičovat vybrané:", "Precvičovať vybrané:"};
-inline constexpr Text Label9{"Listen to the sound and press the right key",
-                             "Poslouchejte a stiskněte odpovídající písmeno:",
-                             "Počúvajte a stisnite zodpovedajúce písmeno:"};
-inline constexpr Text Label10{"Check your answers and press NEXT>>",
-                              "Zkontrolujte si odpovědi a stiskněte DALŠÍ>>",
-                              "Skontrolujte si odpovede a stisnite ĎALŠIE>>"};
+// set together when the language changes. The captions of the mode buttons
+// stand in the table of modes, each beside its mode.
+inline constexpr Text lettersBox{"Letters", "Písmena", "Písmená"};
+inline constexpr Text numbersBox{"Numbers 0-9", "Čísla 0-9", "Čísla 0-9"};
+inline constexpr Text problemLettersBox{"Practise only problematic letters",
+                                        "Procvičovat pouze problematická písmena",
+                                        "Precvičovať iba problematické písmená"};
+inline constexpr Text practiseSelectedBox{
+    "Practise selected: ", "Procvičovat vybrané:", "Precvičovať vybrané:"};
+inline constexpr Text standingPrompt{"Listen to the sound and press the right key",
+                                     "Poslouchejte a stiskněte odpovídající písmeno:",
+                                     "Počúvajte a stisnite zodpovedajúce písmeno:"};
+inline constexpr Text checkPrompt{"Check your answers and press NEXT>>",
+                                  "Zkontrolujte si odpovědi a stiskněte DALŠÍ>>",
+                                  "Skontrolujte si odpovede a stisnite ĎALŠIE>>"};
 inline constexpr Text gradeCaption{"Your grade:", "Známka:", "Známka:"};
-inline constexpr Text lblNext{"Next >>", "Další >>", "Ďalšie >>"};
-inline constexpr Text Option1{"Random male/female voice", "Náhodně mužský/ženský hlas",
-                              "Náhodne mužský/ženský hlas"};
-inline constexpr Text Option2{"male", "muž", "muž"};
-inline constexpr Text Option3{"female", "žena", "žena"};
+inline constexpr Text nextButton{"Next >>", "Další >>", "Ďalšie >>"};
+inline constexpr Text randomVoiceOption{"Random male/female voice", "Náhodně mužský/ženský hlas",
+                                        "Náhodne mužský/ženský hlas"};
+inline constexpr Text maleVoiceOption{"male", "muž", "muž"};
+inline constexpr Text femaleVoiceOption{"female", "žena", "žena"};
 inline constexpr Text selectionTip{"Enter the letters and numbers to practise",
                                    "Zadejte písmena a čísla k procvičování",
                                    "Zadajte písmená a čísla na precvičovanie"};
 
 // The Options window and the way to it from the menu, set with the texts above.
-inline constexpr Text cmdOptions{"Options…", "Možnosti…", "Možnosti…"};
-inline constexpr Text frmOptions{"Options", "Možnosti", "Možnosti"};
-inline constexpr Text Label14{"Voice", "Hlas", "Hlas"};
-inline constexpr Text cmdClose{"Close", "Zavřít", "Zavrieť"};
+inline constexpr Text optionsButton{"Options…", "Možnosti…", "Možnosti…"};
+inline constexpr Text optionsTitle{"Options", "Možnosti", "Možnosti"};
+inline constexpr Text voiceHeading{"Voice", "Hlas", "Hlas"};
+inline constexpr Text closeButton{"Close", "Zavřít", "Zavrieť"};
 // Leads the menu's line that names the letters of a narrowed set.
 inline constexpr Text practising{"Practising:", "Procvičování:", "Precvičovanie:"};
 

@@ -140,11 +140,6 @@ const QCursor& handCursor()
     return cursor;
 }
 
-bool hasCaption(const QAbstractButton* button, const char* caption)
-{
-    return button->text().compare(QLatin1String(caption), Qt::CaseInsensitive) == 0;
-}
-
 void setHandPointer(QWidget* widget, bool hand)
 {
     if (hand)

@@ -70,10 +70,6 @@ protected:
 // decoded nor copied.
 QPixmap resourcePicture(const QString& path);
 
-// Whether a button reads the given caption, ignoring case: what NEXT does
-// hangs on its caption, and every test of it compares this way.
-bool hasCaption(const QAbstractButton* button, const char* caption);
-
 // The pointing-hand cursor of the program (hot spot at the fingertip).
 const QCursor& handCursor();
 

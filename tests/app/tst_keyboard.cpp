@@ -6,6 +6,7 @@
 #include "modes/GroupsMode.h"
 #include "modes/ListeningMode.h"
 #include "modes/Modes.h"
+#include "modes/ReadingMode.h"
 #include "ui/Widgets.h"
 
 #include "support/WindowFixture.h"
@@ -93,11 +94,11 @@ void KeyboardTest::heldEscDoesNothingAndOnePressActs()
     QFETCH(bool, autoRepeat);
     make();
     if (!onMenu)
-        QTest::mouseClick(c().cmdStart, Qt::LeftButton);
+        QTest::mouseClick(modeButton(c(), "listeningButton"), Qt::LeftButton);
     key(Qt::Key_Escape, autoRepeat);
     const bool acted = !autoRepeat;
     QCOMPARE(m_f->programEnds, onMenu && acted ? 1 : 0);
-    QCOMPARE(c().fmeSetting->isVisible(), onMenu || acted);
+    QCOMPARE(c().menuFrame->isVisible(), onMenu || acted);
 }
 
 void KeyboardTest::enterNeverPressesExit_data()
@@ -116,15 +117,15 @@ void KeyboardTest::enterNeverPressesExit()
     QFETCH(int, code);
     make();
     if (!onMenu)
-        QTest::mouseClick(c().cmdStart, Qt::LeftButton);
-    c().Command1->setFocus();
-    QCOMPARE(QApplication::focusWidget(), c().Command1);
+        QTest::mouseClick(modeButton(c(), "listeningButton"), Qt::LeftButton);
+    c().exitButton->setFocus();
+    QCOMPARE(QApplication::focusWidget(), c().exitButton);
     key(code);
     QCOMPARE(m_f->programEnds, 0);
-    QCOMPARE(c().fmeSetting->isVisible(), onMenu);
+    QCOMPARE(c().menuFrame->isVisible(), onMenu);
     if (!onMenu) {
-        QCOMPARE(m_f->mode<ListeningMode>(PracticeMode::Listening).intSlot(), 0);
-        QVERIFY(m_f->mode<ListeningMode>(PracticeMode::Listening).blnAwaiting());
+        QCOMPARE(m_f->mode<ListeningMode>().seriesSlot(), 0);
+        QVERIFY(m_f->mode<ListeningMode>().awaitingAnswer());
     }
 }
 
@@ -133,22 +134,23 @@ void KeyboardTest::enterNeverPressesExit()
 void KeyboardTest::tabOnTheMenuReachesOnlyWhatIsSeen()
 {
     make();
-    QTest::mouseClick(c().cmdGroups, Qt::LeftButton); // cmdOK and the box stay shown
-    QTest::keyClick(c().txtAnswer, Qt::Key_Escape);
-    QVERIFY(c().fmeSetting->isVisible());
-    QCOMPARE(QApplication::focusWidget(), c().Command1);
+    QTest::mouseClick(modeButton(c(), "groupsButton"),
+                      Qt::LeftButton); // okButton and the box stay shown
+    QTest::keyClick(c().answerBox, Qt::Key_Escape);
+    QVERIFY(c().menuFrame->isVisible());
+    QCOMPARE(QApplication::focusWidget(), c().exitButton);
     for (const int code : {int(Qt::Key_Tab), int(Qt::Key_Backtab)}) {
         for (int n = 0; n < 30; ++n) {
             key(code);
             QWidget* focus = QApplication::focusWidget();
             QVERIFY(focus);
-            QVERIFY2(focus->isVisible() && !c().fmeSpelling->isAncestorOf(focus),
+            QVERIFY2(focus->isVisible() && !c().practiceFrame->isAncestorOf(focus),
                      qPrintable(focus->objectName()));
         }
     }
     // Enter on whatever it reached judged no group beneath the menu.
-    QVERIFY(!c().txtAnswer->isHidden());
-    QVERIFY(c().lblNext->isHidden());
+    QVERIFY(!c().answerBox->isHidden());
+    QVERIFY(c().nextButton->isHidden());
 }
 
 // From the menu to the grade without the mouse: Tab to Reading and Enter,
@@ -156,12 +158,12 @@ void KeyboardTest::tabOnTheMenuReachesOnlyWhatIsSeen()
 void KeyboardTest::readingByKeyboardAlone()
 {
     make();
-    for (int n = 0; n < 20 && QApplication::focusWidget() != c().Command4; ++n)
+    for (int n = 0; n < 20 && QApplication::focusWidget() != modeButton(c(), "readingButton"); ++n)
         key(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), c().Command4);
+    QCOMPARE(QApplication::focusWidget(), modeButton(c(), "readingButton"));
     key(Qt::Key_Return);
-    QCOMPARE(m_f->s().intMode, PracticeMode::Reading);
-    QVERIFY(!c().fmeSetting->isVisible());
+    QVERIFY(m_f->runs<ReadingMode>());
+    QVERIFY(!c().menuFrame->isVisible());
 
     struct Verdict {
         QList<int> keys;
@@ -170,10 +172,10 @@ void KeyboardTest::readingByKeyboardAlone()
     const QList<Verdict> verdicts = {
         {{Qt::Key_Return}, true}, {{Qt::Key_Tab, Qt::Key_Return}, false}, {{Qt::Key_Space}, true}};
     for (const Verdict& verdict : verdicts) {
-        QVERIFY(m_f->fire("Timer2"));
-        const QString letter = c().lblLetter->text();
-        QVERIFY(m_f->fire("Timer1"));
-        QCOMPARE(QApplication::focusWidget(), c().Command6);
+        QVERIFY(m_f->fire("nextLetterTimer"));
+        const QString letter = c().largeLetter->text();
+        QVERIFY(m_f->fire("revealTimer"));
+        QCOMPARE(QApplication::focusWidget(), c().correctButton);
         for (int code : verdict.keys)
             key(code);
         QCOMPARE(m_f->boxOf(letter), verdict.correct ? 3 : 2);
@@ -181,12 +183,12 @@ void KeyboardTest::readingByKeyboardAlone()
         const engine::BoxScheduler before = m_f->s().boxes;
         key(Qt::Key_Return);
         key(Qt::Key_Space);
-        QVERIFY(!c().fmeSetting->isVisible());
-        QCOMPARE(m_f->s().boxes.intBoxCount, before.intBoxCount);
+        QVERIFY(!c().menuFrame->isVisible());
+        QCOMPARE(m_f->s().boxes.boxCounts, before.boxCounts);
     }
-    QCOMPARE(m_f->s().boxes.intBoxCount[3], 2);
-    QCOMPARE(m_f->s().boxes.intBoxCount[2], 1);
-    QCOMPARE(c().lblGrade->text(), QStringLiteral("4+"));
+    QCOMPARE(m_f->s().boxes.boxCounts[3], 2);
+    QCOMPARE(m_f->s().boxes.boxCounts[2], 1);
+    QCOMPARE(c().gradeLabel->text(), QStringLiteral("4+"));
     QCOMPARE(m_f->programEnds, 0);
 }
 
@@ -208,22 +210,22 @@ void KeyboardTest::replayKeyPlaysAgainAndAnswersNothing()
     const Controls& c = this->c();
     QString expected; // what the key plays again; empty for nothing
     if (mode == "Listening") {
-        QTest::mouseClick(c.cmdStart, Qt::LeftButton);
+        QTest::mouseClick(modeButton(c, "listeningButton"), Qt::LeftButton);
         QVERIFY(m_f->settle());
         expected = m_f->lastPlayed();
     } else if (mode == "groups") {
-        QTest::mouseClick(c.cmdGroups, Qt::LeftButton);
+        QTest::mouseClick(modeButton(c, "groupsButton"), Qt::LeftButton);
         for (int n = 0; n < 3; ++n)
-            QVERIFY(m_f->fire("tmrSpell"));
-        QTest::keyClicks(c.txtAnswer, QStringLiteral("ab"));
-        QCOMPARE(QApplication::focusWidget(), c.txtAnswer);
+            QVERIFY(m_f->fire("spellTimer"));
+        QTest::keyClicks(c.answerBox, QStringLiteral("ab"));
+        QCOMPARE(QApplication::focusWidget(), c.answerBox);
         expected = m_f->player.paths.first();
     } else if (mode == "Reading") {
-        QTest::mouseClick(c.Command4, Qt::LeftButton);
-        QVERIFY(m_f->fire("Timer2"));
-        expected = "Files\\" + c.lblLetter->text() + ".wav";
+        QTest::mouseClick(modeButton(c, "readingButton"), Qt::LeftButton);
+        QVERIFY(m_f->fire("nextLetterTimer"));
+        expected = "Files\\" + c.largeLetter->text() + ".wav";
     } else {
-        QTest::mouseClick(c.Command2, Qt::LeftButton);
+        QTest::mouseClick(modeButton(c, "learnSpellingButton"), Qt::LeftButton);
         keyText(QStringLiteral("k"));
         QVERIFY(m_f->settle());
     }
@@ -232,20 +234,20 @@ void KeyboardTest::replayKeyPlaysAgainAndAnswersNothing()
 
     key(code);
     if (mode == "groups")
-        QVERIFY(m_f->fire("tmrSpell"));
+        QVERIFY(m_f->fire("spellTimer"));
     QVERIFY(m_f->settle());
     QCOMPARE(m_f->player.paths.mid(0, before.size()), before);
     QCOMPARE(m_f->player.paths.mid(before.size()),
              expected.isEmpty() ? QStringList() : QStringList{expected});
     // Nothing was answered or typed.
-    QCOMPARE(m_f->s().boxes.intBoxCount, boxes.intBoxCount);
+    QCOMPARE(m_f->s().boxes.boxCounts, boxes.boxCounts);
     for (int k = 0; k < kAnswerSlots && mode != "groups"; ++k)
-        QVERIFY(c.Label5[k]->isHidden());
+        QVERIFY(c.answerSlots[k]->isHidden());
     if (mode == "Listening")
-        QVERIFY(m_f->mode<ListeningMode>(PracticeMode::Listening).blnAwaiting());
+        QVERIFY(m_f->mode<ListeningMode>().awaitingAnswer());
     if (mode == "groups") {
-        QCOMPARE(c.txtAnswer->text(), QStringLiteral("ab"));
-        QVERIFY(!m_f->mode<GroupsMode>(PracticeMode::Groups).blnPerfect());
+        QCOMPARE(c.answerBox->text(), QStringLiteral("ab"));
+        QVERIFY(!m_f->mode<GroupsMode>().groupPerfect());
     }
 }
 
@@ -260,34 +262,34 @@ void KeyboardTest::controlsHaveSpokenNames_data()
                           : language == Language::Czech ? "Czech"
                                                         : "Slovak";
         // Each flag names its own language, whatever the interface speaks.
-        QTest::addRow("%s: English flag", tag) << language << "Image13"
+        QTest::addRow("%s: English flag", tag) << language << "englishFlag"
                                                << "English";
-        QTest::addRow("%s: Czech flag", tag) << language << "Image4"
+        QTest::addRow("%s: Czech flag", tag) << language << "czechFlag"
                                              << "Čeština";
-        QTest::addRow("%s: Slovak flag", tag) << language << "Image12"
+        QTest::addRow("%s: Slovak flag", tag) << language << "slovakFlag"
                                               << "Slovenčina";
     }
-    QTest::newRow("loudspeaker") << Language::English << "Image10"
+    QTest::newRow("loudspeaker") << Language::English << "loudspeaker"
                                  << "Play again";
-    QTest::newRow("loudspeaker, Czech") << Language::Czech << "Image10"
+    QTest::newRow("loudspeaker, Czech") << Language::Czech << "loudspeaker"
                                         << "Přehrát znovu";
-    QTest::newRow("loudspeaker, Slovak") << Language::Slovak << "Image10"
+    QTest::newRow("loudspeaker, Slovak") << Language::Slovak << "loudspeaker"
                                          << "Prehrať znova";
-    QTest::newRow("answer box") << Language::English << "txtAnswer"
+    QTest::newRow("answer box") << Language::English << "answerBox"
                                 << "Your answer";
-    QTest::newRow("answer box, Czech") << Language::Czech << "txtAnswer"
+    QTest::newRow("answer box, Czech") << Language::Czech << "answerBox"
                                        << "Vaše odpověď";
-    QTest::newRow("large letter") << Language::English << "lblLetter"
+    QTest::newRow("large letter") << Language::English << "largeLetter"
                                   << "k";
-    QTest::newRow("wrong answer") << Language::English << "Label5(0)"
+    QTest::newRow("wrong answer") << Language::English << "answerSlots(0)"
                                   << "Q, wrong, correct answer N";
-    QTest::newRow("wrong answer, Czech") << Language::Czech << "Label5(0)"
+    QTest::newRow("wrong answer, Czech") << Language::Czech << "answerSlots(0)"
                                          << "Q, špatně, správná odpověď N";
-    QTest::newRow("wrong answer, Slovak") << Language::Slovak << "Label5(0)"
+    QTest::newRow("wrong answer, Slovak") << Language::Slovak << "answerSlots(0)"
                                           << "Q, špatne, správna odpoveď N";
-    QTest::newRow("correction") << Language::English << "Label5(11)"
+    QTest::newRow("correction") << Language::English << "answerSlots(11)"
                                 << "correct answer N";
-    QTest::newRow("right answer") << Language::English << "Label5(1)"
+    QTest::newRow("right answer") << Language::English << "answerSlots(1)"
                                   << "M, right";
 }
 
@@ -298,24 +300,22 @@ void KeyboardTest::controlsHaveSpokenNames()
     QFETCH(QString, name);
     make(language);
     const Controls& c = this->c();
-    if (control == "lblLetter") {
-        QTest::mouseClick(c.Command2, Qt::LeftButton);
+    if (control == "largeLetter") {
+        QTest::mouseClick(modeButton(c, "learnSpellingButton"), Qt::LeftButton);
         keyText(QStringLiteral("k"));
-    } else if (control.startsWith(QLatin1String("Label5"))) {
+    } else if (control.startsWith(QLatin1String("answerSlots"))) {
         // The scripted draws ask N, then M.
-        QTest::mouseClick(c.cmdStart, Qt::LeftButton);
-        QCOMPARE(m_f->mode<ListeningMode>(PracticeMode::Listening).strCorrect(),
-                 QStringLiteral("N"));
+        QTest::mouseClick(modeButton(c, "listeningButton"), Qt::LeftButton);
+        QCOMPARE(m_f->mode<ListeningMode>().askedLetter(), QStringLiteral("N"));
         keyText(QStringLiteral("q"));
-        QCOMPARE(m_f->mode<ListeningMode>(PracticeMode::Listening).strCorrect(),
-                 QStringLiteral("M"));
+        QCOMPARE(m_f->mode<ListeningMode>().askedLetter(), QStringLiteral("M"));
         keyText(QStringLiteral("m"));
     }
     auto* widget = m_f->window->findChild<QWidget*>(control);
     QVERIFY(widget);
     QCOMPARE(spokenName(widget), name);
-    if (control.startsWith(QLatin1String("Image1")) || control == "Image4")
-        QCOMPARE(widget->toolTip(), control == "Image10" ? name + " (F5)" : name);
+    if (control.startsWith(QLatin1String("practiceBackground")) || control == "czechFlag")
+        QCOMPARE(widget->toolTip(), control == "loudspeaker" ? name + " (F5)" : name);
 }
 
 QTEST_MAIN(KeyboardTest)

@@ -84,8 +84,8 @@ void MenuOptionsTest::click(QWidget* control)
 
 bool MenuOptionsTest::openOptions()
 {
-    click(c().cmdOptions);
-    return waitUntilActive(c().frmOptions);
+    click(c().optionsButton);
+    return waitUntilActive(c().optionsWindow);
 }
 
 bool MenuOptionsTest::waitUntilActive(QWidget* window)
@@ -97,8 +97,8 @@ bool MenuOptionsTest::waitUntilActive(QWidget* window)
 
 void MenuOptionsTest::typeIntoSelection(const QString& typed)
 {
-    click(c().Text1);
-    QTest::keyClicks(c().Text1, typed);
+    click(c().ownLettersBox);
+    QTest::keyClicks(c().ownLettersBox, typed);
 }
 
 void MenuOptionsTest::optionsWindowOpensAndCloses_data()
@@ -111,24 +111,24 @@ void MenuOptionsTest::optionsWindowOpensAndCloses_data()
 void MenuOptionsTest::optionsWindowOpensAndCloses()
 {
     QFETCH(QString, how);
-    QDialog* options = c().frmOptions;
+    QDialog* options = c().optionsWindow;
     QVERIFY(options->isHidden());
-    QVERIFY(hasHandPointer(c().cmdOptions));
+    QVERIFY(hasHandPointer(c().optionsButton));
 
     // The click returns at once: the window is modal without holding up the
     // timers and sounds of the main window.
     QVERIFY(openOptions());
     QCOMPARE(QApplication::activeModalWidget(), options);
     QCOMPARE(options->windowTitle(), QStringLiteral("Options"));
-    QCOMPARE(QApplication::focusWidget(), c().chkProb);
+    QCOMPARE(QApplication::focusWidget(), c().problemLettersBox);
 
     if (how == "Close")
-        click(c().cmdClose);
+        click(c().closeButton);
     else
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(options->isHidden());
     // Esc closes only the Options window: the menu stays and the program runs.
-    QVERIFY(c().fmeSetting->isVisible());
+    QVERIFY(c().menuFrame->isVisible());
     QCOMPARE(m_f->programEnds, 0);
 
     // It opens again as often as asked.
@@ -138,54 +138,54 @@ void MenuOptionsTest::optionsWindowOpensAndCloses()
 
 void MenuOptionsTest::optionsKeepTheirStateWhileTheWindowIsClosed()
 {
-    QVERIFY(c().Option1->isChecked()); // the random voice at start
+    QVERIFY(c().randomVoiceOption->isChecked()); // the random voice at start
     QVERIFY(openOptions());
-    click(c().chkProb);
-    click(c().chkGHJ);
-    click(c().Option3);
-    QVERIFY(!c().Option1->isChecked()); // one voice at a time
-    click(c().cmdClose);
+    click(c().problemLettersBox);
+    click(c().ghjGroupBox);
+    click(c().femaleVoiceOption);
+    QVERIFY(!c().randomVoiceOption->isChecked()); // one voice at a time
+    click(c().closeButton);
 
     QVERIFY(openOptions());
-    QVERIFY(c().chkProb->isChecked());
-    QVERIFY(!c().chkGHJ->isChecked());
-    QVERIFY(c().chkGHJ->isVisible());
-    QVERIFY(c().Option3->isChecked());
-    QVERIFY(!c().Option1->isChecked() && !c().Option2->isChecked());
+    QVERIFY(c().problemLettersBox->isChecked());
+    QVERIFY(!c().ghjGroupBox->isChecked());
+    QVERIFY(c().ghjGroupBox->isVisible());
+    QVERIFY(c().femaleVoiceOption->isChecked());
+    QVERIFY(!c().randomVoiceOption->isChecked() && !c().maleVoiceOption->isChecked());
 }
 
 void MenuOptionsTest::numbersTurnTheOwnSelectionOff()
 {
     QVERIFY(openOptions());
-    click(c().Check1);
-    click(c().cmdClose);
-    click(c().chkNum);
-    QVERIFY(c().chkNum->isChecked());
-    QVERIFY(!c().Check1->isChecked());
-    QCOMPARE(c().Text1->palette().color(QPalette::Base), vbColor(0xE0E0E0));
+    click(c().practiseSelectedBox);
+    click(c().closeButton);
+    click(c().numbersBox);
+    QVERIFY(c().numbersBox->isChecked());
+    QVERIFY(!c().practiseSelectedBox->isChecked());
+    QCOMPARE(c().ownLettersBox->palette().color(QPalette::Base), vbColor(0xE0E0E0));
 }
 
 void MenuOptionsTest::ownSelectionTurnsLettersAndNumbersOff()
 {
-    click(c().chkNum);
-    QVERIFY(c().chkLet->isChecked() && c().chkNum->isChecked());
+    click(c().numbersBox);
+    QVERIFY(c().lettersBox->isChecked() && c().numbersBox->isChecked());
     QVERIFY(openOptions());
-    QCOMPARE(c().Text1->palette().color(QPalette::Base), vbColor(0xE0E0E0));
-    click(c().Check1);
-    QVERIFY(!c().chkLet->isChecked());
-    QVERIFY(!c().chkNum->isChecked());
-    QVERIFY(c().Check1->isChecked()); // unchecking numbers does not undo it
-    QCOMPARE(c().Text1->palette().color(QPalette::Base),
+    QCOMPARE(c().ownLettersBox->palette().color(QPalette::Base), vbColor(0xE0E0E0));
+    click(c().practiseSelectedBox);
+    QVERIFY(!c().lettersBox->isChecked());
+    QVERIFY(!c().numbersBox->isChecked());
+    QVERIFY(c().practiseSelectedBox->isChecked()); // unchecking numbers does not undo it
+    QCOMPARE(c().ownLettersBox->palette().color(QPalette::Base),
              systemColor(SystemColor::WindowBackground));
-    QCOMPARE(QApplication::focusWidget(), c().Text1);
+    QCOMPARE(QApplication::focusWidget(), c().ownLettersBox);
 }
 
 void MenuOptionsTest::focusOnTheSelectionBoxTurnsItOn()
 {
     QVERIFY(openOptions());
-    click(c().Text1);
-    QVERIFY(c().Check1->isChecked());
-    QVERIFY(!c().chkLet->isChecked());
+    click(c().ownLettersBox);
+    QVERIFY(c().practiseSelectedBox->isChecked());
+    QVERIFY(!c().lettersBox->isChecked());
 }
 
 // The window gives the focus to its first option whenever it opens, not back
@@ -195,33 +195,34 @@ void MenuOptionsTest::reopeningLeavesTheOwnSelectionAsItWas()
 {
     QVERIFY(openOptions());
     typeIntoSelection(QStringLiteral("abc"));
-    QCOMPARE(QApplication::focusWidget(), c().Text1);
-    QTest::keyClick(c().Text1, Qt::Key_Escape);
-    click(c().chkNum);
-    QVERIFY(!c().Check1->isChecked());
+    QCOMPARE(QApplication::focusWidget(), c().ownLettersBox);
+    QTest::keyClick(c().ownLettersBox, Qt::Key_Escape);
+    click(c().numbersBox);
+    QVERIFY(!c().practiseSelectedBox->isChecked());
 
     QVERIFY(openOptions());
-    QCOMPARE(QApplication::focusWidget(), c().chkProb);
-    QVERIFY(!c().Check1->isChecked());
-    QVERIFY(c().chkNum->isChecked());
-    QCOMPARE(c().Text1->text(), QStringLiteral("abc"));
+    QCOMPARE(QApplication::focusWidget(), c().problemLettersBox);
+    QVERIFY(!c().practiseSelectedBox->isChecked());
+    QVERIFY(c().numbersBox->isChecked());
+    QCOMPARE(c().ownLettersBox->text(), QStringLiteral("abc"));
 }
 
 void MenuOptionsTest::problemLettersShowTheirGroupsAndForgetTheSet()
 {
-    const QList<QCheckBox*> groups = {c().chkAEI, c().chkGHJ, c().chkCS, c().chkYVWUQ};
-    QCOMPARE(m_f->s().strSet, std::string(engine::kAlphabet));
+    const QList<QCheckBox*> groups = {c().aeiGroupBox, c().ghjGroupBox, c().csGroupBox,
+                                      c().yvwuqGroupBox};
+    QCOMPARE(m_f->s().practiceSet, std::string(engine::kAlphabet));
     QVERIFY(openOptions());
     for (QCheckBox* group : groups)
         QVERIFY(!group->isVisible());
-    click(c().chkProb);
+    click(c().problemLettersBox);
     for (QCheckBox* group : groups) {
         QVERIFY(group->isVisible());
         QVERIFY(group->isChecked());
         QVERIFY(hasHandPointer(group));
     }
-    QVERIFY(m_f->s().strSet.empty());
-    click(c().chkProb);
+    QVERIFY(m_f->s().practiceSet.empty());
+    click(c().problemLettersBox);
     for (QCheckBox* group : groups)
         QVERIFY(!group->isVisible());
 }
@@ -230,9 +231,10 @@ void MenuOptionsTest::optionsChooseWhatIsPractised_data()
 {
     QTest::addColumn<bool>("letters");
     QTest::addColumn<bool>("numbers");
-    QTest::addColumn<QStringList>("groups"); // the groups left checked; null: chkProb unchecked
-    QTest::addColumn<QString>("typed");      // into Text1; null: Check1 unchecked
-    QTest::addColumn<QString>("strSet");
+    QTest::addColumn<QStringList>(
+        "groups"); // the groups left checked; null: problemLettersBox unchecked
+    QTest::addColumn<QString>("typed"); // into ownLettersBox; null: practiseSelectedBox unchecked
+    QTest::addColumn<QString>("practiceSet");
     QTest::addColumn<QString>("items"); // the item table, in item order
     QTest::addColumn<QString>("line");  // the menu's line; empty: hidden
 
@@ -282,85 +284,87 @@ void MenuOptionsTest::optionsChooseWhatIsPractised()
     QFETCH(bool, numbers);
     QFETCH(QStringList, groups);
     QFETCH(QString, typed);
-    QFETCH(QString, strSet);
+    QFETCH(QString, practiceSet);
     QFETCH(QString, items);
     QFETCH(QString, line);
 
     QVERIFY(openOptions());
     if (!groups.isEmpty()) {
-        click(c().chkProb);
-        const QList<std::pair<QString, QCheckBox*>> boxes = {
-            {"AEI", c().chkAEI}, {"GHJ", c().chkGHJ}, {"CS", c().chkCS}, {"YVWUQ", c().chkYVWUQ}};
+        click(c().problemLettersBox);
+        const QList<std::pair<QString, QCheckBox*>> boxes = {{"AEI", c().aeiGroupBox},
+                                                             {"GHJ", c().ghjGroupBox},
+                                                             {"CS", c().csGroupBox},
+                                                             {"YVWUQ", c().yvwuqGroupBox}};
         for (const auto& [name, box] : boxes)
             if (!groups.contains(name))
                 click(box);
     }
     if (!typed.isNull()) {
-        click(c().Check1);
-        QTest::keyClicks(c().Text1, typed);
+        click(c().practiseSelectedBox);
+        QTest::keyClicks(c().ownLettersBox, typed);
     }
-    click(c().cmdClose);
+    click(c().closeButton);
     // Letters and Numbers on the menu, where the own selection left them.
-    if (c().chkLet->isChecked() != letters)
-        click(c().chkLet);
-    if (c().chkNum->isChecked() != numbers)
-        click(c().chkNum);
-    QCOMPARE(c().Check1->isChecked(), !typed.isNull());
+    if (c().lettersBox->isChecked() != letters)
+        click(c().lettersBox);
+    if (c().numbersBox->isChecked() != numbers)
+        click(c().numbersBox);
+    QCOMPARE(c().practiseSelectedBox->isChecked(), !typed.isNull());
 
-    QCOMPARE(c().lblPractising->isVisible(), !line.isEmpty());
+    QCOMPARE(c().practisingLine->isVisible(), !line.isEmpty());
     if (!line.isEmpty())
-        QCOMPARE(c().lblPractising->text(), line);
+        QCOMPARE(c().practisingLine->text(), line);
     // The line does not rewrite the own selection; a mode start does.
-    QCOMPARE(c().Text1->text(), typed.isNull() ? QString() : typed);
+    QCOMPARE(c().ownLettersBox->text(), typed.isNull() ? QString() : typed);
 
-    click(c().cmdStart);
-    QCOMPARE(QString::fromStdString(m_f->s().strSet), strSet);
+    click(modeButton(c(), "listeningButton"));
+    QCOMPARE(QString::fromStdString(m_f->s().practiceSet), practiceSet);
     QString pool;
-    for (int i = 1; i <= m_f->s().boxes.N; ++i)
-        pool += QString::fromStdString(m_f->s().boxes.strLetter[i]);
+    for (int i = 1; i <= m_f->s().boxes.itemCount; ++i)
+        pool += QString::fromStdString(m_f->s().boxes.letters[i]);
     QCOMPARE(pool, items);
     // An empty set starts nothing: the menu stays.
-    QCOMPARE(c().fmeSetting->isVisible(), strSet.isEmpty());
+    QCOMPARE(c().menuFrame->isVisible(), practiceSet.isEmpty());
     if (!typed.isEmpty())
-        QCOMPARE(c().Text1->text(), strSet);
+        QCOMPARE(c().ownLettersBox->text(), practiceSet);
     // The line stays true after the start has filtered the own selection.
-    QCOMPARE(c().lblPractising->isHidden(), line.isEmpty());
+    QCOMPARE(c().practisingLine->isHidden(), line.isEmpty());
     if (!line.isEmpty())
-        QCOMPARE(c().lblPractising->text(), line);
+        QCOMPARE(c().practisingLine->text(), line);
 }
 
 void MenuOptionsTest::practisingLineNamesANarrowedSet()
 {
-    QLabel* line = c().lblPractising;
+    QLabel* line = c().practisingLine;
     QVERIFY(line->isHidden());
 
     QVERIFY(openOptions());
-    click(c().chkProb);
+    click(c().problemLettersBox);
     QVERIFY(!line->isHidden());
     QCOMPARE(line->text(), QStringLiteral("Practising: A E I G H J C S Y V W U Q"));
     QCOMPARE(line->accessibleName(), line->text());
-    click(c().chkGHJ);
-    click(c().chkYVWUQ);
+    click(c().ghjGroupBox);
+    click(c().yvwuqGroupBox);
     QCOMPARE(line->text(), QStringLiteral("Practising: A E I C S"));
     // No group left: the whole alphabet comes, and nothing needs naming.
-    click(c().chkAEI);
-    click(c().chkCS);
+    click(c().aeiGroupBox);
+    click(c().csGroupBox);
     QVERIFY(line->isHidden());
 
     // The own selection as typed, before any start has filtered it.
     typeIntoSelection(QStringLiteral("xYz, x!"));
     QVERIFY(!line->isHidden());
     QCOMPARE(line->text(), QStringLiteral("Practising: X Y Z"));
-    c().Text1->clear();
+    c().ownLettersBox->clear();
     QVERIFY(line->isHidden());
-    QTest::keyClicks(c().Text1, QStringLiteral("7"));
+    QTest::keyClicks(c().ownLettersBox, QStringLiteral("7"));
     QCOMPARE(line->text(), QStringLiteral("Practising: 7"));
-    click(c().Check1);
+    click(c().practiseSelectedBox);
     QVERIFY(line->isHidden()); // the own selection off leaves neither letters nor numbers
 
     // Letters back on the menu, with no group checked: the whole alphabet.
-    click(c().cmdClose);
-    click(c().chkLet);
+    click(c().closeButton);
+    click(c().lettersBox);
     QVERIFY(line->isHidden());
 }
 
@@ -369,13 +373,13 @@ void MenuOptionsTest::practisingLineFollowsTheLanguage_data()
     QTest::addColumn<QString>("flag");
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("title");
-    QTest::newRow("Czech") << "Image4"
+    QTest::newRow("Czech") << "czechFlag"
                            << "Procvičování: A E I C S"
                            << "Možnosti";
-    QTest::newRow("Slovak") << "Image12"
+    QTest::newRow("Slovak") << "slovakFlag"
                             << "Precvičovanie: A E I C S"
                             << "Možnosti";
-    QTest::newRow("English") << "Image13"
+    QTest::newRow("English") << "englishFlag"
                              << "Practising: A E I C S"
                              << "Options";
 }
@@ -387,21 +391,21 @@ void MenuOptionsTest::practisingLineFollowsTheLanguage()
     QFETCH(QString, title);
 
     QVERIFY(openOptions());
-    click(c().chkProb);
-    click(c().chkGHJ);
-    click(c().chkYVWUQ);
-    click(c().cmdClose);
-    click(c().Image4); // from another language first, so that English is a real switch
+    click(c().problemLettersBox);
+    click(c().ghjGroupBox);
+    click(c().yvwuqGroupBox);
+    click(c().closeButton);
+    click(c().czechFlag); // from another language first, so that English is a real switch
     click(m_f->window->findChild<QWidget*>(flag));
-    QCOMPARE(c().lblPractising->text(), line);
-    QCOMPARE(c().frmOptions->windowTitle(), title);
+    QCOMPARE(c().practisingLine->text(), line);
+    QCOMPARE(c().optionsWindow->windowTitle(), title);
 }
 
 void MenuOptionsTest::practisingLineOfALongSelectionStaysWithinTheMenu()
 {
     QVERIFY(openOptions());
     typeIntoSelection(QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789"));
-    QLabel* line = c().lblPractising;
+    QLabel* line = c().practisingLine;
     QVERIFY(!line->isHidden());
     // Whatever is cut from the line stays in its tooltip.
     QVERIFY(line->toolTip().startsWith(QStringLiteral("Practising: A B C")));
@@ -415,41 +419,41 @@ void MenuOptionsTest::accessibleNamesFollowTheLanguage_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
 
-    const QString english = QStringLiteral("Image13");
-    const QString czech = QStringLiteral("Image4");
-    const QString slovak = QStringLiteral("Image12");
-    QTest::newRow("English: Options") << english << "cmdOptions"
+    const QString english = QStringLiteral("englishFlag");
+    const QString czech = QStringLiteral("czechFlag");
+    const QString slovak = QStringLiteral("slovakFlag");
+    QTest::newRow("English: Options") << english << "optionsButton"
                                       << "Options";
-    QTest::newRow("English: problem letters") << english << "chkProb"
+    QTest::newRow("English: problem letters") << english << "problemLettersBox"
                                               << "Practise only problematic letters";
-    QTest::newRow("English: own selection") << english << "Check1"
+    QTest::newRow("English: own selection") << english << "practiseSelectedBox"
                                             << "Practise selected";
-    QTest::newRow("English: own selection box") << english << "Text1"
+    QTest::newRow("English: own selection box") << english << "ownLettersBox"
                                                 << "Practise selected";
-    QTest::newRow("English: voice") << english << "Label14"
+    QTest::newRow("English: voice") << english << "voiceHeading"
                                     << "Voice";
-    QTest::newRow("English: random voice") << english << "Option1"
+    QTest::newRow("English: random voice") << english << "randomVoiceOption"
                                            << "Random male/female voice";
-    QTest::newRow("English: Close") << english << "cmdClose"
+    QTest::newRow("English: Close") << english << "closeButton"
                                     << "Close";
-    QTest::newRow("Czech: Options") << czech << "cmdOptions"
+    QTest::newRow("Czech: Options") << czech << "optionsButton"
                                     << "Možnosti";
-    QTest::newRow("Czech: own selection box") << czech << "Text1"
+    QTest::newRow("Czech: own selection box") << czech << "ownLettersBox"
                                               << "Procvičovat vybrané";
-    QTest::newRow("Czech: male voice") << czech << "Option2"
+    QTest::newRow("Czech: male voice") << czech << "maleVoiceOption"
                                        << "muž";
-    QTest::newRow("Czech: Close") << czech << "cmdClose"
+    QTest::newRow("Czech: Close") << czech << "closeButton"
                                   << "Zavřít";
-    QTest::newRow("Slovak: problem letters") << slovak << "chkProb"
+    QTest::newRow("Slovak: problem letters") << slovak << "problemLettersBox"
                                              << "Precvičovať iba problematické písmená";
-    QTest::newRow("Slovak: female voice") << slovak << "Option3"
+    QTest::newRow("Slovak: female voice") << slovak << "femaleVoiceOption"
                                           << "žena";
-    QTest::newRow("Slovak: Close") << slovak << "cmdClose"
+    QTest::newRow("Slovak: Close") << slovak << "closeButton"
                                    << "Zavrieť";
     // The groups are named by their letters, in every language.
-    QTest::newRow("Czech: group A, E, I") << czech << "chkAEI"
+    QTest::newRow("Czech: group A, E, I") << czech << "aeiGroupBox"
                                           << "A, E, I";
-    QTest::newRow("Slovak: group Y to Q") << slovak << "chkYVWUQ"
+    QTest::newRow("Slovak: group Y to Q") << slovak << "yvwuqGroupBox"
                                           << "Y, V, W, U, Q";
 }
 
@@ -460,7 +464,7 @@ void MenuOptionsTest::accessibleNamesFollowTheLanguage()
     QFETCH(QString, name);
 
     // From another language first, so that every row shows a real switch.
-    click(m_f->window->findChild<QWidget*>(flag == "Image12" ? "Image4" : "Image12"));
+    click(m_f->window->findChild<QWidget*>(flag == "slovakFlag" ? "czechFlag" : "slovakFlag"));
     click(m_f->window->findChild<QWidget*>(flag));
     QWidget* widget = m_f->window->findChild<QWidget*>(control);
     QVERIFY2(widget, qPrintable(control));
@@ -473,14 +477,19 @@ void MenuOptionsTest::tabVisitsTheOptionsInOrder_data()
     QTest::addColumn<QString>("voice"); // the selected voice
     QTest::addColumn<QStringList>("order");
     // Tab enters the voices at the one selected; the arrow keys choose among them.
-    const QStringList groups = {"chkProb", "chkAEI", "chkGHJ", "chkCS", "chkYVWUQ"};
-    QTest::newRow("groups shown") << true << "Option1"
-                                  << groups + QStringList{"Check1", "Text1", "Option1", "cmdClose"};
+    const QStringList groups = {"problemLettersBox", "aeiGroupBox", "ghjGroupBox", "csGroupBox",
+                                "yvwuqGroupBox"};
+    QTest::newRow("groups shown") << true << "randomVoiceOption"
+                                  << groups + QStringList{"practiseSelectedBox", "ownLettersBox",
+                                                          "randomVoiceOption", "closeButton"};
     QTest::newRow("groups hidden")
-        << false << "Option1" << QStringList{"chkProb", "Check1", "Text1", "Option1", "cmdClose"};
-    QTest::newRow("female voice") << false << "Option3"
-                                  << QStringList{"chkProb", "Check1", "Text1", "Option3",
-                                                 "cmdClose"};
+        << false << "randomVoiceOption"
+        << QStringList{"problemLettersBox", "practiseSelectedBox", "ownLettersBox",
+                       "randomVoiceOption", "closeButton"};
+    QTest::newRow("female voice") << false << "femaleVoiceOption"
+                                  << QStringList{"problemLettersBox", "practiseSelectedBox",
+                                                 "ownLettersBox", "femaleVoiceOption",
+                                                 "closeButton"};
 }
 
 void MenuOptionsTest::tabVisitsTheOptionsInOrder()
@@ -490,21 +499,21 @@ void MenuOptionsTest::tabVisitsTheOptionsInOrder()
     QFETCH(QStringList, order);
 
     // On the menu, the way to the Options window follows the check boxes.
-    c().chkLet->setFocus();
-    QTest::keyClick(c().chkLet, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), c().chkNum);
-    QTest::keyClick(c().chkNum, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), c().cmdOptions);
+    c().lettersBox->setFocus();
+    QTest::keyClick(c().lettersBox, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), c().numbersBox);
+    QTest::keyClick(c().numbersBox, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), c().optionsButton);
 
     // Space on the focused button opens the window, with the focus on its first option.
-    QTest::keyClick(c().cmdOptions, Qt::Key_Space);
-    QVERIFY(waitUntilActive(c().frmOptions));
-    QCOMPARE(QApplication::focusWidget(), c().chkProb);
+    QTest::keyClick(c().optionsButton, Qt::Key_Space);
+    QVERIFY(waitUntilActive(c().optionsWindow));
+    QCOMPARE(QApplication::focusWidget(), c().problemLettersBox);
     if (problemLetters)
-        QTest::keyClick(c().chkProb, Qt::Key_Space);
-    if (voice != "Option1") {
+        QTest::keyClick(c().problemLettersBox, Qt::Key_Space);
+    if (voice != "randomVoiceOption") {
         click(m_f->window->findChild<QWidget*>(voice));
-        c().chkProb->setFocus();
+        c().problemLettersBox->setFocus();
     }
     QStringList visited;
     for (int i = 0; i <= order.size(); ++i) {
@@ -521,13 +530,13 @@ void MenuOptionsTest::tabVisitsTheOptionsInOrder()
 void MenuOptionsTest::arrowKeysChooseTheVoice()
 {
     QVERIFY(openOptions());
-    c().Option1->setFocus();
-    QTest::keyClick(c().Option1, Qt::Key_Down);
-    QCOMPARE(QApplication::focusWidget(), c().Option2);
-    QVERIFY(c().Option2->isChecked());
-    QTest::keyClick(c().Option2, Qt::Key_Down);
-    QVERIFY(c().Option3->isChecked());
-    QVERIFY(!c().Option1->isChecked() && !c().Option2->isChecked());
+    c().randomVoiceOption->setFocus();
+    QTest::keyClick(c().randomVoiceOption, Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), c().maleVoiceOption);
+    QVERIFY(c().maleVoiceOption->isChecked());
+    QTest::keyClick(c().maleVoiceOption, Qt::Key_Down);
+    QVERIFY(c().femaleVoiceOption->isChecked());
+    QVERIFY(!c().randomVoiceOption->isChecked() && !c().maleVoiceOption->isChecked());
 }
 
 QTEST_MAIN(MenuOptionsTest)

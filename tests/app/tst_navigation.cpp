@@ -32,7 +32,7 @@ private slots:
     void noSoundNoticeShowsUntilAPlayReachesADevice();
 
 private:
-    void showPracticeScreen() { m_f->c().fmeSetting->hide(); }
+    void showPracticeScreen() { m_f->c().menuFrame->hide(); }
 
     std::unique_ptr<WindowFixture> m_f;
 };
@@ -51,8 +51,8 @@ void NavigationTest::cleanup()
 void NavigationTest::exitLeavesThePracticeScreenOrEndsTheProgram_data()
 {
     QTest::addColumn<QString>("how");
-    QTest::newRow("Exit button") << "Command1";
-    QTest::newRow("top-right hot spot") << "Label6";
+    QTest::newRow("Exit button") << "exitButton";
+    QTest::newRow("top-right hot spot") << "exitHotSpot";
     QTest::newRow("Esc") << "Esc";
 }
 
@@ -61,10 +61,10 @@ void NavigationTest::exitLeavesThePracticeScreenOrEndsTheProgram()
     QFETCH(QString, how);
     const Controls& c = m_f->window->controls();
     auto exit = [&] {
-        if (how == "Command1")
-            QTest::mouseClick(c.Command1, Qt::LeftButton);
-        else if (how == "Label6")
-            QTest::mouseClick(c.Label6, Qt::LeftButton);
+        if (how == "exitButton")
+            QTest::mouseClick(c.exitButton, Qt::LeftButton);
+        else if (how == "exitHotSpot")
+            QTest::mouseClick(c.exitHotSpot, Qt::LeftButton);
         else
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     };
@@ -72,13 +72,13 @@ void NavigationTest::exitLeavesThePracticeScreenOrEndsTheProgram()
     // From the practice screen it only brings the menu back, leaving what the
     // practice screen shows as it was.
     showPracticeScreen();
-    c.lblGrade->setText(QStringLiteral("2+"));
-    c.lblGrade->show();
+    c.gradeLabel->setText(QStringLiteral("2+"));
+    c.gradeLabel->show();
     exit();
-    QVERIFY(c.fmeSetting->isVisible());
+    QVERIFY(c.menuFrame->isVisible());
     QCOMPARE(m_f->programEnds, 0);
-    QVERIFY(c.lblGrade->isVisible());
-    QCOMPARE(c.lblGrade->text(), QStringLiteral("2+"));
+    QVERIFY(c.gradeLabel->isVisible());
+    QCOMPARE(c.gradeLabel->text(), QStringLiteral("2+"));
 
     // From the menu it m_f->programEnds the program.
     exit();
@@ -88,30 +88,34 @@ void NavigationTest::exitLeavesThePracticeScreenOrEndsTheProgram()
 void NavigationTest::hotSpotBesideItDoesNothing()
 {
     const Controls& c = m_f->window->controls();
-    QVERIFY(hasHandPointer(c.Label7));
-    QTest::mouseClick(c.Label7, Qt::LeftButton);
+    QVERIFY(hasHandPointer(c.idleHotSpot));
+    QTest::mouseClick(c.idleHotSpot, Qt::LeftButton);
     QCOMPARE(m_f->programEnds, 0);
-    QVERIFY(c.fmeSetting->isVisible());
+    QVERIFY(c.menuFrame->isVisible());
 }
 
 void NavigationTest::nextInTheExitStateReturnsToTheMenu_data()
 {
-    QTest::addColumn<QString>("caption");
-    QTest::newRow("EXIT") << "EXIT";
-    QTest::newRow("any case") << "Exit";
+    QTest::addColumn<Language>("language");
+    QTest::newRow("English") << Language::English;
+    QTest::newRow("Czech") << Language::Czech;
+    QTest::newRow("Slovak") << Language::Slovak;
 }
 
+// After the congratulations of the highest level NEXT reads "EXIT", in every
+// interface language; its click shows the menu and brings "NEXT >>" back.
 void NavigationTest::nextInTheExitStateReturnsToTheMenu()
 {
-    QFETCH(QString, caption);
+    QFETCH(Language, language);
+    m_f = std::make_unique<WindowFixture>(language);
+    QVERIFY(m_f->show());
     const Controls& c = m_f->window->controls();
-    showPracticeScreen();
-    c.lblNext->setText(caption);
-    c.lblNext->show();
-    QTest::mouseClick(c.lblNext, Qt::LeftButton);
-    QCOMPARE(c.lblNext->text(), QStringLiteral("NEXT >>"));
-    QVERIFY(c.fmeSetting->isVisible());
-    QVERIFY(c.Command1->isEnabled());
+    m_f->finishGroups();
+    QCOMPARE(c.nextButton->text(), QStringLiteral("EXIT"));
+    QTest::mouseClick(c.nextButton, Qt::LeftButton);
+    QCOMPARE(c.nextButton->text(), QStringLiteral("NEXT >>"));
+    QVERIFY(c.menuFrame->isVisible());
+    QVERIFY(c.exitButton->isEnabled());
     QCOMPARE(m_f->programEnds, 0);
 }
 
@@ -128,50 +132,50 @@ void NavigationTest::flagsSwitchTheStandingTexts_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("English: Listening") << "Image13"
-                                        << "cmdStart"
+    QTest::newRow("English: Listening") << "englishFlag"
+                                        << "listeningButton"
                                         << "Listening";
-    QTest::newRow("English: Learn spelling") << "Image13"
-                                             << "Command2"
+    QTest::newRow("English: Learn spelling") << "englishFlag"
+                                             << "learnSpellingButton"
                                              << "Learn spelling";
-    QTest::newRow("English: groups") << "Image13"
-                                     << "cmdGroups"
+    QTest::newRow("English: groups") << "englishFlag"
+                                     << "groupsButton"
                                      << "Listening: Groups";
-    QTest::newRow("English: numbers") << "Image13"
-                                      << "chkNum"
+    QTest::newRow("English: numbers") << "englishFlag"
+                                      << "numbersBox"
                                       << "Numbers 0-9";
-    QTest::newRow("English: NEXT") << "Image13"
-                                   << "lblNext"
+    QTest::newRow("English: NEXT") << "englishFlag"
+                                   << "nextButton"
                                    << "Next >>";
-    QTest::newRow("English: selected") << "Image13"
-                                       << "Check1"
+    QTest::newRow("English: selected") << "englishFlag"
+                                       << "practiseSelectedBox"
                                        << "Practise selected: ";
-    QTest::newRow("Czech: Listening") << "Image4"
-                                      << "cmdStart"
+    QTest::newRow("Czech: Listening") << "czechFlag"
+                                      << "listeningButton"
                                       << "Poslech";
-    QTest::newRow("Czech: Learn spelling") << "Image4"
-                                           << "Command2"
+    QTest::newRow("Czech: Learn spelling") << "czechFlag"
+                                           << "learnSpellingButton"
                                            << "Naučte se hláskovat";
-    QTest::newRow("Czech: letters") << "Image4"
-                                    << "chkLet"
+    QTest::newRow("Czech: letters") << "czechFlag"
+                                    << "lettersBox"
                                     << "Písmena";
-    QTest::newRow("Czech: prompt") << "Image4"
-                                   << "Label9"
+    QTest::newRow("Czech: prompt") << "czechFlag"
+                                   << "prompt"
                                    << "Poslouchejte a stiskněte odpovídající písmeno:";
-    QTest::newRow("Czech: grade caption") << "Image4"
-                                          << "Label3(12)"
+    QTest::newRow("Czech: grade caption") << "czechFlag"
+                                          << "gradeCaption"
                                           << "Známka:";
-    QTest::newRow("Slovak: Listening") << "Image12"
-                                       << "cmdStart"
+    QTest::newRow("Slovak: Listening") << "slovakFlag"
+                                       << "listeningButton"
                                        << "Počúvanie";
-    QTest::newRow("Slovak: check prompt") << "Image12"
-                                          << "Label10"
+    QTest::newRow("Slovak: check prompt") << "slovakFlag"
+                                          << "checkPrompt"
                                           << "Skontrolujte si odpovede a stisnite ĎALŠIE>>";
-    QTest::newRow("Slovak: NEXT") << "Image12"
-                                  << "lblNext"
+    QTest::newRow("Slovak: NEXT") << "slovakFlag"
+                                  << "nextButton"
                                   << "Ďalšie >>";
-    QTest::newRow("Slovak: Learn spelling") << "Image12"
-                                            << "Command2"
+    QTest::newRow("Slovak: Learn spelling") << "slovakFlag"
+                                            << "learnSpellingButton"
                                             << "Naučte sa hláskovať";
 }
 
@@ -182,7 +186,7 @@ void NavigationTest::flagsSwitchTheStandingTexts()
     QFETCH(QString, text);
 
     // Start from another language so that every row shows a real switch.
-    const QString other = flag == "Image12" ? "Image13" : "Image12";
+    const QString other = flag == "slovakFlag" ? "englishFlag" : "slovakFlag";
     QTest::mouseClick(m_f->window->findChild<QWidget*>(other), Qt::LeftButton);
     QTest::mouseClick(m_f->window->findChild<QWidget*>(flag), Qt::LeftButton);
 
@@ -192,9 +196,9 @@ void NavigationTest::flagsSwitchTheStandingTexts()
     QCOMPARE(shown, text);
 
     // Exactly one language is selected in the holder.
-    const int selected = int(m_f->holder->optCze->isChecked()) +
-                         int(m_f->holder->optEng->isChecked()) +
-                         int(m_f->holder->optSk->isChecked());
+    const int selected = int(m_f->holder->czechOption->isChecked()) +
+                         int(m_f->holder->englishOption->isChecked()) +
+                         int(m_f->holder->slovakOption->isChecked());
     QCOMPARE(selected, 1);
 }
 
@@ -203,10 +207,10 @@ void NavigationTest::englishBeforeTheLoadKeepsTheDesignTexts()
     // With English selected the load sets no text, so the design captions stand.
     m_f = std::make_unique<WindowFixture>(Language::English);
     const Controls& c = m_f->c();
-    QCOMPARE(c.Command2->text(), QStringLiteral("Learn Spelling"));
-    QCOMPARE(c.cmdGroups->text(), QStringLiteral("Listening: groups"));
-    QCOMPARE(c.chkNum->text(), QStringLiteral("Numbers (0-9)"));
-    QCOMPARE(c.lblNext->text(), QStringLiteral("NEXT >>"));
+    QCOMPARE(modeButton(c, "learnSpellingButton")->text(), QStringLiteral("Learn Spelling"));
+    QCOMPARE(modeButton(c, "groupsButton")->text(), QStringLiteral("Listening: groups"));
+    QCOMPARE(c.numbersBox->text(), QStringLiteral("Numbers (0-9)"));
+    QCOMPARE(c.nextButton->text(), QStringLiteral("NEXT >>"));
 }
 
 void NavigationTest::noSoundNoticeShowsUntilAPlayReachesADevice_data()
@@ -233,7 +237,7 @@ void NavigationTest::noSoundNoticeShowsUntilAPlayReachesADevice()
     m_f = std::make_unique<WindowFixture>(language);
     QVERIFY(m_f->show());
     const Controls& c = m_f->c();
-    QVERIFY(c.lblNoSound->isHidden());
+    QVERIFY(c.noSoundNotice->isHidden());
 
     auto visibleWindows = [] {
         int shown = 0;
@@ -243,32 +247,32 @@ void NavigationTest::noSoundNoticeShowsUntilAPlayReachesADevice()
     };
     const int windowsBefore = visibleWindows();
     m_f->player.outcome = PlayOutcome::NoDevice;
-    QTest::mouseClick(c.cmdStart, Qt::LeftButton);
+    QTest::mouseClick(modeButton(c, "listeningButton"), Qt::LeftButton);
     QVERIFY(m_f->settle());
-    QVERIFY(c.lblNoSound->isVisible());
-    QCOMPARE(c.lblNoSound->text(), notice);
+    QVERIFY(c.noSoundNotice->isVisible());
+    QCOMPARE(c.noSoundNotice->text(), notice);
     // Wrapped, it is read whole within its place.
-    const QRect room(QPoint(0, 0), c.lblNoSound->size());
-    QVERIFY(QFontMetrics(c.lblNoSound->font())
+    const QRect room(QPoint(0, 0), c.noSoundNotice->size());
+    QVERIFY(QFontMetrics(c.noSoundNotice->font())
                 .boundingRect(room, Qt::AlignHCenter | Qt::TextWordWrap, notice)
                 .height() <= room.height());
     // It covers nothing that the practice shows, and blocks nothing: the
     // learner still answers, and no window of its own opens.
-    for (QWidget* shown : c.fmeSpelling->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (shown != c.lblNoSound && shown != c.Image1 && shown->isVisible())
-            QVERIFY2(!shown->geometry().intersects(c.lblNoSound->geometry()),
+    for (QWidget* shown : c.practiceFrame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (shown != c.noSoundNotice && shown != c.practiceBackground && shown->isVisible())
+            QVERIFY2(!shown->geometry().intersects(c.noSoundNotice->geometry()),
                      qPrintable(shown->objectName()));
     QCOMPARE(visibleWindows(), windowsBefore);
-    QTest::keyClicks(c.Command1, QStringLiteral("q"));
-    QVERIFY(!c.Label5[0]->isHidden());
+    QTest::keyClicks(c.exitButton, QStringLiteral("q"));
+    QVERIFY(!c.answerSlots[0]->isHidden());
     QVERIFY(m_f->settle());
-    QVERIFY(c.lblNoSound->isVisible());
+    QVERIFY(c.noSoundNotice->isVisible());
 
     // A play that reaches a device takes it away.
     m_f->player.outcome = PlayOutcome::Played;
-    QTest::mouseClick(c.Image10, Qt::LeftButton);
+    QTest::mouseClick(c.loudspeaker, Qt::LeftButton);
     QVERIFY(m_f->settle());
-    QVERIFY(c.lblNoSound->isHidden());
+    QVERIFY(c.noSoundNotice->isHidden());
 }
 
 QTEST_MAIN(NavigationTest)

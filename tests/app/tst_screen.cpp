@@ -119,16 +119,16 @@ void ScreenTest::changesAreOnScreenWhenThePlayStarts()
     QWidget* window = f.window.get();
 
     if (handler == QLatin1String("listening")) {
-        c.cmdStart->click();
+        modeButton(c, "listeningButton")->click();
         QVERIFY(f.settle()); // the first letter has been heard
     } else if (handler == QLatin1String("learn spelling")) {
-        c.Command2->click();
+        modeButton(c, "learnSpellingButton")->click();
     }
     // Whatever the event loop still had to paint, it paints now.
     QTRY_COMPARE(onScreen(window), asItIsNow(window));
 
-    PaintLog background(c.Image6);
-    PaintLog panel(c.Image5);
+    PaintLog background(c.windowBackground);
+    PaintLog panel(c.panelPicture);
     QRegion backgroundPainted;
     QRegion panelPainted;
     QImage atPlay;
@@ -145,25 +145,25 @@ void ScreenTest::changesAreOnScreenWhenThePlayStarts()
     // The handler changes what the learner sees and queues a recording.
     QRegion changed;
     if (handler == QLatin1String("listening")) {
-        const QString letter = f.mode<ListeningMode>(PracticeMode::Listening).strCorrect();
+        const QString letter = f.mode<ListeningMode>().askedLetter();
         QTest::keyClick(QApplication::focusWidget(), letter.toLower().front().toLatin1());
-        changed = areaOf({c.Label5[0]});
+        changed = areaOf({c.answerSlots[0]});
     } else if (handler == QLatin1String("learn spelling")) {
         QTest::keyClick(QApplication::focusWidget(), 'k');
-        changed = areaOf({c.lblLetter});
+        changed = areaOf({c.largeLetter});
     } else {
-        c.cmdGroups->click(); // the level shows, and the menu gives way
-        QMetaObject::invokeMethod(f.window->findChild<QTimer*>(QStringLiteral("tmrSpell")),
+        modeButton(c, "groupsButton")->click(); // the level shows, and the menu gives way
+        QMetaObject::invokeMethod(f.window->findChild<QTimer*>(QStringLiteral("spellTimer")),
                                   "timeout"); // the first letter of the group
         // The focus also leaves the Exit button for the answer box.
-        changed = areaOf({c.lblGrade, c.Label3_12, c.fmeSpelling, c.Command1});
+        changed = areaOf({c.gradeLabel, c.gradeCaption, c.practiceFrame, c.exitButton});
     }
     QCOMPARE(onScreen(window), beforeHandler); // nothing is painted inside the handler
 
     // The sound timer ticks before the event loop has painted anything, as
     // it may when the machine is busy.
-    QVERIFY(f.window->sound().tmrSound().isActive());
-    QMetaObject::invokeMethod(const_cast<QTimer*>(&f.window->sound().tmrSound()), "timeout");
+    QVERIFY(f.window->sound().playTimer().isActive());
+    QMetaObject::invokeMethod(const_cast<QTimer*>(&f.window->sound().playTimer()), "timeout");
     QCOMPARE(f.player.paths.size(), played + 1);
 
     QVERIFY(!atPlay.isNull());
@@ -182,7 +182,7 @@ void ScreenTest::stretchedPicturesComeAtTheirShownSize()
     // time.
     WindowFixture f;
     const Controls& c = f.c();
-    for (ClickLabel* stretched : {c.Image6, c.Image5, c.Image9}) {
+    for (ClickLabel* stretched : {c.windowBackground, c.panelPicture, c.modePanel}) {
         QCOMPARE(stretched->pixmap().size(), stretched->size());
         QVERIFY2(!stretched->hasScaledContents(), qPrintable(stretched->objectName()));
     }
@@ -204,19 +204,19 @@ void ScreenTest::skinLooksAsTheFullSizePicturesStretched()
     WindowFixture made;
     WindowFixture stretching;
     const Controls& old = stretching.c();
-    old.Image6->setPicture(master("dark_big.gif"), true);
-    old.Image5->setPicture(master("grey_big.gif"), true);
-    old.Image9->setPicture(master("sand_mid.gif"), true);
-    old.Image8->setPicture(master("grey_big.gif"), false);
-    old.Image1->setPicture(master("grey_big.gif"), false);
-    QVERIFY(old.Image6->hasScaledContents());
+    old.windowBackground->setPicture(master("dark_big.gif"), true);
+    old.panelPicture->setPicture(master("grey_big.gif"), true);
+    old.modePanel->setPicture(master("sand_mid.gif"), true);
+    old.menuBackground->setPicture(master("grey_big.gif"), false);
+    old.practiceBackground->setPicture(master("grey_big.gif"), false);
+    QVERIFY(old.windowBackground->hasScaledContents());
 
     // Each is grabbed while it is the active window, which marks the focus.
     QImage now;
     QImage before;
     for (auto [f, grab] : {std::pair{&made, &now}, std::pair{&stretching, &before}}) {
         QVERIFY(f->show());
-        f->c().fmeSetting->setVisible(menu);
+        f->c().menuFrame->setVisible(menu);
         *grab = asItIsNow(f->window.get());
         f->window->hide();
     }

@@ -6,6 +6,7 @@
 #include "app/SplashWindow.h"
 #include "app/Startup.h"
 #include "engine/RandomSource.h"
+#include "support/ModeButtons.h"
 #include "support/ScriptedRandom.h"
 #include "ui/Widgets.h"
 
@@ -36,10 +37,10 @@ void StartupTest::splashThenHolderInCzechThenMainWindow()
         // the main window loads.
         steps << QStringLiteral("main window load");
         [&] {
-            QVERIFY(holder.optCze->isChecked());
-            QVERIFY(!holder.optEng->isChecked());
-            QVERIFY(holder.optWin->isChecked());
-            QCOMPARE(holder.txtVersion->text(), QStringLiteral(KORVANTA_VERSION));
+            QVERIFY(holder.czechOption->isChecked());
+            QVERIFY(!holder.englishOption->isChecked());
+            QVERIFY(holder.windowedOption->isChecked());
+            QCOMPARE(holder.versionBox->text(), QStringLiteral(KORVANTA_VERSION));
         }();
         return std::make_unique<MainWindow>(holder, m_player, m_random, m_random);
     });
@@ -47,23 +48,23 @@ void StartupTest::splashThenHolderInCzechThenMainWindow()
 
     SplashWindow* splash = startup.splash();
     QVERIFY(splash->isVisible());
-    QVERIFY(splash->Timer1->isActive());
-    QCOMPARE(splash->Timer1->interval(), 1000);
-    QVERIFY(splash->Text1->text().isEmpty());
+    QVERIFY(splash->tickTimer->isActive());
+    QCOMPARE(splash->tickTimer->interval(), 1000);
+    QVERIFY(splash->hiddenBox->text().isEmpty());
     QVERIFY(!startup.mainWindow());
 
     QTRY_VERIFY_WITH_TIMEOUT(startup.mainWindow() != nullptr, 3000);
     QCOMPARE(steps, QStringList{QStringLiteral("main window load")});
-    QVERIFY(!splash->Timer1->isActive());
+    QVERIFY(!splash->tickTimer->isActive());
     QVERIFY(!splash->isVisible());
     QVERIFY(startup.mainWindow()->isVisible());
     QVERIFY(!startup.holder()->isVisible()); // the holder is never shown
 
     // The menu opens in Czech.
     const Controls& c = startup.mainWindow()->controls();
-    QCOMPARE(c.cmdStart->text(), QStringLiteral("Poslech"));
-    QCOMPARE(c.Command2->text(), QStringLiteral("Naučte se hláskovat"));
-    QVERIFY(c.fmeSetting->isVisible());
+    QCOMPARE(modeButton(c, "listeningButton")->text(), QStringLiteral("Poslech"));
+    QCOMPARE(modeButton(c, "learnSpellingButton")->text(), QStringLiteral("Naučte se hláskovat"));
+    QVERIFY(c.menuFrame->isVisible());
 }
 
 void StartupTest::activationRunsOnce()
@@ -75,31 +76,32 @@ void StartupTest::activationRunsOnce()
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QCOMPARE(firstActivations, 1);
-    QCOMPARE(holder.Text1->text(), QStringLiteral("korvanta"));
+    QCOMPARE(holder.programNameBox->text(), QStringLiteral("korvanta"));
     // The voice options stay offered in the Options window, although the
     // holder's accent option is set, with the random voice selected.
-    QVERIFY(holder.optBr->isChecked());
-    for (QWidget* voice : {static_cast<QWidget*>(window.controls().Option1),
-                           static_cast<QWidget*>(window.controls().Option2),
-                           static_cast<QWidget*>(window.controls().Option3),
-                           static_cast<QWidget*>(window.controls().Label14)})
+    QVERIFY(holder.britishOption->isChecked());
+    for (QWidget* voice : {static_cast<QWidget*>(window.controls().randomVoiceOption),
+                           static_cast<QWidget*>(window.controls().maleVoiceOption),
+                           static_cast<QWidget*>(window.controls().femaleVoiceOption),
+                           static_cast<QWidget*>(window.controls().voiceHeading)})
         QVERIFY2(!voice->isHidden(), qPrintable(voice->objectName()));
-    QVERIFY(window.controls().Option1->isChecked());
+    QVERIFY(window.controls().randomVoiceOption->isChecked());
 
-    QCOMPARE(window.state().boxes.intLastItem, -1);
+    QCOMPARE(window.state().boxes.lastItem, -1);
 
     // Switching away and back does not run the activation again.
-    QTest::mouseClick(window.controls().cmdStart, Qt::LeftButton); // draws an item
-    const int asked = window.state().boxes.intLastItem;
+    QTest::mouseClick(modeButton(window.controls(), "listeningButton"),
+                      Qt::LeftButton); // draws an item
+    const int asked = window.state().boxes.lastItem;
     QVERIFY(asked > 0);
-    holder.Text1->setText(QStringLiteral("changed"));
+    holder.programNameBox->setText(QStringLiteral("changed"));
     QEvent deactivate(QEvent::WindowDeactivate);
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(&window, &deactivate);
     QApplication::sendEvent(&window, &activate);
     QCOMPARE(firstActivations, 1);
-    QCOMPARE(holder.Text1->text(), QStringLiteral("changed"));
-    QCOMPARE(window.state().boxes.intLastItem, asked);
+    QCOMPARE(holder.programNameBox->text(), QStringLiteral("changed"));
+    QCOMPARE(window.state().boxes.lastItem, asked);
 }
 
 QTEST_MAIN(StartupTest)

@@ -112,12 +112,12 @@ void UiStormTest::storm()
     // menu and of the Options window.
     std::vector<QWidget*> controls;
     for (QWidget* w : window->findChildren<QWidget*>())
-        if (!w->objectName().isEmpty() && w != c.Labelxx)
+        if (!w->objectName().isEmpty() && w != c.webLink)
             controls.push_back(w);
     const std::vector<StormKey> keys = stormKeys();
 
     int plays = 0;
-    int onPracticeScreen[kModeCount] = {};
+    std::vector<int> onPracticeScreen(Modes::menuButtons().size());
     for (qint64 n = 0; n < events; ++n) {
         const quint32 kind = random.bounded(100);
         if (kind < 45) {
@@ -155,13 +155,13 @@ void UiStormTest::storm()
         std::vector<int> seen(std::size_t(engine::kItemSlots), 0);
         int total = 0;
         for (int b = engine::kFirstBox; b <= engine::kLastBox; ++b) {
-            const int count = boxes.intBoxCount[b];
-            if (count < 0 || count > boxes.N)
+            const int count = boxes.boxCounts[b];
+            if (count < 0 || count > boxes.itemCount)
                 QFAIL(qPrintable(
                     QStringLiteral("event %1: box %2 counts %3").arg(n).arg(b).arg(count)));
             for (int p = 1; p <= count; ++p) {
-                const int item = boxes.intBoxItem[b][p];
-                if (item < 1 || item > boxes.N || ++seen[std::size_t(item)] > 1)
+                const int item = boxes.boxItems[b][p];
+                if (item < 1 || item > boxes.itemCount || ++seen[std::size_t(item)] > 1)
                     QFAIL(qPrintable(QStringLiteral("event %1: box %2 position %3 holds item %4")
                                          .arg(n)
                                          .arg(b)
@@ -170,21 +170,23 @@ void UiStormTest::storm()
             }
             total += count;
         }
-        if (total != boxes.N)
+        if (total != boxes.itemCount)
             QFAIL(qPrintable(QStringLiteral("event %1: %2 items in the boxes, %3 in the pool")
                                  .arg(n)
                                  .arg(total)
-                                 .arg(boxes.N)));
+                                 .arg(boxes.itemCount)));
         plays = int(f.player.paths.size());
-        if (!c.fmeSetting->isVisible())
-            ++onPracticeScreen[static_cast<int>(f.s().intMode)];
+        if (!c.menuFrame->isVisible() && f.window->modes().runningIndex() >= 0)
+            ++onPracticeScreen[std::size_t(f.window->modes().runningIndex())];
     }
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
     qInfo("%d recordings played, %d program ends asked for, %d web pages", plays, f.programEnds,
           urls.opened);
-    qInfo("events on the practice screen: Listening %d, Learn spelling %d, Reading %d, groups %d",
-          onPracticeScreen[0], onPracticeScreen[1], onPracticeScreen[2], onPracticeScreen[3]);
+    const std::vector<ModeButton> modes = Modes::menuButtons();
+    for (std::size_t i = 0; i < modes.size(); ++i)
+        qInfo("events on the practice screen of %s: %d", modes[i].designCaption,
+              onPracticeScreen[i]);
 }
 
 QTEST_MAIN(UiStormTest)

@@ -16,12 +16,12 @@ source "$(dirname "$(realpath "$0")")/harness.sh"
 
 # Places in twips: "origin" left top width height.
 CMD_START=("$HARNESS_FRAME_ORIGIN" 2520 1320 3975 435) # Listening on the menu
-EXIT=("$HARNESS_WINDOW_ORIGIN" 9960 1095 510 300)      # Command1
-SPEAKER=("$HARNESS_FRAME_ORIGIN" 4080 2400 750 615)    # Image10
-NEXT=("$HARNESS_FRAME_ORIGIN" 6840 5040 1815 495)      # lblNext
-LEARN=("$HARNESS_FRAME_ORIGIN" 2520 720 3975 435)      # Command2 on the menu
-READING=("$HARNESS_FRAME_ORIGIN" 2520 2520 3975 435)   # Command4 on the menu
-OPTIONS=("$HARNESS_FRAME_ORIGIN" 7335 3360 1335 450)   # cmdOptions on the menu
+EXIT=("$HARNESS_WINDOW_ORIGIN" 9960 1095 510 300)      # exitButton
+SPEAKER=("$HARNESS_FRAME_ORIGIN" 4080 2400 750 615)    # loudspeaker
+NEXT=("$HARNESS_FRAME_ORIGIN" 6840 5040 1815 495)      # nextButton
+LEARN=("$HARNESS_FRAME_ORIGIN" 2520 720 3975 435)      # learnSpellingButton on the menu
+READING=("$HARNESS_FRAME_ORIGIN" 2520 2520 3975 435)   # readingButton on the menu
+OPTIONS=("$HARNESS_FRAME_ORIGIN" 7335 3360 1335 450)   # optionsButton on the menu
 
 # Slot k of the answer row: 0..10 answers, 11..21 the corrections beneath.
 click_slot() {
@@ -188,11 +188,11 @@ run_options_section() {
     local item top
 
     harness_open_options "${OPTIONS[@]}"
-    harness_click_in "$HARNESS_OPTIONS" "$origin" 240 240 300 330 # chkProb
-    for top in 600 930 1590; do                                   # chkAEI, chkGHJ, chkYVWUQ
+    harness_click_in "$HARNESS_OPTIONS" "$origin" 240 240 300 330 # problemLettersBox
+    for top in 600 930 1590; do                                   # aeiGroupBox, ghjGroupBox, yvwuqGroupBox
         harness_click_in "$HARNESS_OPTIONS" "$origin" 600 "$top" 300 300
     done
-    harness_click_in "$HARNESS_OPTIONS" "$origin" 4095 4200 1320 390 # cmdClose
+    harness_click_in "$HARNESS_OPTIONS" "$origin" 4095 4200 1320 390 # closeButton
     harness_wait_options_closed
 
     harness_click "${CMD_START[@]}"
@@ -212,8 +212,8 @@ run_options_section() {
 # the male recording (the problem letters of the section before still hold).
 run_male_voice_section() {
     harness_open_options "${OPTIONS[@]}"
-    harness_click_in "$HARNESS_OPTIONS" "$HARNESS_WINDOW_ORIGIN" 600 3270 300 300 # Option2
-    harness_click_in "$HARNESS_OPTIONS" "$HARNESS_WINDOW_ORIGIN" 4095 4200 1320 390 # cmdClose
+    harness_click_in "$HARNESS_OPTIONS" "$HARNESS_WINDOW_ORIGIN" 600 3270 300 300 # maleVoiceOption
+    harness_click_in "$HARNESS_OPTIONS" "$HARNESS_WINDOW_ORIGIN" 4095 4200 1320 390 # closeButton
     harness_wait_options_closed
 
     harness_click "${CMD_START[@]}"

@@ -18,13 +18,13 @@ inline engine::BoxScheduler withBoxes(const QString& layout,
                                       const engine::BoxWeights& weights = engine::kListeningWeights)
 {
     engine::BoxScheduler s;
-    s.BuildPool(kFullSet);
-    s.intBoxCount.fill(0);
+    s.buildPool(kFullSet);
+    s.boxCounts.fill(0);
     const QStringList boxes = layout.split('|');
     for (int b = 0; b < boxes.size() && b <= engine::kLastBox; ++b) {
         const QStringList items = boxes[b].split(' ', Qt::SkipEmptyParts);
         for (const QString& item : items)
-            s.intBoxItem[b][++s.intBoxCount[b]] = item.toInt();
+            s.boxItems[b][++s.boxCounts[b]] = item.toInt();
     }
     s.setWeights(weights);
     return s;
@@ -35,8 +35,8 @@ inline QString describe(const engine::BoxScheduler& s)
     QStringList boxes;
     for (int b = 0; b <= engine::kLastBox; ++b) {
         QStringList items;
-        for (int p = 1; p <= s.intBoxCount[b]; ++p)
-            items << QString::number(s.intBoxItem[b][p]);
+        for (int p = 1; p <= s.boxCounts[b]; ++p)
+            items << QString::number(s.boxItems[b][p]);
         boxes << items.join(' ');
     }
     return boxes.join('|');
@@ -52,7 +52,7 @@ inline int totalCount(const engine::BoxScheduler& s)
 {
     int total = 0;
     for (int b = 0; b <= engine::kLastBox; ++b)
-        total += s.intBoxCount[b];
+        total += s.boxCounts[b];
     return total;
 }
 

@@ -65,8 +65,8 @@ void TestMoves::moveItemByVerdict()
     QStringList boxes = {"20", "21", "22", "23", "24", "25"};
     boxes[box] = "7 9 4";
     BoxScheduler s = withBoxes(boxes.join('|'));
-    s.intCurBox = box;
-    s.intCurPos = 2;
+    s.currentBox = box;
+    s.currentPosition = 2;
     s.judge(verdict);
 
     QStringList expected = boxes;
@@ -112,10 +112,10 @@ void TestMoves::moveLetter()
     QFETCH(QString, after);
 
     BoxScheduler s;
-    s.BuildPool(set.toStdString());
+    s.buildPool(set.toStdString());
     BoxScheduler arranged = withBoxes(layout);
-    s.intBoxCount = arranged.intBoxCount;
-    s.intBoxItem = arranged.intBoxItem;
+    s.boxCounts = arranged.boxCounts;
+    s.boxItems = arranged.boxItems;
 
     s.moveLetter(letter.toStdString(), engine::kVerdictRight);
     QCOMPARE(fixture::describe(s), normal(after));
@@ -147,9 +147,9 @@ void TestMoves::judgeMovesTheItemThenTheConfusedLetter()
     QFETCH(QString, after);
 
     BoxScheduler s;
-    s.BuildPool("abcdef");
-    s.intCurBox = 0;
-    s.intCurPos = 4;
+    s.buildPool("abcdef");
+    s.currentBox = 0;
+    s.currentPosition = 4;
     s.judge(verdict, confused.toStdString());
     // The asked item moves first, so it lands before the confused letter.
     QCOMPARE(describe(s), normal(after));
@@ -175,8 +175,8 @@ void TestMoves::staleCurrentPositionMovesNothing()
     QFETCH(int, position);
 
     BoxScheduler s = withBoxes(fullSetLayout);
-    s.intCurBox = box;
-    s.intCurPos = position;
+    s.currentBox = box;
+    s.currentPosition = position;
     for (int verdict : {engine::kVerdictRight, engine::kVerdictWrong}) {
         s.judge(verdict);
         QCOMPARE(describe(s), normal(fullSetLayout));
@@ -199,17 +199,17 @@ void TestMoves::lateVerdictAfterRebuild()
     QFETCH(QString, newSet);
 
     BoxScheduler fresh;
-    fresh.BuildPool(newSet.toStdString());
+    fresh.buildPool(newSet.toStdString());
 
     BoxScheduler s;
-    s.BuildPool(fixture::kFullSet);
-    s.intCurBox = 0;
-    s.intCurPos = 30;
-    s.BuildPool(newSet.toStdString());
+    s.buildPool(fixture::kFullSet);
+    s.currentBox = 0;
+    s.currentPosition = 30;
+    s.buildPool(newSet.toStdString());
     s.judge(engine::kVerdictWrong);
 
     QCOMPARE(describe(s), describe(fresh));
-    QCOMPARE(fixture::totalCount(s), s.N);
+    QCOMPARE(fixture::totalCount(s), s.itemCount);
 }
 
 QTEST_APPLESS_MAIN(TestMoves)

@@ -18,14 +18,14 @@ class TestPick : public QObject
     Q_OBJECT
 
 private slots:
-    void pickItem_data();
-    void pickItem();
+    void drawItem_data();
+    void drawItem();
     void drawsFollowTheShares();
     void reseedInTheSameSecondMovesOn();
     void reseedMixesInTheSeconds();
 };
 
-void TestPick::pickItem_data()
+void TestPick::drawItem_data()
 {
     QTest::addColumn<QString>("layout");
     QTest::addColumn<bool>("groupsWeights");
@@ -93,7 +93,7 @@ void TestPick::pickItem_data()
     QTest::newRow("empty pool") << "" << false << -1 << QList<double>{0.5, 0.5} << 5 << 1 << 2;
 }
 
-void TestPick::pickItem()
+void TestPick::drawItem()
 {
     QFETCH(QString, layout);
     QFETCH(bool, groupsWeights);
@@ -105,21 +105,24 @@ void TestPick::pickItem()
 
     BoxScheduler s =
         withBoxes(layout, groupsWeights ? engine::kGroupsWeights : engine::kListeningWeights);
-    s.intLastItem = lastItem;
+    s.lastItem = lastItem;
     const QString before = describe(s);
 
     ScriptedRandom random({script.begin(), script.end()});
-    s.PickItem(random);
+    s.drawItem(random);
 
-    QCOMPARE(s.intCurBox, box);
-    QCOMPARE(s.intCurPos, position);
+    QCOMPARE(s.currentBox, box);
+    QCOMPARE(s.currentPosition, position);
     QCOMPARE(random.drawsUsed(), std::size_t(drawsUsed));
     QCOMPARE(describe(s), before);
-    QCOMPARE(s.intLastItem, lastItem);
+    // The draw keeps its own rules: one reseed before it, and the item drawn
+    // recorded as the one asked last.
+    QCOMPARE(random.reseeds(), 1);
+    QCOMPARE(s.lastItem, s.currentItem());
 
     if (fixture::totalCount(s) > 0) {
-        QCOMPARE(s.currentItem(), s.intBoxItem[box][position]);
-        QCOMPARE(s.currentWav(), s.currentLetter() + ".wav");
+        QCOMPARE(s.currentItem(), s.boxItems[box][position]);
+        QCOMPARE(s.currentRecordingName(), s.currentLetter() + ".wav");
     } else {
         s.judge(engine::kVerdictWrong);
         QCOMPARE(describe(s), before);
@@ -140,7 +143,7 @@ void TestPick::drawsFollowTheShares()
     double share[6];
     double total = 0;
     for (int b = 0; b < 6; ++b) {
-        share[b] = s.intBoxCount[b] * s.dblBoxWeight[b];
+        share[b] = s.boxCounts[b] * s.boxWeights[b];
         total += share[b];
     }
 
@@ -149,9 +152,9 @@ void TestPick::drawsFollowTheShares()
     constexpr int kDraws = 100000;
     int hits[6] = {};
     for (int i = 0; i < kDraws; ++i) {
-        s.PickItem(random);
-        QVERIFY(s.intCurPos >= 1 && s.intCurPos <= s.intBoxCount[s.intCurBox]);
-        ++hits[s.intCurBox];
+        s.drawItem(random);
+        QVERIFY(s.currentPosition >= 1 && s.currentPosition <= s.boxCounts[s.currentBox]);
+        ++hits[s.currentBox];
     }
 
     for (int b = 0; b < 6; ++b) {

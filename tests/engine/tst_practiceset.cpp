@@ -47,45 +47,47 @@ void TestPracticeSet::composeAndBuild_data()
     };
 
     row("letters only", {}, alphabet, "", letters);
-    row("letters and numbers: digits first in the set, last in the table", {.chkNum = true},
+    row("letters and numbers: digits first in the set, last in the table", {.numbers = true},
         digits + alphabet, "", letters + digits);
-    row("numbers only", {.chkLet = false, .chkNum = true}, digits, "", digits);
-    row("neither", {.chkLet = false}, "", "", "");
+    row("numbers only", {.letters = false, .numbers = true}, digits, "", digits);
+    row("neither", {.letters = false}, "", "", "");
 
     // Ticking the own selection unticks letters and numbers on the menu.
     row("own selection, repeats give one item",
-        {.chkLet = false, .Check1 = true, .Text1 = "Hello, 42!"}, "hello42", "hello42", "EHLO24");
+        {.letters = false, .ownSelection = true, .ownLetters = "Hello, 42!"}, "hello42", "hello42",
+        "EHLO24");
     row("own selection with Czech letters",
-        {.chkLet = false, .Check1 = true, .Text1 = "Čaj, řeka 7 ÝŽ"}, "ajeka7", "ajeka7", "AEJK7");
+        {.letters = false, .ownSelection = true, .ownLetters = "Čaj, řeka 7 ÝŽ"}, "ajeka7",
+        "ajeka7", "AEJK7");
     row("own selection with nothing usable clears the box",
-        {.chkLet = false, .Check1 = true, .Text1 = "?! ěš"}, "", "", "");
-    row("own selection left empty", {.chkLet = false, .Check1 = true}, "", "", "");
-    row("text kept while own selection is off", {.Text1 = "Xyz!"}, alphabet, "Xyz!", letters);
+        {.letters = false, .ownSelection = true, .ownLetters = "?! ěš"}, "", "", "");
+    row("own selection left empty", {.letters = false, .ownSelection = true}, "", "", "");
+    row("text kept while own selection is off", {.ownLetters = "Xyz!"}, alphabet, "Xyz!", letters);
 
-    row("groups A-E-I and C-S", {.chkProb = true, .chkGHJ = false, .chkYVWUQ = false}, "aeics", "",
-        "ACEIS");
-    row("all four groups", {.chkProb = true}, "aeighjcsyvwuq", "", "ACEGHIJQSUVWY");
+    row("groups A-E-I and C-S", {.problemLettersOnly = true, .ghj = false, .yvwuq = false}, "aeics",
+        "", "ACEIS");
+    row("all four groups", {.problemLettersOnly = true}, "aeighjcsyvwuq", "", "ACEGHIJQSUVWY");
     row("groups on, none chosen: whole alphabet",
-        {.chkProb = true, .chkAEI = false, .chkGHJ = false, .chkCS = false, .chkYVWUQ = false},
+        {.problemLettersOnly = true, .aei = false, .ghj = false, .cs = false, .yvwuq = false},
         alphabet, "", letters);
     row("groups on, none chosen, numbers: the digits alone",
-        {.chkNum = true,
-         .chkProb = true,
-         .chkAEI = false,
-         .chkGHJ = false,
-         .chkCS = false,
-         .chkYVWUQ = false},
+        {.numbers = true,
+         .problemLettersOnly = true,
+         .aei = false,
+         .ghj = false,
+         .cs = false,
+         .yvwuq = false},
         digits, "", digits);
     row("groups on, none chosen, own selection: the selection alone",
-        {.chkProb = true,
-         .chkAEI = false,
-         .chkGHJ = false,
-         .chkCS = false,
-         .chkYVWUQ = false,
-         .Check1 = true,
-         .Text1 = "xy"},
+        {.problemLettersOnly = true,
+         .aei = false,
+         .ghj = false,
+         .cs = false,
+         .yvwuq = false,
+         .ownSelection = true,
+         .ownLetters = "xy"},
         "xy", "xy", "XY");
-    row("groups without letters", {.chkLet = false, .chkProb = true}, "", "", "");
+    row("groups without letters", {.letters = false, .problemLettersOnly = true}, "", "", "");
 }
 
 void TestPracticeSet::composeAndBuild()
@@ -95,43 +97,43 @@ void TestPracticeSet::composeAndBuild()
     QFETCH(QString, text1);
     QFETCH(QString, items);
 
-    const engine::ComposedSet composed = engine::ComposeSet(options);
-    QCOMPARE(toQString(composed.strSet), set);
-    QCOMPARE(toQString(composed.Text1), text1);
-    QCOMPARE(composed.IsEmpty(), set.isEmpty());
+    const engine::ComposedSet composed = engine::composeSet(options);
+    QCOMPARE(toQString(composed.practiceSet), set);
+    QCOMPARE(toQString(composed.ownLetters), text1);
+    QCOMPARE(composed.isEmpty(), set.isEmpty());
 
     engine::BoxScheduler pool;
-    pool.BuildPool(composed.strSet);
-    QCOMPARE(pool.N, items.size());
-    for (int i = 1; i <= pool.N; ++i) {
+    pool.buildPool(composed.practiceSet);
+    QCOMPARE(pool.itemCount, items.size());
+    for (int i = 1; i <= pool.itemCount; ++i) {
         const QString letter = items.mid(i - 1, 1);
-        QCOMPARE(toQString(pool.strLetter[i]), letter);
-        QCOMPARE(toQString(pool.strWav[i]), letter + ".wav");
+        QCOMPARE(toQString(pool.letters[i]), letter);
+        QCOMPARE(toQString(pool.recordingNames[i]), letter + ".wav");
     }
-    QCOMPARE(pool.intBoxCount[0], pool.N);
-    for (int p = 1; p <= pool.N; ++p)
-        QCOMPARE(pool.intBoxItem[0][p], p);
+    QCOMPARE(pool.boxCounts[0], pool.itemCount);
+    for (int p = 1; p <= pool.itemCount; ++p)
+        QCOMPARE(pool.boxItems[0][p], p);
     for (int b = 1; b <= engine::kLastBox; ++b)
-        QCOMPARE(pool.intBoxCount[b], 0);
+        QCOMPARE(pool.boxCounts[b], 0);
 }
 
 void TestPracticeSet::rebuildEmptiesJudgedBoxes()
 {
     engine::BoxScheduler pool;
-    pool.BuildPool("abcdefghijklmnopqrstuvwxyz0123456789");
+    pool.buildPool("abcdefghijklmnopqrstuvwxyz0123456789");
     pool.moveLetter("K", engine::kVerdictRight);
     pool.moveLetter("7", engine::kVerdictWrong);
-    QCOMPARE(pool.intBoxCount[0], 34);
+    QCOMPARE(pool.boxCounts[0], 34);
 
-    pool.BuildPool("k7");
-    QCOMPARE(pool.N, 2);
-    QCOMPARE(toQString(pool.strLetter[1]), QString("K"));
-    QCOMPARE(toQString(pool.strLetter[2]), QString("7"));
-    QCOMPARE(pool.intBoxCount[0], 2);
-    QCOMPARE(pool.intBoxItem[0][1], 1);
-    QCOMPARE(pool.intBoxItem[0][2], 2);
+    pool.buildPool("k7");
+    QCOMPARE(pool.itemCount, 2);
+    QCOMPARE(toQString(pool.letters[1]), QString("K"));
+    QCOMPARE(toQString(pool.letters[2]), QString("7"));
+    QCOMPARE(pool.boxCounts[0], 2);
+    QCOMPARE(pool.boxItems[0][1], 1);
+    QCOMPARE(pool.boxItems[0][2], 2);
     for (int b = 1; b <= engine::kLastBox; ++b)
-        QCOMPARE(pool.intBoxCount[b], 0);
+        QCOMPARE(pool.boxCounts[b], 0);
 }
 
 QTEST_APPLESS_MAIN(TestPracticeSet)

@@ -2,7 +2,7 @@
 // letter, the typed answer judged position by position with the boxes after
 // it, the level climbing from 3 to 10 and the congratulations, replays, and
 // what another mode's start or Exit does to a spelling under way. The mode
-// clock is driven: a test spells each letter by firing tmrSpell.
+// clock is driven: a test spells each letter by firing spellTimer.
 //
 // Slots are judged by isHidden(), which is what the mode sets; isVisible()
 // also depends on the window and the practice frame being shown.
@@ -83,13 +83,13 @@ private:
     void reachMenuWhileSpelling();
     const Controls& c() const { return m_f->c(); }
     const PracticeState& s() const { return m_f->s(); }
-    const GroupsMode& groups() const { return m_f->mode<GroupsMode>(PracticeMode::Groups); }
-    QString group() const { return c().lblCorrectGroup->text(); }
+    const GroupsMode& groups() const { return m_f->mode<GroupsMode>(); }
+    QString group() const { return c().groupLabel->text(); }
     void practise(const QString& set);
-    void start() { QTest::mouseClick(c().cmdGroups, Qt::LeftButton); }
+    void start() { QTest::mouseClick(modeButton(c(), "groupsButton"), Qt::LeftButton); }
     void type(const QString& text);
-    void enter() { QTest::keyClick(c().txtAnswer, Qt::Key_Return); }
-    void next() { QTest::mouseClick(c().lblNext, Qt::LeftButton); }
+    void enter() { QTest::keyClick(c().answerBox, Qt::Key_Return); }
+    void next() { QTest::mouseClick(c().nextButton, Qt::LeftButton); }
     // Types the group as it should be and has it judged.
     void answerRight()
     {
@@ -101,11 +101,11 @@ private:
         type(group().startsWith(QLatin1Char('Q')) ? QStringLiteral("W") : QStringLiteral("Q"));
         enter();
     }
-    // The ticks of tmrSpell: each spells the next letter, which is then heard.
+    // The ticks of spellTimer: each spells the next letter, which is then heard.
     bool spell(int letters)
     {
         for (int i = 0; i < letters; ++i)
-            if (!m_f->fire("tmrSpell"))
+            if (!m_f->fire("spellTimer"))
                 return false;
         return true;
     }
@@ -127,14 +127,14 @@ void GroupsTest::cleanup()
 
 void GroupsTest::practise(const QString& set)
 {
-    c().Check1->setChecked(true); // unchecks letters and numbers
-    c().Text1->setText(set);
+    c().practiseSelectedBox->setChecked(true); // unchecks letters and numbers
+    c().ownLettersBox->setText(set);
 }
 
 void GroupsTest::type(const QString& text)
 {
     for (QChar ch : text)
-        typeChar(QString(ch), c().txtAnswer);
+        typeChar(QString(ch), c().answerBox);
 }
 
 void GroupsTest::startShowsLevelThreeAndSpellsTheFirstGroup()
@@ -142,45 +142,45 @@ void GroupsTest::startShowsLevelThreeAndSpellsTheFirstGroup()
     make(Language::English, drawsFor(QStringLiteral("CAT")));
     start();
 
-    QCOMPARE(s().intMode, PracticeMode::Groups);
-    QVERIFY(c().fmeSetting->isHidden());
-    QVERIFY(c().lblLetter->isHidden());
+    QVERIFY(m_f->runs<GroupsMode>());
+    QVERIFY(c().menuFrame->isHidden());
+    QVERIFY(c().largeLetter->isHidden());
     for (int b = 0; b <= 5; ++b)
-        QCOMPARE(s().boxes.dblBoxWeight[b], engine::kGroupsWeights[b]);
-    QCOMPARE(s().boxes.dblBoxWeight, (std::array<double, 7>{6, 9, 7, 3, 0.5, 0.05, 0}));
+        QCOMPARE(s().boxes.boxWeights[b], engine::kGroupsWeights[b]);
+    QCOMPARE(s().boxes.boxWeights, (std::array<double, 7>{6, 9, 7, 3, 0.5, 0.05, 0}));
 
-    QCOMPARE(c().Label3_12->text(), QStringLiteral("Level:"));
-    QVERIFY(!c().Label3_12->isHidden());
-    QCOMPARE(c().lblGrade->text(), QStringLiteral("3"));
-    QCOMPARE(textColour(c().lblGrade), kRed);
-    QVERIFY(!c().lblGrade->isHidden());
-    QCOMPARE(groups().intPerfectGroups(), 0);
+    QCOMPARE(c().gradeCaption->text(), QStringLiteral("Level:"));
+    QVERIFY(!c().gradeCaption->isHidden());
+    QCOMPARE(c().gradeLabel->text(), QStringLiteral("3"));
+    QCOMPARE(textColour(c().gradeLabel), kRed);
+    QVERIFY(!c().gradeLabel->isHidden());
+    QCOMPARE(groups().perfectGroups(), 0);
 
-    QVERIFY(!c().Label12->isHidden());
-    QCOMPARE(c().Label12->text(),
+    QVERIFY(!c().groupsPrompt->isHidden());
+    QCOMPARE(c().groupsPrompt->text(),
              QStringLiteral("Listen to the group of letters and type them in the box below:"));
-    QVERIFY(c().Label9->isHidden());
-    QVERIFY(!c().txtAnswer->isHidden());
-    QVERIFY(c().txtAnswer->text().isEmpty());
-    QCOMPARE(QApplication::focusWidget(), c().txtAnswer);
-    QVERIFY(!c().cmdOK->isHidden());
-    QCOMPARE(c().Command5->text(), QStringLiteral("Repeat"));
-    QVERIFY(c().Command5->isHidden());
-    QVERIFY(c().Command6->isHidden());
-    QVERIFY(c().Command7->isHidden());
-    QVERIFY(!c().Image10->isHidden());
-    QVERIFY(c().Label10->isHidden());
-    QVERIFY(c().lblNext->isHidden());
+    QVERIFY(c().prompt->isHidden());
+    QVERIFY(!c().answerBox->isHidden());
+    QVERIFY(c().answerBox->text().isEmpty());
+    QCOMPARE(QApplication::focusWidget(), c().answerBox);
+    QVERIFY(!c().okButton->isHidden());
+    QCOMPARE(c().repeatButton->text(), QStringLiteral("Repeat"));
+    QVERIFY(c().repeatButton->isHidden());
+    QVERIFY(c().correctButton->isHidden());
+    QVERIFY(c().wrongButton->isHidden());
+    QVERIFY(!c().loudspeaker->isHidden());
+    QVERIFY(c().checkPrompt->isHidden());
+    QVERIFY(c().nextButton->isHidden());
 
     // One reseed for the group, one draw for each of its letters.
     QCOMPARE(group(), QStringLiteral("CAT"));
     QCOMPARE(m_f->random.reseeds(), 1);
     QCOMPARE(m_f->random.drawsUsed(), 6u);
-    QCOMPARE(s().boxes.strLetter[s().boxes.intLastItem], std::string("T"));
+    QCOMPARE(s().boxes.letters[s().boxes.lastItem], std::string("T"));
 
     // Slots 4 to 6 wait for the group: "?" in black, underlined.
     for (int k = 0; k < kSlotCount; ++k) {
-        ClickLabel* slot = c().Label5[k];
+        ClickLabel* slot = c().answerSlots[k];
         const bool used = k >= 4 && k <= 6;
         QCOMPARE(slot->isHidden(), !used);
         if (used) {
@@ -191,12 +191,12 @@ void GroupsTest::startShowsLevelThreeAndSpellsTheFirstGroup()
     }
 
     // The first letter is due at once.
-    QCOMPARE(c().lblSpelledPos->text(), QStringLiteral("1"));
-    QVERIFY(groups().tmrSpell().isActive());
-    QCOMPARE(groups().tmrSpell().timerType(), Qt::PreciseTimer);
-    QCOMPARE(groups().tmrSpell().objectName(), QStringLiteral("tmrSpell"));
-    QCOMPARE(groups().tmrSpell().parent(), c().fmeSpelling);
-    QVERIFY(groups().blnPerfect());
+    QCOMPARE(c().spelledPositionLabel->text(), QStringLiteral("1"));
+    QVERIFY(groups().spellTimer().isActive());
+    QCOMPARE(groups().spellTimer().timerType(), Qt::PreciseTimer);
+    QCOMPARE(groups().spellTimer().objectName(), QStringLiteral("spellTimer"));
+    QCOMPARE(groups().spellTimer().parent(), c().practiceFrame);
+    QVERIFY(groups().groupPerfect());
 }
 
 void GroupsTest::lettersAreSpelledInOrderAndTheTimerStopsAtTheLast()
@@ -207,8 +207,8 @@ void GroupsTest::lettersAreSpelledInOrderAndTheTimerStopsAtTheLast()
     m_f->player.duringPlay = [&](const QString& path) {
         atPlay << QStringLiteral("%1 pos %2 %3")
                       .arg(path, QString::number(groups().spelledPos()),
-                           groups().tmrSpell().isActive() ? QStringLiteral("armed")
-                                                          : QStringLiteral("stopped"));
+                           groups().spellTimer().isActive() ? QStringLiteral("armed")
+                                                            : QStringLiteral("stopped"));
     };
     start();
     QVERIFY(spell(3));
@@ -216,11 +216,11 @@ void GroupsTest::lettersAreSpelledInOrderAndTheTimerStopsAtTheLast()
     QCOMPARE(atPlay, QStringList({QStringLiteral("Files\\C.wav pos 2 armed"),
                                   QStringLiteral("Files\\A.wav pos 3 armed"),
                                   QStringLiteral("Files\\T.wav pos 4 stopped")}));
-    QCOMPARE(c().lblSpelledPos->text(), QStringLiteral("4"));
+    QCOMPARE(c().spelledPositionLabel->text(), QStringLiteral("4"));
     // Spelling judges nothing; the box waits for the answer.
-    QVERIFY(!c().txtAnswer->isHidden());
-    QVERIFY(c().lblNext->isHidden());
-    QCOMPARE(s().boxes.intBoxCount[0], 26);
+    QVERIFY(!c().answerBox->isHidden());
+    QVERIFY(c().nextButton->isHidden());
+    QCOMPARE(s().boxes.boxCounts[0], 26);
 }
 
 void GroupsTest::answersAreJudgedPositionByPosition_data()
@@ -322,16 +322,16 @@ void GroupsTest::answersAreJudgedPositionByPosition()
     start();
     QCOMPARE(group(), spelled);
     if (pasted)
-        c().txtAnswer->setText(answer);
+        c().answerBox->setText(answer);
     else
         type(answer);
-    QCOMPARE(c().txtAnswer->text(), answer);
+    QCOMPARE(c().answerBox->text(), answer);
     enter();
 
-    QVERIFY(!groups().tmrSpell().isActive());
+    QVERIFY(!groups().spellTimer().isActive());
     for (int i = 0; i < 3; ++i) {
-        ClickLabel* slot = c().Label5[4 + i];
-        ClickLabel* correction = c().Label5[4 + i + kAnswerSlots];
+        ClickLabel* slot = c().answerSlots[4 + i];
+        ClickLabel* correction = c().answerSlots[4 + i + kAnswerSlots];
         const bool right = corrected[i] == QLatin1Char('.');
         QVERIFY(!slot->isHidden());
         QCOMPARE(slot->text(), shown[i]);
@@ -342,31 +342,31 @@ void GroupsTest::answersAreJudgedPositionByPosition()
             QCOMPARE(correction->text(), QString(corrected[i]));
     }
     for (int k : {0, 1, 2, 3, 7, 8, 9, 10})
-        QVERIFY(c().Label5[k]->isHidden());
+        QVERIFY(c().answerSlots[k]->isHidden());
 
     int moved = 0;
     for (const QString& entry : boxes.split(QLatin1Char(' '))) {
         QCOMPARE(boxOf(entry.left(1)), entry.mid(1).toInt());
         ++moved;
     }
-    QCOMPARE(s().boxes.intBoxCount[0], 26 - moved);
+    QCOMPARE(s().boxes.boxCounts[0], 26 - moved);
     // A wrong position drops the typed letter first, then the right one.
     QString inBox2;
-    for (int p = 1; p <= s().boxes.intBoxCount[2]; ++p)
-        inBox2 += QString::fromStdString(s().boxes.strLetter[s().boxes.intBoxItem[2][p]]);
+    for (int p = 1; p <= s().boxes.boxCounts[2]; ++p)
+        inBox2 += QString::fromStdString(s().boxes.letters[s().boxes.boxItems[2][p]]);
     QCOMPARE(inBox2, box2);
 
     // The check screen.
-    QCOMPARE(groups().blnPerfect(), perfect);
-    QCOMPARE(groups().intPerfectGroups(), perfect ? 1 : 0);
-    for (ClickLabel* slot : c().Label5)
+    QCOMPARE(groups().groupPerfect(), perfect);
+    QCOMPARE(groups().perfectGroups(), perfect ? 1 : 0);
+    for (ClickLabel* slot : c().answerSlots)
         QVERIFY(hasHandPointer(slot));
-    QVERIFY(c().txtAnswer->isHidden());
-    QVERIFY(c().cmdOK->isHidden());
-    QCOMPARE(c().Label12->text(), kCheckPrompt);
-    QVERIFY(!c().lblNext->isHidden());
-    QCOMPARE(c().lblNext->text(), QStringLiteral("NEXT >>"));
-    QCOMPARE(QApplication::focusWidget(), c().lblNext);
+    QVERIFY(c().answerBox->isHidden());
+    QVERIFY(c().okButton->isHidden());
+    QCOMPARE(c().groupsPrompt->text(), kCheckPrompt);
+    QVERIFY(!c().nextButton->isHidden());
+    QCOMPARE(c().nextButton->text(), QStringLiteral("NEXT >>"));
+    QCOMPARE(QApplication::focusWidget(), c().nextButton);
 }
 
 void GroupsTest::letterTwiceInAGroupMovesTwice()
@@ -381,8 +381,8 @@ void GroupsTest::letterTwiceInAGroupMovesTwice()
     // A: right (new, to 3), then wrong (3 - 2 = 1); B right, to 3.
     QCOMPARE(boxOf(QStringLiteral("A")), 1);
     QCOMPARE(boxOf(QStringLiteral("B")), 3);
-    QCOMPARE(c().Label5[6]->text(), QStringLiteral("_"));
-    QCOMPARE(c().Label5[17]->text(), QStringLiteral("A"));
+    QCOMPARE(c().answerSlots[6]->text(), QStringLiteral("_"));
+    QCOMPARE(c().answerSlots[17]->text(), QStringLiteral("A"));
 
     // Right twice: up two boxes.
     next();
@@ -400,13 +400,13 @@ void GroupsTest::numberRowTypesDigitsAndOkJudgesLikeEnter()
     start();
     QCOMPARE(group(), QStringLiteral("222"));
     type(QStringLiteral("ěěě")); // the Czech row's 2
-    QCOMPARE(c().txtAnswer->text(), QStringLiteral("222"));
-    QTest::mouseClick(c().cmdOK, Qt::LeftButton);
-    QCOMPARE(c().Label5[4]->text(), QStringLiteral("2"));
-    QCOMPARE(textColour(c().Label5[6]), kGreen);
+    QCOMPARE(c().answerBox->text(), QStringLiteral("222"));
+    QTest::mouseClick(c().okButton, Qt::LeftButton);
+    QCOMPARE(c().answerSlots[4]->text(), QStringLiteral("2"));
+    QCOMPARE(textColour(c().answerSlots[6]), kGreen);
     QCOMPARE(boxOf(QStringLiteral("2")), 5); // new to 3, then up twice
-    QCOMPARE(groups().intPerfectGroups(), 1);
-    QVERIFY(c().txtAnswer->isHidden());
+    QCOMPARE(groups().perfectGroups(), 1);
+    QVERIFY(c().answerBox->isHidden());
 }
 
 void GroupsTest::judgedSlotsPlayWhatTheyShowUntilNext()
@@ -415,7 +415,7 @@ void GroupsTest::judgedSlotsPlayWhatTheyShowUntilNext()
     start();
     QVERIFY(spell(3));
     // While the group waits, its slots play nothing.
-    QTest::mouseClick(c().Label5[4], Qt::LeftButton);
+    QTest::mouseClick(c().answerSlots[4], Qt::LeftButton);
     QVERIFY(m_f->settle());
     QCOMPARE(m_f->player.paths.size(), 3);
 
@@ -428,17 +428,17 @@ void GroupsTest::judgedSlotsPlayWhatTheyShowUntilNext()
         {16, QStringLiteral("Files\\A.wav")},
     };
     for (const auto& [slot, path] : clicks) {
-        QTest::mouseClick(c().Label5[slot], Qt::LeftButton);
+        QTest::mouseClick(c().answerSlots[slot], Qt::LeftButton);
         QVERIFY(m_f->settle());
         QCOMPARE(m_f->lastPlayed(), path);
     }
 
     next();
     const qsizetype plays = m_f->player.paths.size();
-    for (ClickLabel* slot : c().Label5)
+    for (ClickLabel* slot : c().answerSlots)
         QVERIFY(!hasHandPointer(slot));
-    QTest::mouseClick(c().Label5[4], Qt::LeftButton);
-    QVERIFY(!m_f->window->sound().tmrSound().isActive()); // nothing was queued
+    QTest::mouseClick(c().answerSlots[4], Qt::LeftButton);
+    QVERIFY(!m_f->window->sound().playTimer().isActive()); // nothing was queued
     QCOMPARE(m_f->player.paths.size(), plays);
 }
 
@@ -456,15 +456,15 @@ void GroupsTest::replayBeforeEnterMakesTheGroupImperfect()
     start();
     QVERIFY(spell(2));
     if (repeatButton) {
-        c().Command5->show(); // never shown by the program, but it replays
-        QTest::mouseClick(c().Command5, Qt::LeftButton);
-        QCOMPARE(QApplication::focusWidget(), c().txtAnswer);
+        c().repeatButton->show(); // never shown by the program, but it replays
+        QTest::mouseClick(c().repeatButton, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), c().answerBox);
     } else {
-        QTest::mouseClick(c().Image10, Qt::LeftButton);
+        QTest::mouseClick(c().loudspeaker, Qt::LeftButton);
     }
-    QVERIFY(!groups().blnPerfect());
+    QVERIFY(!groups().groupPerfect());
     QCOMPARE(groups().spelledPos(), 1);
-    QCOMPARE(c().lblSpelledPos->text(), QStringLiteral("1"));
+    QCOMPARE(c().spelledPositionLabel->text(), QStringLiteral("1"));
 
     // The spelling starts over from its first letter.
     const qsizetype plays = m_f->player.paths.size();
@@ -474,10 +474,10 @@ void GroupsTest::replayBeforeEnterMakesTheGroupImperfect()
 
     answerRight();
     for (int k = 4; k <= 6; ++k)
-        QCOMPARE(textColour(c().Label5[k]), kGreen);
+        QCOMPARE(textColour(c().answerSlots[k]), kGreen);
     for (const char* letter : {"C", "A", "T"})
         QCOMPARE(boxOf(letter), 3);
-    QCOMPARE(groups().intPerfectGroups(), 0);
+    QCOMPARE(groups().perfectGroups(), 0);
 }
 
 void GroupsTest::replayAfterTheCheckChangesNoCount()
@@ -485,20 +485,20 @@ void GroupsTest::replayAfterTheCheckChangesNoCount()
     make(Language::English, drawsFor(QStringLiteral("CAT")));
     start();
     answerRight();
-    QCOMPARE(groups().intPerfectGroups(), 1);
+    QCOMPARE(groups().perfectGroups(), 1);
     const engine::BoxScheduler boxes = s().boxes;
     const qsizetype plays = m_f->player.paths.size();
 
-    QTest::mouseClick(c().Image10, Qt::LeftButton);
+    QTest::mouseClick(c().loudspeaker, Qt::LeftButton);
     QVERIFY(spell(3));
     QVERIFY(!spell(1));
     QCOMPARE(m_f->player.paths.mid(plays),
              QStringList({"Files\\C.wav", "Files\\A.wav", "Files\\T.wav"}));
-    QCOMPARE(groups().intPerfectGroups(), 1);
-    QCOMPARE(s().boxes.intBoxCount, boxes.intBoxCount);
-    QVERIFY(c().txtAnswer->isHidden());
-    QVERIFY(!c().lblNext->isHidden());
-    QCOMPARE(c().Label12->text(), kCheckPrompt);
+    QCOMPARE(groups().perfectGroups(), 1);
+    QCOMPARE(s().boxes.boxCounts, boxes.boxCounts);
+    QVERIFY(c().answerBox->isHidden());
+    QVERIFY(!c().nextButton->isHidden());
+    QCOMPARE(c().groupsPrompt->text(), kCheckPrompt);
 }
 
 void GroupsTest::enterDuringSpellingStopsIt()
@@ -511,9 +511,9 @@ void GroupsTest::enterDuringSpellingStopsIt()
     QVERIFY(!spell(1)); // the spelling stopped
     QCOMPARE(groups().spelledPos(), 2);
     QCOMPARE(m_f->player.paths, QStringList({"Files\\C.wav"}));
-    QCOMPARE(c().Label5[4]->text(), QStringLiteral("C"));
-    QCOMPARE(c().Label5[5]->text(), QStringLiteral("_"));
-    QVERIFY(!c().lblNext->isHidden());
+    QCOMPARE(c().answerSlots[4]->text(), QStringLiteral("C"));
+    QCOMPARE(c().answerSlots[5]->text(), QStringLiteral("_"));
+    QVERIFY(!c().nextButton->isHidden());
 }
 
 void GroupsTest::imperfectGroupsDoNotResetTheCount()
@@ -524,35 +524,35 @@ void GroupsTest::imperfectGroupsDoNotResetTheCount()
     const QList<bool> perfect = {true, true, false, true, true, true};
     const QList<int> counts = {1, 2, 2, 3, 4, 0};
     for (int g = 0; g < perfect.size(); ++g) {
-        QCOMPARE(c().lblGrade->text(), QStringLiteral("3"));
+        QCOMPARE(c().gradeLabel->text(), QStringLiteral("3"));
         if (perfect[g])
             answerRight();
         else
             answerWrong();
-        QCOMPARE(groups().intPerfectGroups(), counts[g]);
+        QCOMPARE(groups().perfectGroups(), counts[g]);
         const bool levelUp = g == perfect.size() - 1;
-        QCOMPARE(c().lblNext->text(),
+        QCOMPARE(c().nextButton->text(),
                  levelUp ? QStringLiteral("Level^Up") : QStringLiteral("NEXT >>"));
-        QCOMPARE(c().Label12->text(),
+        QCOMPARE(c().groupsPrompt->text(),
                  levelUp ? QStringLiteral("Excellent, you go on to the next level!")
                          : kCheckPrompt);
         next();
     }
 
     // NEXT raised the level: a group of four at level 4, in &H80.
-    QCOMPARE(c().lblNext->text(), QStringLiteral("NEXT >>"));
-    QCOMPARE(c().lblGrade->text(), QStringLiteral("4"));
-    QCOMPARE(textColour(c().lblGrade), QColor(0x80, 0x00, 0x00));
+    QCOMPARE(c().nextButton->text(), QStringLiteral("NEXT >>"));
+    QCOMPARE(c().gradeLabel->text(), QStringLiteral("4"));
+    QCOMPARE(textColour(c().gradeLabel), QColor(0x80, 0x00, 0x00));
     QCOMPARE(group().size(), 4);
     for (int k = 0; k < kAnswerSlots; ++k)
-        QCOMPARE(c().Label5[k]->isHidden(), k < 4 || k > 7);
-    QCOMPARE(c().Label12->text(),
+        QCOMPARE(c().answerSlots[k]->isHidden(), k < 4 || k > 7);
+    QCOMPARE(c().groupsPrompt->text(),
              QStringLiteral("Listen to the sounds and type them in the box below:"));
-    QVERIFY(!c().txtAnswer->isHidden());
-    QVERIFY(c().txtAnswer->text().isEmpty());
-    QVERIFY(!c().cmdOK->isHidden());
-    QVERIFY(c().lblNext->isHidden());
-    QCOMPARE(QApplication::focusWidget(), c().txtAnswer);
+    QVERIFY(!c().answerBox->isHidden());
+    QVERIFY(c().answerBox->text().isEmpty());
+    QVERIFY(!c().okButton->isHidden());
+    QVERIFY(c().nextButton->isHidden());
+    QCOMPARE(QApplication::focusWidget(), c().answerBox);
 }
 
 void GroupsTest::levelsClimbToTenThenCongratulationsAndExit()
@@ -572,36 +572,36 @@ void GroupsTest::levelsClimbToTenThenCongratulationsAndExit()
     for (auto level = levels.cbegin(); level != levels.cend(); ++level) {
         const int n = level.key();
         for (int g = 1; g <= 5; ++g) {
-            QCOMPARE(c().lblGrade->text(), QString::number(n));
-            QCOMPARE(textColour(c().lblGrade), level->colour);
+            QCOMPARE(c().gradeLabel->text(), QString::number(n));
+            QCOMPARE(textColour(c().gradeLabel), level->colour);
             QCOMPARE(group().size(), n);
             const int first = level->firstSlot;
             for (int k = 0; k < kAnswerSlots; ++k)
-                QCOMPARE(c().Label5[k]->isHidden(), k < first || k >= first + n);
+                QCOMPARE(c().answerSlots[k]->isHidden(), k < first || k >= first + n);
             answerRight();
             for (int k = first; k < first + n; ++k)
-                QCOMPARE(c().Label5[k]->text(), QString(group()[k - first]));
+                QCOMPARE(c().answerSlots[k]->text(), QString(group()[k - first]));
             if (g < 5) {
-                QCOMPARE(c().lblNext->text(), QStringLiteral("NEXT >>"));
+                QCOMPARE(c().nextButton->text(), QStringLiteral("NEXT >>"));
                 next();
             }
         }
         if (n < 10) {
-            QCOMPARE(c().lblNext->text(), QStringLiteral("Level^Up"));
+            QCOMPARE(c().nextButton->text(), QStringLiteral("Level^Up"));
             next();
         }
     }
 
     // The fifth perfect group of ten.
-    QCOMPARE(c().lblGrade->text(), QStringLiteral("10"));
-    QCOMPARE(c().lblNext->text(), QStringLiteral("EXIT"));
-    QCOMPARE(c().Label12->text(), QStringLiteral("C O N G R A T U L A T I O N S !"));
-    QCOMPARE(groups().intPerfectGroups(), 0);
-    QVERIFY(!c().lblNext->isHidden());
+    QCOMPARE(c().gradeLabel->text(), QStringLiteral("10"));
+    QCOMPARE(c().nextButton->text(), QStringLiteral("EXIT"));
+    QCOMPARE(c().groupsPrompt->text(), QStringLiteral("C O N G R A T U L A T I O N S !"));
+    QCOMPARE(groups().perfectGroups(), 0);
+    QVERIFY(!c().nextButton->isHidden());
 
     next();
-    QVERIFY(!c().fmeSetting->isHidden());
-    QCOMPARE(c().lblNext->text(), QStringLiteral("NEXT >>"));
+    QVERIFY(!c().menuFrame->isHidden());
+    QCOMPARE(c().nextButton->text(), QStringLiteral("NEXT >>"));
     QCOMPARE(m_f->programEnds, 0);
 }
 
@@ -659,14 +659,14 @@ void GroupsTest::textsFollowTheLanguage()
 
     make(language, {0.13, 0.71, 0.42, 0.96});
     start();
-    QCOMPARE(c().Label12->text(), startPrompt);
-    QCOMPARE(c().Command5->text(), repeat);
-    QCOMPARE(c().Label3_12->text(), QStringLiteral("Level:"));
+    QCOMPARE(c().groupsPrompt->text(), startPrompt);
+    QCOMPARE(c().repeatButton->text(), repeat);
+    QCOMPARE(c().gradeCaption->text(), QStringLiteral("Level:"));
     for (int g = 1; g <= 5; ++g) {
         answerRight();
-        QCOMPARE(c().Label12->text(), g < 5 ? checkPrompt : levelUp);
+        QCOMPARE(c().groupsPrompt->text(), g < 5 ? checkPrompt : levelUp);
         next();
-        QCOMPARE(c().Label12->text(), nextPrompt);
+        QCOMPARE(c().groupsPrompt->text(), nextPrompt);
     }
 }
 
@@ -675,7 +675,7 @@ void GroupsTest::leavingStopsTheSpelling_data()
     QTest::addColumn<QString>("how");
     QTest::newRow("Exit button") << "Exit";
     QTest::newRow("Esc in the answer box") << "Esc";
-    QTest::newRow("top-right hot spot") << "Label6";
+    QTest::newRow("top-right hot spot") << "exitHotSpot";
 }
 
 // Back on the menu, no letter of the group goes on playing beneath it.
@@ -686,12 +686,12 @@ void GroupsTest::leavingStopsTheSpelling()
     start();
     QVERIFY(spell(1));
     if (how == "Exit")
-        QTest::mouseClick(c().Command1, Qt::LeftButton);
+        QTest::mouseClick(c().exitButton, Qt::LeftButton);
     else if (how == "Esc")
-        QTest::keyClick(c().txtAnswer, Qt::Key_Escape);
+        QTest::keyClick(c().answerBox, Qt::Key_Escape);
     else
-        QTest::mouseClick(c().Label6, Qt::LeftButton);
-    QVERIFY(c().fmeSetting->isVisible());
+        QTest::mouseClick(c().exitHotSpot, Qt::LeftButton);
+    QVERIFY(c().menuFrame->isVisible());
     QVERIFY(!spell(1));
     QCOMPARE(m_f->player.paths, QStringList({"Files\\C.wav"}));
 }
@@ -707,11 +707,11 @@ void GroupsTest::reachMenuWhileSpelling()
         if (g < 40)
             next();
     }
-    QCOMPARE(c().lblNext->text(), QStringLiteral("EXIT"));
-    QTest::mouseClick(c().Image10, Qt::LeftButton);
+    QCOMPARE(c().nextButton->text(), QStringLiteral("EXIT"));
+    QTest::mouseClick(c().loudspeaker, Qt::LeftButton);
     QVERIFY(spell(1));
     next();
-    QVERIFY(c().fmeSetting->isVisible());
+    QVERIFY(c().menuFrame->isVisible());
 }
 
 void GroupsTest::anotherModeStopsASpellingLeftRunning()
@@ -722,16 +722,17 @@ void GroupsTest::anotherModeStopsASpellingLeftRunning()
 
     // Listening starts: the rest of the group is not heard, only its item.
     const qsizetype plays = m_f->player.paths.size();
-    QTest::mouseClick(c().cmdStart, Qt::LeftButton);
+    QTest::mouseClick(modeButton(c(), "listeningButton"), Qt::LeftButton);
     QVERIFY(m_f->settle());
     QVERIFY(!spell(1));
     QCOMPARE(m_f->player.paths.size(), plays + 1);
-    QCOMPARE(m_f->lastPlayed(), "Files\\" + QString::fromStdString(s().boxes.currentWav()));
-    QVERIFY(c().Label12->isHidden());
-    QVERIFY(c().txtAnswer->isHidden());
-    QVERIFY(c().cmdOK->isHidden());
-    QCOMPARE(c().Label3_12->text(), QStringLiteral("Your grade:"));
-    for (ClickLabel* slot : c().Label5)
+    QCOMPARE(m_f->lastPlayed(),
+             "Files\\" + QString::fromStdString(s().boxes.currentRecordingName()));
+    QVERIFY(c().groupsPrompt->isHidden());
+    QVERIFY(c().answerBox->isHidden());
+    QVERIFY(c().okButton->isHidden());
+    QCOMPARE(c().gradeCaption->text(), QStringLiteral("Your grade:"));
+    for (ClickLabel* slot : c().answerSlots)
         QVERIFY(!slot->font().underline());
 }
 
@@ -742,12 +743,14 @@ void GroupsTest::startWithNothingToPractiseLeavesTheSpellingAlone()
     make(Language::English, {0.13, 0.71, 0.42, 0.96, 0.27});
     reachMenuWhileSpelling();
     const QString spelled = group();
-    c().chkLet->setChecked(false);
-    for (QAbstractButton* mode : {c().cmdStart, c().Command4, c().cmdGroups}) {
+    c().lettersBox->setChecked(false);
+    for (QAbstractButton* mode :
+         {modeButton(c(), "listeningButton"), modeButton(c(), "readingButton"),
+          modeButton(c(), "groupsButton")}) {
         QTest::mouseClick(mode, Qt::LeftButton);
-        QVERIFY(c().fmeSetting->isVisible());
+        QVERIFY(c().menuFrame->isVisible());
     }
-    QCOMPARE(s().intMode, PracticeMode::Groups);
+    QVERIFY(m_f->runs<GroupsMode>());
     const qsizetype plays = m_f->player.paths.size();
     QVERIFY(spell(spelled.size() - 1));
     QVERIFY(!spell(1));
@@ -762,15 +765,15 @@ void GroupsTest::keysOutsideTheAnswerBoxAnswerNothing()
     make(Language::English, drawsFor(QStringLiteral("CAT")));
     start();
     QVERIFY(spell(3));
-    c().Command1->setFocus();
-    typeChar(QStringLiteral("c"), c().Command1);
-    c().Command1->clearFocus();
+    c().exitButton->setFocus();
+    typeChar(QStringLiteral("c"), c().exitButton);
+    c().exitButton->clearFocus();
     m_f->window->setFocus();
     typeChar(QStringLiteral("a"), m_f->window.get());
     QVERIFY(m_f->settle());
     QCOMPARE(m_f->player.paths.size(), 3);
-    QVERIFY(c().txtAnswer->text().isEmpty());
-    QVERIFY(c().lblNext->isHidden());
+    QVERIFY(c().answerBox->text().isEmpty());
+    QVERIFY(c().nextButton->isHidden());
     QCOMPARE(boxOf(QStringLiteral("C")), 0);
 }
 
@@ -796,27 +799,27 @@ void GroupsTest::staleCaptionsDoNotActInANewRun()
         if (g < perfectGroups)
             next();
     }
-    QCOMPARE(c().lblNext->text(), caption);
-    QTest::mouseClick(c().Command1, Qt::LeftButton);
+    QCOMPARE(c().nextButton->text(), caption);
+    QTest::mouseClick(c().exitButton, Qt::LeftButton);
 
     if (!thenListening) {
         start();
-        QCOMPARE(c().lblNext->text(), QStringLiteral("NEXT >>"));
+        QCOMPARE(c().nextButton->text(), QStringLiteral("NEXT >>"));
         answerRight();
         next();
-        QCOMPARE(c().lblGrade->text(), QStringLiteral("3"));
+        QCOMPARE(c().gradeLabel->text(), QStringLiteral("3"));
         QCOMPARE(group().size(), 3);
         return;
     }
     // A whole Listening series, then NEXT on its check screen.
-    QTest::mouseClick(c().cmdStart, Qt::LeftButton);
-    QCOMPARE(c().lblNext->text(), QStringLiteral("NEXT >>"));
+    QTest::mouseClick(modeButton(c(), "listeningButton"), Qt::LeftButton);
+    QCOMPARE(c().nextButton->text(), QStringLiteral("NEXT >>"));
     for (int k = 0; k < kAnswerSlots; ++k)
-        typeChar(QString::fromStdString(s().boxes.currentLetter()), c().Command1);
-    QVERIFY(!c().lblNext->isHidden());
+        typeChar(QString::fromStdString(s().boxes.currentLetter()), c().exitButton);
+    QVERIFY(!c().nextButton->isHidden());
     next();
-    QVERIFY(c().fmeSetting->isHidden());
-    QCOMPARE(m_f->mode<ListeningMode>(PracticeMode::Listening).intSlot(), 0);
+    QVERIFY(c().menuFrame->isHidden());
+    QCOMPARE(m_f->mode<ListeningMode>().seriesSlot(), 0);
 }
 
 QTEST_MAIN(GroupsTest)

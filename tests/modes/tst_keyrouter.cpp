@@ -3,8 +3,11 @@
 // is tested with each mode.
 
 #include "modes/KeyRouter.h"
+#include "modes/Modes.h"
 #include "ui/Layout.h"
 #include "ui/Widgets.h"
+
+#include "support/RecordedView.h"
 
 #include "KeyTyping.h"
 
@@ -52,6 +55,7 @@ private:
 
     std::unique_ptr<QWidget> m_window;
     Controls m_c;
+    RecordedView m_view;
     KeyLog m_keys;
     QStringList& m_calls = m_keys.calls;
     int m_exitClicks = 0;
@@ -61,12 +65,14 @@ void KeyRouterTest::init()
 {
     m_window = std::make_unique<QWidget>();
     m_c = Controls{};
-    buildMainWindowLayout(m_window.get(), m_c);
+    buildMainWindowLayout(m_window.get(), m_c, Modes::menuButtons());
     m_calls.clear();
     m_exitClicks = 0;
-    new KeyRouter(m_c, m_keys, m_window.get());
-    QObject::connect(m_c.Command1, &QAbstractButton::clicked, [this] { ++m_exitClicks; });
-    m_c.fmeSetting->hide(); // the practice screen
+    m_view.menuShownBy = [this] { return m_c.menuFrame->isVisible(); };
+    new KeyRouter({m_c.mainWindow, m_c.repeatButton, m_c.exitButton, m_c.answerBox}, m_view, m_keys,
+                  m_window.get());
+    QObject::connect(m_c.exitButton, &QAbstractButton::clicked, [this] { ++m_exitClicks; });
+    m_c.menuFrame->hide(); // the practice screen
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
 }
@@ -79,10 +85,10 @@ void KeyRouterTest::cleanup()
 QWidget* KeyRouterTest::holderNamed(const QString& name)
 {
     if (name == "window")
-        return m_c.frmKorvanta;
+        return m_c.mainWindow;
     if (name == "exit")
-        return m_c.Command1;
-    return m_c.Command5;
+        return m_c.exitButton;
+    return m_c.repeatButton;
 }
 
 void KeyRouterTest::numberRowBecomesDigits_data()
@@ -105,7 +111,7 @@ void KeyRouterTest::numberRowBecomesDigits()
 {
     QFETCH(QString, typed);
     QFETCH(QString, digit);
-    QCOMPARE(QString(MapNumberRow(typed.front())), digit);
+    QCOMPARE(QString(mapNumberRow(typed.front())), digit);
 }
 
 void KeyRouterTest::holdersRouteAsTheyShould_data()
@@ -152,10 +158,10 @@ void KeyRouterTest::holdersRouteAsTheyShould()
     QWidget* target = holderNamed(holder);
     if (holder == "window") {
         // The window's own event serves when no control holds the focus.
-        m_c.Command1->clearFocus();
+        m_c.exitButton->clearFocus();
         m_window->setFocus();
     } else {
-        m_c.Command5->show();
+        m_c.repeatButton->show();
         target->setFocus();
     }
     typeChar(typed, target);
@@ -165,25 +171,25 @@ void KeyRouterTest::holdersRouteAsTheyShould()
 
 void KeyRouterTest::spaceOnTheExitButtonIsDropped()
 {
-    m_c.Command1->setFocus();
-    QTest::keyClick(m_c.Command1, Qt::Key_Space);
+    m_c.exitButton->setFocus();
+    QTest::keyClick(m_c.exitButton, Qt::Key_Space);
     QCOMPARE(m_exitClicks, 0);
     QVERIFY(m_calls.isEmpty());
 
     // On the menu the Space is not dropped, because the menu comes first.
-    m_c.fmeSetting->show();
-    m_c.Command1->setFocus();
-    QTest::keyClick(m_c.Command1, Qt::Key_Space);
+    m_c.menuFrame->show();
+    m_c.exitButton->setFocus();
+    QTest::keyClick(m_c.exitButton, Qt::Key_Space);
     QCOMPARE(m_exitClicks, 1);
 }
 
 void KeyRouterTest::nothingIsRoutedWhileTheMenuIsShown()
 {
-    m_c.fmeSetting->show();
-    m_c.Command1->setFocus();
-    typeChar("a", m_c.Command1);
-    typeChar("ě", m_c.Command1);
-    m_c.Command1->clearFocus();
+    m_c.menuFrame->show();
+    m_c.exitButton->setFocus();
+    typeChar("a", m_c.exitButton);
+    typeChar("ě", m_c.exitButton);
+    m_c.exitButton->clearFocus();
     m_window->setFocus();
     typeChar("b", m_window.get());
     QVERIFY(m_calls.isEmpty());
@@ -191,21 +197,21 @@ void KeyRouterTest::nothingIsRoutedWhileTheMenuIsShown()
 
 void KeyRouterTest::answerBoxGetsDigitsAndEnterJudgesTheGroup()
 {
-    m_c.txtAnswer->show();
-    m_c.txtAnswer->setFocus();
+    m_c.answerBox->show();
+    m_c.answerBox->setFocus();
     for (const QString& ch : {QStringLiteral("a"), QStringLiteral("ě"), QStringLiteral(" "),
                               QStringLiteral("B"), QStringLiteral("é")})
-        typeChar(ch, m_c.txtAnswer);
-    QCOMPARE(m_c.txtAnswer->text(), QStringLiteral("a2 B0"));
+        typeChar(ch, m_c.answerBox);
+    QCOMPARE(m_c.answerBox->text(), QStringLiteral("a2 B0"));
 
-    QTest::keyClick(m_c.txtAnswer, Qt::Key_Return);
+    QTest::keyClick(m_c.answerBox, Qt::Key_Return);
     QCOMPARE(m_calls, QStringList{"group"});
-    QCOMPARE(m_c.txtAnswer->text(), QStringLiteral("a2 B0")); // no Enter reaches the box
+    QCOMPARE(m_c.answerBox->text(), QStringLiteral("a2 B0")); // no Enter reaches the box
 
     // The box has no menu guard.
-    m_c.fmeSetting->show();
-    typeChar("š", m_c.txtAnswer);
-    QCOMPARE(m_c.txtAnswer->text(), QStringLiteral("a2 B03"));
+    m_c.menuFrame->show();
+    typeChar("š", m_c.answerBox);
+    QCOMPARE(m_c.answerBox->text(), QStringLiteral("a2 B03"));
 }
 
 QTEST_MAIN(KeyRouterTest)

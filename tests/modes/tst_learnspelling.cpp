@@ -2,6 +2,7 @@
 // character large and plays it, in the case its holder hands on; nothing is
 // judged, and the grade area keeps what the last mode left.
 
+#include "modes/LearnSpellingMode.h"
 #include "modes/Modes.h"
 #include "ui/Widgets.h"
 
@@ -31,8 +32,8 @@ private:
     const Controls& c() const { return m_f->c(); }
     void start()
     {
-        QTest::mouseClick(c().Command2, Qt::LeftButton);
-        QVERIFY(!c().fmeSetting->isVisible());
+        QTest::mouseClick(modeButton(c(), "learnSpellingButton"), Qt::LeftButton);
+        QVERIFY(!c().menuFrame->isVisible());
     }
     QWidget* focusOn(const QString& holder);
 
@@ -54,9 +55,9 @@ QWidget* LearnSpellingTest::focusOn(const QString& holder)
 {
     QWidget* target = m_f->window.get();
     if (holder == "exit")
-        target = c().Command1;
+        target = c().exitButton;
     else if (holder == "repeat")
-        target = c().Command5;
+        target = c().repeatButton;
     target->show(); // the Repeat button is never shown by the program
     target->setFocus();
     return target;
@@ -65,14 +66,14 @@ QWidget* LearnSpellingTest::focusOn(const QString& holder)
 void LearnSpellingTest::startShowsThePromptAndTakesTheFocus()
 {
     start();
-    QCOMPARE(m_f->s().intMode, PracticeMode::LearnSpelling);
-    QCOMPARE(c().Label9->text(), QStringLiteral("Press a key and listen to the sound."));
-    QVERIFY(!c().Label9->isHidden());
+    QVERIFY(m_f->runs<LearnSpellingMode>());
+    QCOMPARE(c().prompt->text(), QStringLiteral("Press a key and listen to the sound."));
+    QVERIFY(!c().prompt->isHidden());
     for (QWidget* hidden : std::initializer_list<QWidget*>{
-             c().lblLetter, c().cmdOK, c().Label12, c().txtAnswer, c().Image10, c().Label10,
-             c().Command5, c().Command6, c().Command7, c().lblNext})
+             c().largeLetter, c().okButton, c().groupsPrompt, c().answerBox, c().loudspeaker,
+             c().checkPrompt, c().repeatButton, c().correctButton, c().wrongButton, c().nextButton})
         QVERIFY2(hidden->isHidden(), qPrintable(hidden->objectName()));
-    for (ClickLabel* slot : c().Label5)
+    for (ClickLabel* slot : c().answerSlots)
         QVERIFY(slot->isHidden());
     // The window keeps the focus itself, so a small letter stays small.
     QCOMPARE(QApplication::focusWidget(), m_f->window.get());
@@ -135,15 +136,15 @@ void LearnSpellingTest::keysShowAndPlayTheirCharacter()
     start();
     typeChar(typed, focusOn(holder));
     QVERIFY(m_f->settle());
-    QVERIFY(!c().fmeSetting->isVisible()); // Space on Exit did not press it
+    QVERIFY(!c().menuFrame->isVisible()); // Space on Exit did not press it
     if (shown.isEmpty()) {
-        QVERIFY(c().lblLetter->isHidden());
+        QVERIFY(c().largeLetter->isHidden());
         QVERIFY(m_f->player.paths.isEmpty());
         return;
     }
-    QVERIFY(!c().lblLetter->isHidden());
-    QCOMPARE(c().lblLetter->text(), shown);
-    QCOMPARE(m_f->s().strTyped, shown);
+    QVERIFY(!c().largeLetter->isHidden());
+    QCOMPARE(c().largeLetter->text(), shown);
+    QCOMPARE(m_f->s().typedAnswer, shown);
     QCOMPARE(m_f->player.paths, QStringList{"Files\\" + shown + ".wav"});
 
     // The same key again shows and plays it again.
@@ -154,14 +155,14 @@ void LearnSpellingTest::keysShowAndPlayTheirCharacter()
 
 void LearnSpellingTest::emptySetStillStarts()
 {
-    c().chkLet->setChecked(false);
-    c().chkNum->setChecked(false);
+    c().lettersBox->setChecked(false);
+    c().numbersBox->setChecked(false);
     start();
-    QVERIFY(m_f->s().strSet.empty());
-    QCOMPARE(m_f->s().boxes.N, 0);
+    QVERIFY(m_f->s().practiceSet.empty());
+    QCOMPARE(m_f->s().boxes.itemCount, 0);
     typeChar(QStringLiteral("b"));
     QVERIFY(m_f->settle());
-    QCOMPARE(c().lblLetter->text(), QStringLiteral("b"));
+    QCOMPARE(c().largeLetter->text(), QStringLiteral("b"));
     QCOMPARE(m_f->lastPlayed(), QStringLiteral("Files\\b.wav"));
 }
 
@@ -178,7 +179,7 @@ void LearnSpellingTest::twoKeysDuringOneRecordingShowAndPlayTheLast()
                     m_f->window.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_unknown,
                                                      Qt::NoModifier, QString::fromLatin1(key)));
         } else {
-            shownAtSecondPlay = c().lblLetter->text();
+            shownAtSecondPlay = c().largeLetter->text();
         }
     };
     typeChar(QStringLiteral("w"));
@@ -187,33 +188,33 @@ void LearnSpellingTest::twoKeysDuringOneRecordingShowAndPlayTheLast()
     QTest::qWait(20);
     QCOMPARE(m_f->player.paths, (QStringList{"Files\\w.wav", "Files\\y.wav"}));
     QCOMPARE(shownAtSecondPlay, QStringLiteral("y"));
-    QCOMPARE(c().lblLetter->text(), QStringLiteral("y"));
+    QCOMPARE(c().largeLetter->text(), QStringLiteral("y"));
 }
 
 void LearnSpellingTest::gradeAreaKeepsWhatTheLastModeLeft()
 {
     // No mode has run: the grade area stays hidden.
     start();
-    QVERIFY(c().lblGrade->isHidden());
-    QVERIFY(c().Label3_12->isHidden());
+    QVERIFY(c().gradeLabel->isHidden());
+    QVERIFY(c().gradeCaption->isHidden());
 
     // After a Listening start it keeps the caption and the grade shown.
-    QTest::mouseClick(c().Command1, Qt::LeftButton);
-    QTest::mouseClick(c().cmdStart, Qt::LeftButton);
+    QTest::mouseClick(c().exitButton, Qt::LeftButton);
+    QTest::mouseClick(modeButton(c(), "listeningButton"), Qt::LeftButton);
     QVERIFY(m_f->settle());
-    QTest::mouseClick(c().Command1, Qt::LeftButton);
+    QTest::mouseClick(c().exitButton, Qt::LeftButton);
     start();
-    QVERIFY(!c().lblGrade->isHidden());
-    QCOMPARE(c().lblGrade->text(), QStringLiteral("-"));
-    QCOMPARE(c().Label3_12->text(), QStringLiteral("Your grade:"));
+    QVERIFY(!c().gradeLabel->isHidden());
+    QCOMPARE(c().gradeLabel->text(), QStringLiteral("-"));
+    QCOMPARE(c().gradeCaption->text(), QStringLiteral("Your grade:"));
 
     // After groups it keeps the level and its caption.
-    QTest::mouseClick(c().Command1, Qt::LeftButton);
-    QTest::mouseClick(c().cmdGroups, Qt::LeftButton);
-    QTest::mouseClick(c().Command1, Qt::LeftButton);
+    QTest::mouseClick(c().exitButton, Qt::LeftButton);
+    QTest::mouseClick(modeButton(c(), "groupsButton"), Qt::LeftButton);
+    QTest::mouseClick(c().exitButton, Qt::LeftButton);
     start();
-    QCOMPARE(c().Label3_12->text(), QStringLiteral("Level:"));
-    QCOMPARE(c().lblGrade->text(), QStringLiteral("3"));
+    QCOMPARE(c().gradeCaption->text(), QStringLiteral("Level:"));
+    QCOMPARE(c().gradeLabel->text(), QStringLiteral("3"));
 }
 
 QTEST_MAIN(LearnSpellingTest)

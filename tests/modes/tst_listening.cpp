@@ -49,10 +49,7 @@ private slots:
 private:
     const Controls& c() const { return m_f->c(); }
     const PracticeState& s() const { return m_f->s(); }
-    const ListeningMode& listening() const
-    {
-        return m_f->mode<ListeningMode>(PracticeMode::Listening);
-    }
+    const ListeningMode& listening() const { return m_f->mode<ListeningMode>(); }
     // Lets the sound timer tick so the queued recording reaches the player.
     void settle()
     {
@@ -83,27 +80,27 @@ void ListeningTest::cleanup()
 
 void ListeningTest::start()
 {
-    QTest::mouseClick(c().cmdStart, Qt::LeftButton);
+    QTest::mouseClick(modeButton(c(), "listeningButton"), Qt::LeftButton);
     settle();
 }
 
 void ListeningTest::answerRight()
 {
-    typeChar(listening().strCorrect());
+    typeChar(listening().askedLetter());
     settle();
 }
 
 void ListeningTest::wholeSeriesOfEleven()
 {
-    c().chkNum->setChecked(true); // letters and digits
+    c().numbersBox->setChecked(true); // letters and digits
     start();
-    QVERIFY(!c().fmeSetting->isVisible());
-    QCOMPARE(QApplication::focusWidget(), c().Command1);
-    QCOMPARE(c().lblGrade->text(), QStringLiteral("-"));
-    QVERIFY(c().lblGrade->isVisible());
-    QCOMPARE(c().Label3_12->text(), QStringLiteral("Your grade:"));
-    QCOMPARE(c().Label9->text(), QStringLiteral("Listen to the sound and press the right key"));
-    QVERIFY(c().Image10->isVisible());
+    QVERIFY(!c().menuFrame->isVisible());
+    QCOMPARE(QApplication::focusWidget(), c().exitButton);
+    QCOMPARE(c().gradeLabel->text(), QStringLiteral("-"));
+    QVERIFY(c().gradeLabel->isVisible());
+    QCOMPARE(c().gradeCaption->text(), QStringLiteral("Your grade:"));
+    QCOMPARE(c().prompt->text(), QStringLiteral("Listen to the sound and press the right key"));
+    QVERIFY(c().loudspeaker->isVisible());
 
     // Per answer: how it is typed. "right", "lower" (right in lower case),
     // "wrong" (another practised letter), "row" (a digit from the Czech row).
@@ -112,9 +109,9 @@ void ListeningTest::wholeSeriesOfEleven()
     const QString row = QStringLiteral("éěščřžýáí"); // 0, 2..9 on the Czech row
     const QString rowDigits = QStringLiteral("023456789");
     for (int k = 0; k < 11; ++k) {
-        QCOMPARE(listening().intSlot(), k);
-        QVERIFY(listening().blnAwaiting());
-        const QString asked = listening().strCorrect();
+        QCOMPARE(listening().seriesSlot(), k);
+        QVERIFY(listening().awaitingAnswer());
+        const QString asked = listening().askedLetter();
         QCOMPARE(lastPlayed(), "Files\\" + asked + ".wav");
         const int before = boxOf(asked);
 
@@ -137,8 +134,8 @@ void ListeningTest::wholeSeriesOfEleven()
         const bool right = shown == asked;
         typeChar(typed);
 
-        ClickLabel* answer = c().Label5[k];
-        ClickLabel* correction = c().Label5[k + 11];
+        ClickLabel* answer = c().answerSlots[k];
+        ClickLabel* correction = c().answerSlots[k + 11];
         QVERIFY(answer->isVisible());
         QCOMPARE(answer->text(), shown);
         QCOMPARE(textColour(answer), right ? kGreen : kRed);
@@ -154,40 +151,40 @@ void ListeningTest::wholeSeriesOfEleven()
     }
 
     // The check screen.
-    QVERIFY(!listening().blnAwaiting());
-    QVERIFY(c().Label10->isVisible());
-    QCOMPARE(c().Label10->text(), QStringLiteral("Check your answers and press NEXT>>"));
-    QVERIFY(!c().Label9->isVisible());
-    QVERIFY(!c().Image10->isVisible());
-    QVERIFY(c().lblNext->isVisible());
-    QCOMPARE(QApplication::focusWidget(), c().lblNext);
-    QCOMPARE(c().lblNext->text(), QStringLiteral("NEXT >>"));
-    for (ClickLabel* slot : c().Label5)
+    QVERIFY(!listening().awaitingAnswer());
+    QVERIFY(c().checkPrompt->isVisible());
+    QCOMPARE(c().checkPrompt->text(), QStringLiteral("Check your answers and press NEXT>>"));
+    QVERIFY(!c().prompt->isVisible());
+    QVERIFY(!c().loudspeaker->isVisible());
+    QVERIFY(c().nextButton->isVisible());
+    QCOMPARE(QApplication::focusWidget(), c().nextButton);
+    QCOMPARE(c().nextButton->text(), QStringLiteral("NEXT >>"));
+    for (ClickLabel* slot : c().answerSlots)
         QVERIFY(hasHandPointer(slot));
-    QVERIFY(c().lblGrade->text() != QStringLiteral("-"));
+    QVERIFY(c().gradeLabel->text() != QStringLiteral("-"));
 
     // No key counts after the eleventh answer.
     const qsizetype plays = m_f->player.paths.size();
     typeChar("A");
-    typeChar("A", c().Command1);
+    typeChar("A", c().exitButton);
     settle();
     QCOMPARE(m_f->player.paths.size(), plays);
-    QCOMPARE(listening().intSlot(), 10);
+    QCOMPARE(listening().seriesSlot(), 10);
 
     // NEXT starts the next series with the boxes as they stand.
     const engine::BoxScheduler boxesBefore = s().boxes;
-    QTest::mouseClick(c().lblNext, Qt::LeftButton);
+    QTest::mouseClick(c().nextButton, Qt::LeftButton);
     settle();
-    QCOMPARE(listening().intSlot(), 0);
-    QVERIFY(listening().blnAwaiting());
-    QVERIFY(!c().lblNext->isVisible());
-    QVERIFY(c().Label9->isVisible());
-    for (ClickLabel* slot : c().Label5) {
+    QCOMPARE(listening().seriesSlot(), 0);
+    QVERIFY(listening().awaitingAnswer());
+    QVERIFY(!c().nextButton->isVisible());
+    QVERIFY(c().prompt->isVisible());
+    for (ClickLabel* slot : c().answerSlots) {
         QVERIFY(!slot->isVisible());
         QVERIFY(!hasHandPointer(slot));
     }
-    QCOMPARE(s().boxes.intBoxCount, boxesBefore.intBoxCount);
-    QCOMPARE(QApplication::focusWidget(), c().Command1);
+    QCOMPARE(s().boxes.boxCounts, boxesBefore.boxCounts);
+    QCOMPARE(QApplication::focusWidget(), c().exitButton);
 }
 
 void ListeningTest::confusedLetterMovesOnlyWhenPractised_data()
@@ -206,43 +203,43 @@ void ListeningTest::confusedLetterMovesOnlyWhenPractised()
     QFETCH(QString, typed);
     QFETCH(bool, confusedMoves);
 
-    c().chkNum->setChecked(numbers);
+    c().numbersBox->setChecked(numbers);
     start();
-    const QString asked = listening().strCorrect();
+    const QString asked = listening().askedLetter();
     QVERIFY2(asked != typed, "the scripted draws must ask another letter than the row types");
     const engine::BoxScheduler& boxes = s().boxes;
-    const int askedItem = boxes.intLastItem;
+    const int askedItem = boxes.lastItem;
 
     typeChar(typed);
     // The asked item drops first, then the confused one, to the end of box 2.
-    QCOMPARE(boxes.intBoxCount[2], confusedMoves ? 2 : 1);
-    QCOMPARE(boxes.intBoxItem[2][1], askedItem);
+    QCOMPARE(boxes.boxCounts[2], confusedMoves ? 2 : 1);
+    QCOMPARE(boxes.boxItems[2][1], askedItem);
     if (confusedMoves)
-        QCOMPARE(QString::fromStdString(boxes.strLetter[boxes.intBoxItem[2][2]]), typed);
-    QCOMPARE(c().Label5[0]->text(), typed);
-    QCOMPARE(c().Label5[11]->text(), asked);
+        QCOMPARE(QString::fromStdString(boxes.letters[boxes.boxItems[2][2]]), typed);
+    QCOMPARE(c().answerSlots[0]->text(), typed);
+    QCOMPARE(c().answerSlots[11]->text(), asked);
 }
 
 void ListeningTest::setOfOneLetterAsksItElevenTimes()
 {
-    c().Check1->setChecked(true); // unchecks letters and numbers
-    c().Text1->setText(QStringLiteral("q"));
-    QVERIFY(!c().chkLet->isChecked());
+    c().practiseSelectedBox->setChecked(true); // unchecks letters and numbers
+    c().ownLettersBox->setText(QStringLiteral("q"));
+    QVERIFY(!c().lettersBox->isChecked());
     start();
     for (int k = 0; k < 11; ++k) {
-        QCOMPARE(listening().strCorrect(), QStringLiteral("Q"));
+        QCOMPARE(listening().askedLetter(), QStringLiteral("Q"));
         QCOMPARE(lastPlayed(), QStringLiteral("Files\\Q.wav"));
         answerRight();
     }
-    QVERIFY(c().lblNext->isVisible());
-    QCOMPARE(c().lblGrade->text(), QStringLiteral("1*")); // Q climbed to box 5
+    QVERIFY(c().nextButton->isVisible());
+    QCOMPARE(c().gradeLabel->text(), QStringLiteral("1*")); // Q climbed to box 5
 }
 
 void ListeningTest::eachHolderHandsOnItsCase_data()
 {
     QTest::addColumn<QString>("holder");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("strTyped"); // after the answer is judged
+    QTest::addColumn<QString>("typedAnswer"); // after the answer is judged
     QTest::addColumn<bool>("right");
 
     QTest::newRow("Exit button upper-cases") << "exit"
@@ -266,30 +263,30 @@ void ListeningTest::eachHolderHandsOnItsCase()
 {
     QFETCH(QString, holder);
     QFETCH(QString, typed);
-    QFETCH(QString, strTyped);
+    QFETCH(QString, typedAnswer);
     QFETCH(bool, right);
 
-    c().Check1->setChecked(true);
-    c().Text1->setText(QStringLiteral("q"));
+    c().practiseSelectedBox->setChecked(true);
+    c().ownLettersBox->setText(QStringLiteral("q"));
     start();
-    QWidget* target = c().Command1;
+    QWidget* target = c().exitButton;
     if (holder == "window") {
-        c().Command1->clearFocus();
+        c().exitButton->clearFocus();
         m_f->window->setFocus();
         target = m_f->window.get();
     } else if (holder == "repeat") {
-        c().Command5->show(); // never shown by the program, but it routes keys
-        c().Command5->setFocus();
-        target = c().Command5;
+        c().repeatButton->show(); // never shown by the program, but it routes keys
+        c().repeatButton->setFocus();
+        target = c().repeatButton;
     }
     typeChar(typed, target);
 
     // One answer, judged once; the next item is awaited at once.
-    QCOMPARE(s().strTyped, strTyped);
-    QCOMPARE(listening().intSlot(), 1);
-    QVERIFY(listening().blnAwaiting());
-    QCOMPARE(c().Label5[0]->text(), right ? QStringLiteral("Q") : strTyped);
-    QCOMPARE(c().Label5[kAnswerSlots]->isHidden(), right);
+    QCOMPARE(s().typedAnswer, typedAnswer);
+    QCOMPARE(listening().seriesSlot(), 1);
+    QVERIFY(listening().awaitingAnswer());
+    QCOMPARE(c().answerSlots[0]->text(), right ? QStringLiteral("Q") : typedAnswer);
+    QCOMPARE(c().answerSlots[kAnswerSlots]->isHidden(), right);
 }
 
 void ListeningTest::replayOnlyQueuesTheSoundAgain()
@@ -297,51 +294,51 @@ void ListeningTest::replayOnlyQueuesTheSoundAgain()
     start();
     answerRight(); // so the boxes and the slot row hold something
     const engine::BoxScheduler before = s().boxes;
-    const int slot = listening().intSlot();
+    const int slot = listening().seriesSlot();
     const qsizetype plays = m_f->player.paths.size();
 
-    QTest::mouseClick(c().Image10, Qt::LeftButton);
+    QTest::mouseClick(c().loudspeaker, Qt::LeftButton);
     settle();
     QCOMPARE(m_f->player.paths.size(), plays + 1);
-    QCOMPARE(lastPlayed(), "Files\\" + listening().strCorrect() + ".wav");
-    QVERIFY(listening().blnAwaiting());
-    QCOMPARE(listening().intSlot(), slot);
-    QCOMPARE(s().boxes.intBoxCount, before.intBoxCount);
-    QCOMPARE(c().lblGrade->text(), QStringLiteral("-"));
+    QCOMPARE(lastPlayed(), "Files\\" + listening().askedLetter() + ".wav");
+    QVERIFY(listening().awaitingAnswer());
+    QCOMPARE(listening().seriesSlot(), slot);
+    QCOMPARE(s().boxes.boxCounts, before.boxCounts);
+    QCOMPARE(c().gradeLabel->text(), QStringLiteral("-"));
 }
 
 void ListeningTest::slotsPlayOnTheCheckScreenOnly()
 {
     start();
     // Answer the first item wrong so a correction slot shows too.
-    const QString first = listening().strCorrect();
+    const QString first = listening().askedLetter();
     const QString wrong = first == "Q" ? "W" : "Q";
     typeChar(wrong);
     settle();
 
     // Before the check screen a shown slot is not playable.
     qsizetype plays = m_f->player.paths.size();
-    QTest::mouseClick(c().Label5[0], Qt::LeftButton);
+    QTest::mouseClick(c().answerSlots[0], Qt::LeftButton);
     settle();
     QCOMPARE(m_f->player.paths.size(), plays);
 
     for (int k = 1; k < 11; ++k)
         answerRight();
-    QVERIFY(c().lblNext->isVisible());
+    QVERIFY(c().nextButton->isVisible());
 
     // The red slot plays what was typed, the slot beneath it the right letter.
-    QTest::mouseClick(c().Label5[0], Qt::LeftButton);
+    QTest::mouseClick(c().answerSlots[0], Qt::LeftButton);
     settle();
     QCOMPARE(lastPlayed(), "Files\\" + wrong + ".wav");
-    QTest::mouseClick(c().Label5[11], Qt::LeftButton);
+    QTest::mouseClick(c().answerSlots[11], Qt::LeftButton);
     settle();
     QCOMPARE(lastPlayed(), "Files\\" + first + ".wav");
 
-    QTest::mouseClick(c().lblNext, Qt::LeftButton);
+    QTest::mouseClick(c().nextButton, Qt::LeftButton);
     settle();
     plays = m_f->player.paths.size();
-    c().Label5[0]->show(); // even a slot on screen does nothing once unplayable
-    QTest::mouseClick(c().Label5[0], Qt::LeftButton);
+    c().answerSlots[0]->show(); // even a slot on screen does nothing once unplayable
+    QTest::mouseClick(c().answerSlots[0], Qt::LeftButton);
     settle();
     QCOMPARE(m_f->player.paths.size(), plays);
 }
@@ -351,51 +348,51 @@ void ListeningTest::exitMidSeriesThenKeysThenStartAgain()
     start();
     answerRight();
     answerRight();
-    QTest::mouseClick(c().Command1, Qt::LeftButton);
-    QVERIFY(c().fmeSetting->isVisible());
-    QVERIFY(listening().blnAwaiting()); // nothing was stopped
+    QTest::mouseClick(c().exitButton, Qt::LeftButton);
+    QVERIFY(c().menuFrame->isVisible());
+    QVERIFY(listening().awaitingAnswer()); // nothing was stopped
 
-    const int slot = listening().intSlot();
+    const int slot = listening().seriesSlot();
     const qsizetype plays = m_f->player.paths.size();
-    typeChar(listening().strCorrect());
-    typeChar(listening().strCorrect(), c().Command1);
+    typeChar(listening().askedLetter());
+    typeChar(listening().askedLetter(), c().exitButton);
     settle();
-    QCOMPARE(listening().intSlot(), slot);
-    QVERIFY(listening().blnAwaiting());
-    QVERIFY(!c().Label5[slot]->isVisible());
+    QCOMPARE(listening().seriesSlot(), slot);
+    QVERIFY(listening().awaitingAnswer());
+    QVERIFY(!c().answerSlots[slot]->isVisible());
     QCOMPARE(m_f->player.paths.size(), plays);
 
     start();
-    QCOMPARE(listening().intSlot(), 0);
-    QCOMPARE(c().lblGrade->text(), QStringLiteral("-"));
+    QCOMPARE(listening().seriesSlot(), 0);
+    QCOMPARE(c().gradeLabel->text(), QStringLiteral("-"));
     // The pool was rebuilt: every letter but the one just drawn waits in box 0.
-    QCOMPARE(s().boxes.intBoxCount[0], 26);
+    QCOMPARE(s().boxes.boxCounts[0], 26);
     for (int b = 1; b <= 5; ++b)
-        QCOMPARE(s().boxes.intBoxCount[b], 0);
+        QCOMPARE(s().boxes.boxCounts[b], 0);
 }
 
 void ListeningTest::spaceIsDroppedAndEscReturnsToTheMenu()
 {
     start();
-    QCOMPARE(QApplication::focusWidget(), c().Command1);
-    QTest::keyClick(c().Command1, Qt::Key_Space);
-    QVERIFY(!c().fmeSetting->isVisible());
-    QVERIFY(listening().blnAwaiting());
-    QCOMPARE(listening().intSlot(), 0);
+    QCOMPARE(QApplication::focusWidget(), c().exitButton);
+    QTest::keyClick(c().exitButton, Qt::Key_Space);
+    QVERIFY(!c().menuFrame->isVisible());
+    QVERIFY(listening().awaitingAnswer());
+    QCOMPARE(listening().seriesSlot(), 0);
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    QVERIFY(c().fmeSetting->isVisible());
+    QVERIFY(c().menuFrame->isVisible());
 }
 
 void ListeningTest::emptySetLeavesTheMenu()
 {
-    c().chkLet->setChecked(false);
-    c().chkNum->setChecked(false);
+    c().lettersBox->setChecked(false);
+    c().numbersBox->setChecked(false);
     start();
-    QVERIFY(c().fmeSetting->isVisible());
-    QVERIFY(!c().lblGrade->isVisible());
+    QVERIFY(c().menuFrame->isVisible());
+    QVERIFY(!c().gradeLabel->isVisible());
     QVERIFY(m_f->player.paths.isEmpty());
-    QVERIFY(!listening().blnAwaiting());
+    QVERIFY(!listening().awaitingAnswer());
 }
 
 QTEST_MAIN(ListeningTest)

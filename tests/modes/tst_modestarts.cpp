@@ -31,33 +31,33 @@ namespace
 void leaveMidRun(WindowFixture& f, const QString& previous)
 {
     const Controls& c = f.c();
-    const ListeningMode& listening = f.mode<ListeningMode>(PracticeMode::Listening);
+    const ListeningMode& listening = f.mode<ListeningMode>();
     if (previous.startsWith(QLatin1String("Listening"))) {
-        QTest::mouseClick(c.cmdStart, Qt::LeftButton);
+        QTest::mouseClick(modeButton(c, "listeningButton"), Qt::LeftButton);
         const int answers = previous.endsWith(QLatin1String("check screen")) ? kAnswerSlots : 2;
         for (int k = 0; k < answers; ++k)
-            typeChar(k == 0 ? QStringLiteral("7") : listening.strCorrect()); // one wrong
+            typeChar(k == 0 ? QStringLiteral("7") : listening.askedLetter()); // one wrong
     } else if (previous.startsWith(QLatin1String("groups"))) {
-        QTest::mouseClick(c.cmdGroups, Qt::LeftButton);
-        QVERIFY(f.fire("tmrSpell"));
+        QTest::mouseClick(modeButton(c, "groupsButton"), Qt::LeftButton);
+        QVERIFY(f.fire("spellTimer"));
         if (previous.endsWith(QLatin1String("judged")))
-            QTest::keyClick(c.txtAnswer, Qt::Key_Return);
+            QTest::keyClick(c.answerBox, Qt::Key_Return);
     } else if (previous == QLatin1String("Reading, verdict offered")) {
-        QTest::mouseClick(c.Command4, Qt::LeftButton);
-        QVERIFY(f.fire("Timer2"));
-        QVERIFY(f.fire("Timer1"));
+        QTest::mouseClick(modeButton(c, "readingButton"), Qt::LeftButton);
+        QVERIFY(f.fire("nextLetterTimer"));
+        QVERIFY(f.fire("revealTimer"));
     } else if (previous == QLatin1String("Learn spelling, letter shown")) {
-        QTest::mouseClick(c.Command2, Qt::LeftButton);
+        QTest::mouseClick(modeButton(c, "learnSpellingButton"), Qt::LeftButton);
         typeChar(QStringLiteral("k"));
     }
-    QTest::mouseClick(c.Command1, Qt::LeftButton);
-    QVERIFY(c.fmeSetting->isVisible());
+    QTest::mouseClick(c.exitButton, Qt::LeftButton);
+    QVERIFY(c.menuFrame->isVisible());
 }
 
 QStringList shownOnPracticeScreen(const Controls& c)
 {
     QStringList shown;
-    for (QWidget* w : c.fmeSpelling->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    for (QWidget* w : c.practiceFrame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (!w->isHidden())
             shown << w->objectName();
     shown.sort();
@@ -82,12 +82,12 @@ void ModeStartsTest::startShowsExactlyItsOwnControls_data()
     // The background stays under every screen; a group of three letters
     // stands in slots 4 to 6.
     const QList<QPair<QString, QStringList>> starts = {
-        {"Listening", {"Image1", "Image10", "Label9"}},
+        {"Listening", {"practiceBackground", "loudspeaker", "prompt"}},
         {"groups",
-         {"Image1", "Image10", "Label12", "Label5(4)", "Label5(5)", "Label5(6)", "cmdOK",
-          "txtAnswer"}},
-        {"Reading", {"Image1", "Label9"}},
-        {"Learn spelling", {"Image1", "Label9"}},
+         {"practiceBackground", "loudspeaker", "groupsPrompt", "answerSlots(4)", "answerSlots(5)",
+          "answerSlots(6)", "okButton", "answerBox"}},
+        {"Reading", {"practiceBackground", "prompt"}},
+        {"Learn spelling", {"practiceBackground", "prompt"}},
     };
     for (const QString& previous : previousRuns) {
         for (const auto& [next, shown] : starts) {
@@ -112,12 +112,12 @@ void ModeStartsTest::startShowsExactlyItsOwnControls()
         return;
 
     const Controls& c = f.c();
-    QAbstractButton* button = next == "Listening" ? c.cmdStart
-                              : next == "groups"  ? c.cmdGroups
-                              : next == "Reading" ? c.Command4
-                                                  : c.Command2;
+    QAbstractButton* button = next == "Listening" ? modeButton(c, "listeningButton")
+                              : next == "groups"  ? modeButton(c, "groupsButton")
+                              : next == "Reading" ? modeButton(c, "readingButton")
+                                                  : modeButton(c, "learnSpellingButton");
     QTest::mouseClick(button, Qt::LeftButton);
-    QVERIFY(!c.fmeSetting->isVisible());
+    QVERIFY(!c.menuFrame->isVisible());
     QCOMPARE(shownOnPracticeScreen(c), shown);
 }
 
@@ -127,21 +127,21 @@ void ModeStartsTest::timersRunAtTheProgramsIntervals()
 {
     WindowFixture f(Language::English, {0.5}, ModeClock());
     QVERIFY(f.show());
-    const ReadingMode& reading = f.mode<ReadingMode>(PracticeMode::Reading);
-    QTest::mouseClick(f.c().Command4, Qt::LeftButton);
-    QCOMPARE(reading.Timer2().interval(), 200);
-    QVERIFY(reading.Timer2().isActive());
-    QTRY_VERIFY_WITH_TIMEOUT(!f.c().lblLetter->isHidden(), 5000);
-    QCOMPARE(reading.Timer1().interval(), 1000);
-    QVERIFY(reading.Timer1().isActive());
+    const ReadingMode& reading = f.mode<ReadingMode>();
+    QTest::mouseClick(modeButton(f.c(), "readingButton"), Qt::LeftButton);
+    QCOMPARE(reading.nextLetterTimer().interval(), 200);
+    QVERIFY(reading.nextLetterTimer().isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(!f.c().largeLetter->isHidden(), 5000);
+    QCOMPARE(reading.revealTimer().interval(), 1000);
+    QVERIFY(reading.revealTimer().isActive());
 
-    QTest::mouseClick(f.c().Command1, Qt::LeftButton);
-    const GroupsMode& groups = f.mode<GroupsMode>(PracticeMode::Groups);
-    QTest::mouseClick(f.c().cmdGroups, Qt::LeftButton);
-    QCOMPARE(groups.tmrSpell().interval(), 1);
+    QTest::mouseClick(f.c().exitButton, Qt::LeftButton);
+    const GroupsMode& groups = f.mode<GroupsMode>();
+    QTest::mouseClick(modeButton(f.c(), "groupsButton"), Qt::LeftButton);
+    QCOMPARE(groups.spellTimer().interval(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(groups.spelledPos() == 2, 5000);
-    QCOMPARE(groups.tmrSpell().interval(), 700);
-    QVERIFY(groups.tmrSpell().isActive());
+    QCOMPARE(groups.spellTimer().interval(), 700);
+    QVERIFY(groups.spellTimer().isActive());
 }
 
 QTEST_MAIN(ModeStartsTest)

@@ -1,5 +1,5 @@
-// Reading from the learner's side: the letter at Timer2's tick after the start
-// or a verdict, its recording and the verdict buttons at Timer1's tick, the
+// Reading from the learner's side: the letter at nextLetterTimer's tick after the start
+// or a verdict, its recording and the verdict buttons at revealTimer's tick, the
 // grade after every verdict, and the timers that run on beneath the menu. The
 // mode clock is driven: each test fires the timers in the order it states.
 
@@ -28,27 +28,27 @@ private slots:
     void init();
     void cleanup();
 
-    void letterAtTimer2ThenSoundAndButtonsAtTimer1();
+    void letterAtNextLetterTimerThenSoundAndButtonsAtRevealTimer();
     void verdictMovesTheLetterAndShowsTheGrade_data();
     void verdictMovesTheLetterAndShowsTheGrade();
     void setOfOneLetterShowsItEveryTime();
     void clickOnTheLetterReplaysBeforeTheTick();
     void noKeyGivesAVerdict();
     void exitRightAfterAVerdictStillBringsOneLetter();
-    void lateTimer1AfterAnotherModeStartKeepsTheBoxesWhole_data();
-    void lateTimer1AfterAnotherModeStartKeepsTheBoxesWhole();
+    void lateRevealAfterAnotherModeStartKeepsTheBoxesWhole_data();
+    void lateRevealAfterAnotherModeStartKeepsTheBoxesWhole();
     void confusedLetterOfListeningDoesNotMoveHere();
     void verdictNeverShowsTheListeningCheckScreen();
     void afterGroupsTheGradeCaptionIsBack();
 
 private:
     const Controls& c() const { return m_f->c(); }
-    const ReadingMode& reading() const { return m_f->mode<ReadingMode>(PracticeMode::Reading); }
-    void start() { QTest::mouseClick(c().Command4, Qt::LeftButton); }
-    // The tick of Timer2 shows the next letter; the tick of Timer1 plays it
+    const ReadingMode& reading() const { return m_f->mode<ReadingMode>(); }
+    void start() { QTest::mouseClick(modeButton(c(), "readingButton"), Qt::LeftButton); }
+    // The tick of nextLetterTimer shows the next letter; the tick of revealTimer plays it
     // and offers the verdict buttons.
-    bool showLetter() const { return m_f->fire("Timer2") && !c().lblLetter->isHidden(); }
-    bool offerVerdict() const { return m_f->fire("Timer1") && !c().Command6->isHidden(); }
+    bool showLetter() const { return m_f->fire("nextLetterTimer") && !c().largeLetter->isHidden(); }
+    bool offerVerdict() const { return m_f->fire("revealTimer") && !c().correctButton->isHidden(); }
     // Every item of the pool stands at exactly one place of the boxes.
     void verifyBoxesWhole() const;
 
@@ -71,21 +71,21 @@ void ReadingTest::verifyBoxesWhole() const
     const engine::BoxScheduler& boxes = m_f->s().boxes;
     std::multiset<int> items;
     for (int b = engine::kFirstBox; b <= engine::kLastBox; ++b) {
-        QVERIFY(boxes.intBoxCount[b] >= 0);
-        for (int p = 1; p <= boxes.intBoxCount[b]; ++p)
-            items.insert(boxes.intBoxItem[b][p]);
+        QVERIFY(boxes.boxCounts[b] >= 0);
+        for (int p = 1; p <= boxes.boxCounts[b]; ++p)
+            items.insert(boxes.boxItems[b][p]);
     }
-    QCOMPARE(int(items.size()), boxes.N);
-    for (int i = 1; i <= boxes.N; ++i)
+    QCOMPARE(int(items.size()), boxes.itemCount);
+    for (int i = 1; i <= boxes.itemCount; ++i)
         QCOMPARE(int(items.count(i)), 1);
 }
 
-void ReadingTest::letterAtTimer2ThenSoundAndButtonsAtTimer1()
+void ReadingTest::letterAtNextLetterTimerThenSoundAndButtonsAtRevealTimer()
 {
-    const QTimer* timer1 = m_f->window->findChild<QTimer*>(QStringLiteral("Timer1"));
-    const QTimer* timer2 = m_f->window->findChild<QTimer*>(QStringLiteral("Timer2"));
+    const QTimer* timer1 = m_f->window->findChild<QTimer*>(QStringLiteral("revealTimer"));
+    const QTimer* timer2 = m_f->window->findChild<QTimer*>(QStringLiteral("nextLetterTimer"));
     QVERIFY(timer1 && timer2);
-    QCOMPARE(timer1, &reading().Timer1());
+    QCOMPARE(timer1, &reading().revealTimer());
     for (const QTimer* timer : {timer1, timer2}) {
         QVERIFY(timer->isSingleShot());
         QCOMPARE(timer->timerType(), Qt::PreciseTimer);
@@ -95,30 +95,30 @@ void ReadingTest::letterAtTimer2ThenSoundAndButtonsAtTimer1()
     bool buttonsShownAtPlay = false;
     QString letterAtPlay;
     m_f->player.duringPlay = [&](const QString&) {
-        buttonsShownAtPlay = !c().Command6->isHidden() && !c().Command7->isHidden();
-        letterAtPlay = c().lblLetter->text();
+        buttonsShownAtPlay = !c().correctButton->isHidden() && !c().wrongButton->isHidden();
+        letterAtPlay = c().largeLetter->text();
     };
 
     start();
-    QCOMPARE(m_f->s().intMode, PracticeMode::Reading);
-    QCOMPARE(c().Label9->text(), QStringLiteral("Read the letter aloud and check."));
-    QCOMPARE(c().lblGrade->text(), QStringLiteral("-"));
-    QCOMPARE(c().Label3_12->text(), QStringLiteral("Your grade:"));
-    QCOMPARE(c().Command6->text(), QStringLiteral("Correct"));
-    QCOMPARE(c().Command7->text(), QStringLiteral("Wrong"));
+    QVERIFY(m_f->runs<ReadingMode>());
+    QCOMPARE(c().prompt->text(), QStringLiteral("Read the letter aloud and check."));
+    QCOMPARE(c().gradeLabel->text(), QStringLiteral("-"));
+    QCOMPARE(c().gradeCaption->text(), QStringLiteral("Your grade:"));
+    QCOMPARE(c().correctButton->text(), QStringLiteral("Correct"));
+    QCOMPARE(c().wrongButton->text(), QStringLiteral("Wrong"));
     // A pause first: nothing shown, nothing heard.
     QVERIFY(timer2->isActive());
     QVERIFY(!timer1->isActive());
-    QVERIFY(c().lblLetter->isHidden());
+    QVERIFY(c().largeLetter->isHidden());
 
     QVERIFY(showLetter());
     QVERIFY(!timer2->isActive());
     QVERIFY(timer1->isActive());
-    QVERIFY(c().Command6->isHidden());
+    QVERIFY(c().correctButton->isHidden());
     QVERIFY(m_f->player.paths.isEmpty());
-    const QString letter = c().lblLetter->text();
+    const QString letter = c().largeLetter->text();
     QCOMPARE(QString::fromStdString(m_f->s().boxes.currentLetter()), letter);
-    QCOMPARE(m_f->s().boxes.intLastItem, m_f->s().boxes.currentItem());
+    QCOMPARE(m_f->s().boxes.lastItem, m_f->s().boxes.currentItem());
 
     QVERIFY(offerVerdict());
     QCOMPARE(m_f->player.paths, QStringList{"Files\\" + letter + ".wav"});
@@ -147,22 +147,22 @@ void ReadingTest::verdictMovesTheLetterAndShowsTheGrade()
 
     start();
     // Before the first verdict the grade is there but not to be seen.
-    QCOMPARE(c().lblGrade->palette().color(QPalette::WindowText),
+    QCOMPARE(c().gradeLabel->palette().color(QPalette::WindowText),
              systemColor(SystemColor::WindowBackground));
     QVERIFY(showLetter());
-    const QString letter = c().lblLetter->text();
+    const QString letter = c().largeLetter->text();
     QVERIFY(offerVerdict());
-    QTest::mouseClick(correct ? c().Command6 : c().Command7, Qt::LeftButton);
+    QTest::mouseClick(correct ? c().correctButton : c().wrongButton, Qt::LeftButton);
 
     QCOMPARE(m_f->boxOf(letter), box);
-    QCOMPARE(m_f->s().boxes.intBoxCount[0], 25);
-    QCOMPARE(c().lblGrade->text(), grade);
-    QCOMPARE(c().lblGrade->palette().color(QPalette::WindowText), colour);
+    QCOMPARE(m_f->s().boxes.boxCounts[0], 25);
+    QCOMPARE(c().gradeLabel->text(), grade);
+    QCOMPARE(c().gradeLabel->palette().color(QPalette::WindowText), colour);
     for (QWidget* hidden :
-         {static_cast<QWidget*>(c().lblLetter), static_cast<QWidget*>(c().Command6),
-          static_cast<QWidget*>(c().Command7)})
+         {static_cast<QWidget*>(c().largeLetter), static_cast<QWidget*>(c().correctButton),
+          static_cast<QWidget*>(c().wrongButton)})
         QVERIFY(hidden->isHidden());
-    QVERIFY(reading().Timer2().isActive());
+    QVERIFY(reading().nextLetterTimer().isActive());
 
     // The next letter follows.
     QVERIFY(showLetter());
@@ -171,34 +171,34 @@ void ReadingTest::verdictMovesTheLetterAndShowsTheGrade()
 
 void ReadingTest::setOfOneLetterShowsItEveryTime()
 {
-    c().Check1->setChecked(true);
-    c().Text1->setText(QStringLiteral("m"));
+    c().practiseSelectedBox->setChecked(true);
+    c().ownLettersBox->setText(QStringLiteral("m"));
     start();
     for (int round = 0; round < 3; ++round) {
         QVERIFY(showLetter());
-        QCOMPARE(c().lblLetter->text(), QStringLiteral("M"));
+        QCOMPARE(c().largeLetter->text(), QStringLiteral("M"));
         QVERIFY(offerVerdict());
-        QTest::mouseClick(c().Command6, Qt::LeftButton);
+        QTest::mouseClick(c().correctButton, Qt::LeftButton);
     }
     QCOMPARE(m_f->player.paths, QStringList(3, QStringLiteral("Files\\M.wav")));
     QCOMPARE(m_f->boxOf(QStringLiteral("M")), 5); // box 3, then 4, then 5
-    QCOMPARE(c().lblGrade->text(), QStringLiteral("1*"));
+    QCOMPARE(c().gradeLabel->text(), QStringLiteral("1*"));
 }
 
 void ReadingTest::clickOnTheLetterReplaysBeforeTheTick()
 {
     start();
     QVERIFY(showLetter());
-    const QString path = "Files\\" + c().lblLetter->text() + ".wav";
-    QTest::mouseClick(c().lblLetter, Qt::LeftButton);
+    const QString path = "Files\\" + c().largeLetter->text() + ".wav";
+    QTest::mouseClick(c().largeLetter, Qt::LeftButton);
     QVERIFY(m_f->settle());
     QCOMPARE(m_f->player.paths, QStringList{path});
-    QVERIFY(reading().Timer1().isActive());
-    QVERIFY(c().Command6->isHidden());
+    QVERIFY(reading().revealTimer().isActive());
+    QVERIFY(c().correctButton->isHidden());
 
     QVERIFY(offerVerdict());
     QCOMPARE(m_f->player.paths, QStringList(2, path));
-    QCOMPARE(m_f->s().boxes.intBoxCount[0], 26); // a replay judges nothing
+    QCOMPARE(m_f->s().boxes.boxCounts[0], 26); // a replay judges nothing
 }
 
 void ReadingTest::noKeyGivesAVerdict()
@@ -206,69 +206,69 @@ void ReadingTest::noKeyGivesAVerdict()
     start();
     QVERIFY(showLetter());
     QVERIFY(offerVerdict());
-    const QString letter = c().lblLetter->text();
-    QCOMPARE(QApplication::focusWidget(), c().Command6);
+    const QString letter = c().largeLetter->text();
+    QCOMPARE(QApplication::focusWidget(), c().correctButton);
     typeChar(letter.toLower());
     typeChar(letter);
-    typeChar(letter, c().Command1);
+    typeChar(letter, c().exitButton);
     QVERIFY(m_f->settle());
     QCOMPARE(m_f->player.paths.size(), 1);
-    QCOMPARE(m_f->s().boxes.intBoxCount[0], 26);
-    QVERIFY(!c().Command6->isHidden());
+    QCOMPARE(m_f->s().boxes.boxCounts[0], 26);
+    QVERIFY(!c().correctButton->isHidden());
 }
 
 // Exit stops nothing: a verdict's pending letter is still drawn beneath the
-// menu, heard at Timer1's tick, and offered for a verdict.
+// menu, heard at revealTimer's tick, and offered for a verdict.
 void ReadingTest::exitRightAfterAVerdictStillBringsOneLetter()
 {
     start();
     QVERIFY(showLetter());
     QVERIFY(offerVerdict());
-    const int lastItem = m_f->s().boxes.intLastItem;
-    QTest::mouseClick(c().Command6, Qt::LeftButton);
-    QTest::mouseClick(c().Command1, Qt::LeftButton);
-    QVERIFY(c().fmeSetting->isVisible());
+    const int lastItem = m_f->s().boxes.lastItem;
+    QTest::mouseClick(c().correctButton, Qt::LeftButton);
+    QTest::mouseClick(c().exitButton, Qt::LeftButton);
+    QVERIFY(c().menuFrame->isVisible());
 
     QVERIFY(showLetter());
-    QVERIFY(m_f->s().boxes.intLastItem != lastItem);
+    QVERIFY(m_f->s().boxes.lastItem != lastItem);
     QVERIFY(offerVerdict());
     QCOMPARE(m_f->player.paths.size(), 2);
-    QCOMPARE(m_f->lastPlayed(), "Files\\" + c().lblLetter->text() + ".wav");
-    QVERIFY(c().fmeSetting->isVisible());
+    QCOMPARE(m_f->lastPlayed(), "Files\\" + c().largeLetter->text() + ".wav");
+    QVERIFY(c().menuFrame->isVisible());
     // Then the chain waits for a verdict.
-    QVERIFY(!reading().Timer1().isActive());
-    QVERIFY(!reading().Timer2().isActive());
+    QVERIFY(!reading().revealTimer().isActive());
+    QVERIFY(!reading().nextLetterTimer().isActive());
 }
 
-void ReadingTest::lateTimer1AfterAnotherModeStartKeepsTheBoxesWhole_data()
+void ReadingTest::lateRevealAfterAnotherModeStartKeepsTheBoxesWhole_data()
 {
-    QTest::addColumn<QString>("next"); // the mode started while Timer1 runs
+    QTest::addColumn<QString>("next"); // the mode started while revealTimer runs
     QTest::newRow("Listening") << "listening";
     QTest::newRow("Learn spelling with one letter") << "learn";
 }
 
 // The letter is drawn from the last place of a pool of 36; the next mode's
-// start rebuilds a smaller pool or draws its own item before Timer1 ticks,
+// start rebuilds a smaller pool or draws its own item before revealTimer ticks,
 // and a verdict then given must not break the boxes.
-void ReadingTest::lateTimer1AfterAnotherModeStartKeepsTheBoxesWhole()
+void ReadingTest::lateRevealAfterAnotherModeStartKeepsTheBoxesWhole()
 {
     QFETCH(QString, next);
     m_f->random = ScriptedRandom({0.999});
-    c().chkNum->setChecked(true);
+    c().numbersBox->setChecked(true);
     start();
     QVERIFY(showLetter());
-    QCOMPARE(m_f->s().boxes.intCurPos, 36);
+    QCOMPARE(m_f->s().boxes.currentPosition, 36);
 
-    QTest::mouseClick(c().Command1, Qt::LeftButton);
+    QTest::mouseClick(c().exitButton, Qt::LeftButton);
     if (next == "learn") {
-        c().Check1->setChecked(true);
-        c().Text1->setText(QStringLiteral("a"));
-        QTest::mouseClick(c().Command2, Qt::LeftButton);
+        c().practiseSelectedBox->setChecked(true);
+        c().ownLettersBox->setText(QStringLiteral("a"));
+        QTest::mouseClick(modeButton(c(), "learnSpellingButton"), Qt::LeftButton);
     } else {
-        QTest::mouseClick(c().cmdStart, Qt::LeftButton);
+        QTest::mouseClick(modeButton(c(), "listeningButton"), Qt::LeftButton);
     }
     QVERIFY(offerVerdict());
-    QTest::mouseClick(c().Command6, Qt::LeftButton);
+    QTest::mouseClick(c().correctButton, Qt::LeftButton);
     verifyBoxesWhole();
     QVERIFY(m_f->settle());
     verifyBoxesWhole();
@@ -278,55 +278,55 @@ void ReadingTest::lateTimer1AfterAnotherModeStartKeepsTheBoxesWhole()
 // Listening answer whose typed letter moved as well.
 void ReadingTest::confusedLetterOfListeningDoesNotMoveHere()
 {
-    QTest::mouseClick(c().cmdStart, Qt::LeftButton);
+    QTest::mouseClick(modeButton(c(), "listeningButton"), Qt::LeftButton);
     QVERIFY(m_f->settle());
-    const QString asked = m_f->mode<ListeningMode>(PracticeMode::Listening).strCorrect();
+    const QString asked = m_f->mode<ListeningMode>().askedLetter();
     typeChar(asked == "Q" ? QStringLiteral("W") : QStringLiteral("Q"));
-    QCOMPARE(m_f->s().boxes.intBoxCount[2], 2);
-    QTest::mouseClick(c().Command1, Qt::LeftButton);
+    QCOMPARE(m_f->s().boxes.boxCounts[2], 2);
+    QTest::mouseClick(c().exitButton, Qt::LeftButton);
 
     start();
     QVERIFY(showLetter());
     QVERIFY(offerVerdict());
-    QTest::mouseClick(c().Command7, Qt::LeftButton);
-    QCOMPARE(m_f->s().boxes.intBoxCount[2], 1);
-    QCOMPARE(m_f->s().boxes.intBoxCount[0], 25);
+    QTest::mouseClick(c().wrongButton, Qt::LeftButton);
+    QCOMPARE(m_f->s().boxes.boxCounts[2], 1);
+    QCOMPARE(m_f->s().boxes.boxCounts[0], 25);
 }
 
 // A Listening series left at its eleventh item does not end in Reading: the
 // check screen after the last slot is Listening's alone.
 void ReadingTest::verdictNeverShowsTheListeningCheckScreen()
 {
-    const ListeningMode& listening = m_f->mode<ListeningMode>(PracticeMode::Listening);
-    QTest::mouseClick(c().cmdStart, Qt::LeftButton);
-    while (listening.intSlot() < kLastSeriesSlot)
-        typeChar(listening.strCorrect());
-    QTest::mouseClick(c().Command1, Qt::LeftButton);
+    const ListeningMode& listening = m_f->mode<ListeningMode>();
+    QTest::mouseClick(modeButton(c(), "listeningButton"), Qt::LeftButton);
+    while (listening.seriesSlot() < kLastSeriesSlot)
+        typeChar(listening.askedLetter());
+    QTest::mouseClick(c().exitButton, Qt::LeftButton);
 
     start();
-    for (QAbstractButton* verdict : {c().Command6, c().Command7}) {
+    for (QAbstractButton* verdict : {c().correctButton, c().wrongButton}) {
         QVERIFY(showLetter());
         QVERIFY(offerVerdict());
         QTest::mouseClick(verdict, Qt::LeftButton);
-        QVERIFY(c().Label10->isHidden());
-        QVERIFY(c().lblNext->isHidden());
-        QVERIFY(!c().Label9->isHidden());
-        QVERIFY(reading().Timer2().isActive());
+        QVERIFY(c().checkPrompt->isHidden());
+        QVERIFY(c().nextButton->isHidden());
+        QVERIFY(!c().prompt->isHidden());
+        QVERIFY(reading().nextLetterTimer().isActive());
     }
-    QCOMPARE(listening.intSlot(), kLastSeriesSlot);
+    QCOMPARE(listening.seriesSlot(), kLastSeriesSlot);
 }
 
 void ReadingTest::afterGroupsTheGradeCaptionIsBack()
 {
-    QTest::mouseClick(c().cmdGroups, Qt::LeftButton);
-    QCOMPARE(c().Label3_12->text(), QStringLiteral("Level:"));
-    QTest::mouseClick(c().Command1, Qt::LeftButton);
+    QTest::mouseClick(modeButton(c(), "groupsButton"), Qt::LeftButton);
+    QCOMPARE(c().gradeCaption->text(), QStringLiteral("Level:"));
+    QTest::mouseClick(c().exitButton, Qt::LeftButton);
     start();
-    QCOMPARE(c().Label3_12->text(), QStringLiteral("Your grade:"));
-    QCOMPARE(c().lblGrade->text(), QStringLiteral("-"));
-    QVERIFY(c().Label12->isHidden());
-    QVERIFY(c().txtAnswer->isHidden());
-    QVERIFY(c().cmdOK->isHidden());
+    QCOMPARE(c().gradeCaption->text(), QStringLiteral("Your grade:"));
+    QCOMPARE(c().gradeLabel->text(), QStringLiteral("-"));
+    QVERIFY(c().groupsPrompt->isHidden());
+    QVERIFY(c().answerBox->isHidden());
+    QVERIFY(c().okButton->isHidden());
 }
 
 QTEST_MAIN(ReadingTest)

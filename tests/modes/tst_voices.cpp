@@ -56,9 +56,9 @@ private:
 void VoicesTest::eachPresentationKeepsItsVoice_data()
 {
     QTest::addColumn<QString>("mode");
-    QTest::addColumn<QString>("option"); // the voice option chosen, Option1 at start
+    QTest::addColumn<QString>("option"); // the voice option chosen, randomVoiceOption at start
     for (const char* mode : {"Listening", "groups", "Reading", "Learn spelling"})
-        for (const char* option : {"Option1", "Option2", "Option3"})
+        for (const char* option : {"randomVoiceOption", "maleVoiceOption", "femaleVoiceOption"})
             QTest::addRow("%s, %s", mode, option) << mode << option;
 }
 
@@ -78,11 +78,11 @@ void VoicesTest::eachPresentationKeepsItsVoice()
     QVERIFY(!expected.isEmpty());
     QCOMPARE(m_f->player.voices.size(), expected.size());
 
-    if (option == "Option1") {
+    if (option == "randomVoiceOption") {
         QCOMPARE(m_f->player.voices, expected);
     } else {
         // One voice for everything, and the voice stream left alone.
-        const Voice chosen = option == "Option2" ? M : F;
+        const Voice chosen = option == "maleVoiceOption" ? M : F;
         QCOMPARE(m_f->player.voices, QList<Voice>(expected.size(), chosen));
         QCOMPARE(m_f->voices.drawsUsed(), 0u);
     }
@@ -92,58 +92,58 @@ void VoicesTest::run(const QString& mode, QList<Voice>& expected)
 {
     const Controls& c = this->c();
     if (mode == "Listening") {
-        const ListeningMode& listening = m_f->mode<ListeningMode>(PracticeMode::Listening);
-        QTest::mouseClick(c.cmdStart, Qt::LeftButton);
+        const ListeningMode& listening = m_f->mode<ListeningMode>();
+        QTest::mouseClick(modeButton(c, "listeningButton"), Qt::LeftButton);
         heard(expected, M);
-        QTest::mouseClick(c.Image10, Qt::LeftButton); // the loudspeaker repeats it
+        QTest::mouseClick(c.loudspeaker, Qt::LeftButton); // the loudspeaker repeats it
         heard(expected, M);
         typeChar(QStringLiteral("7")); // wrong: its slot and the one beneath
         heard(expected, F);
-        QTest::keyClick(c.Command1, Qt::Key_F5);
+        QTest::keyClick(c.exitButton, Qt::Key_F5);
         heard(expected, F);
         for (int k = 1; k < kAnswerSlots; ++k) {
-            typeChar(listening.strCorrect());
+            typeChar(listening.askedLetter());
             if (k < kAnswerSlots - 1)
                 heard(expected, k % 2 == 0 ? F : M);
         }
         // On the check screen each slot repeats the voice of its item.
         for (int k : {0, 11, 1, 2, 10}) {
-            QTest::mouseClick(c.Label5[k], Qt::LeftButton);
+            QTest::mouseClick(c.answerSlots[k], Qt::LeftButton);
             heard(expected, (k % kAnswerSlots) % 2 == 0 ? M : F);
         }
     } else if (mode == "groups") {
-        QTest::mouseClick(c.cmdGroups, Qt::LeftButton);
+        QTest::mouseClick(modeButton(c, "groupsButton"), Qt::LeftButton);
         for (int n = 0; n < 3; ++n) {
-            QVERIFY(m_f->fire("tmrSpell"));
+            QVERIFY(m_f->fire("spellTimer"));
             expected << M;
         }
-        QTest::mouseClick(c.Image10, Qt::LeftButton); // spelled again, in its voice
+        QTest::mouseClick(c.loudspeaker, Qt::LeftButton); // spelled again, in its voice
         for (int n = 0; n < 3; ++n) {
-            QVERIFY(m_f->fire("tmrSpell"));
+            QVERIFY(m_f->fire("spellTimer"));
             expected << M;
         }
-        QTest::keyClick(c.txtAnswer, Qt::Key_Return); // all wrong: corrections beneath
+        QTest::keyClick(c.answerBox, Qt::Key_Return); // all wrong: corrections beneath
         for (int k : {4, 15, 6}) {
-            QTest::mouseClick(c.Label5[k], Qt::LeftButton);
+            QTest::mouseClick(c.answerSlots[k], Qt::LeftButton);
             heard(expected, M);
         }
-        QTest::mouseClick(c.lblNext, Qt::LeftButton); // the next group
-        QVERIFY(m_f->fire("tmrSpell"));
+        QTest::mouseClick(c.nextButton, Qt::LeftButton); // the next group
+        QVERIFY(m_f->fire("spellTimer"));
         expected << F;
     } else if (mode == "Reading") {
-        QTest::mouseClick(c.Command4, Qt::LeftButton);
+        QTest::mouseClick(modeButton(c, "readingButton"), Qt::LeftButton);
         for (Voice voice : {M, F}) {
-            QVERIFY(m_f->fire("Timer2"));
-            QTest::mouseClick(c.lblLetter, Qt::LeftButton);
+            QVERIFY(m_f->fire("nextLetterTimer"));
+            QTest::mouseClick(c.largeLetter, Qt::LeftButton);
             heard(expected, voice);
-            QVERIFY(m_f->fire("Timer1"));
+            QVERIFY(m_f->fire("revealTimer"));
             expected << voice;
-            QTest::keyClick(c.Command6, Qt::Key_F5);
+            QTest::keyClick(c.correctButton, Qt::Key_F5);
             heard(expected, voice);
-            QTest::mouseClick(c.Command6, Qt::LeftButton);
+            QTest::mouseClick(c.correctButton, Qt::LeftButton);
         }
     } else {
-        QTest::mouseClick(c.Command2, Qt::LeftButton);
+        QTest::mouseClick(modeButton(c, "learnSpellingButton"), Qt::LeftButton);
         for (const char* key : {"a", "a", "7", "q"}) {
             typeChar(QString::fromLatin1(key));
             heard(expected, expected.size() % 2 == 0 ? M : F);
@@ -159,7 +159,7 @@ void VoicesTest::theRandomDefaultHearsBothVoices()
     m_f = std::make_unique<WindowFixture>(Language::English, std::vector<double>{0.5},
                                           ModeClock::driven(), &voices);
     QVERIFY(m_f->show());
-    QTest::mouseClick(c().Command2, Qt::LeftButton);
+    QTest::mouseClick(modeButton(c(), "learnSpellingButton"), Qt::LeftButton);
     for (int n = 0; n < 200; ++n) {
         typeChar(QStringLiteral("k"));
         QVERIFY(m_f->settle());

@@ -106,14 +106,14 @@ private slots:
         RecorderPlayer player;
         SoundQueue queue(player);
         bool armedDuringPlay = true;
-        player.duringPlay = [&](const QString&) { armedDuringPlay = queue.tmrSound().isActive(); };
+        player.duringPlay = [&](const QString&) { armedDuringPlay = queue.playTimer().isActive(); };
 
-        QVERIFY(!queue.tmrSound().isActive());
-        QCOMPARE(queue.strSoundPath(), QString());
-        queue.QueueSound(QStringLiteral("Files\\A.wav"), Voice::Female);
-        queue.QueueSound(QStringLiteral("Files\\B.wav"), Voice::Male);
-        QVERIFY(queue.tmrSound().isActive());
-        QCOMPARE(queue.tmrSound().interval(), 1);
+        QVERIFY(!queue.playTimer().isActive());
+        QCOMPARE(queue.queuedPath(), QString());
+        queue.queueSound(QStringLiteral("Files\\A.wav"), Voice::Female);
+        queue.queueSound(QStringLiteral("Files\\B.wav"), Voice::Male);
+        QVERIFY(queue.playTimer().isActive());
+        QCOMPARE(queue.playTimer().interval(), 1);
         QVERIFY(player.paths.isEmpty()); // nothing plays inside the handler
 
         QTRY_COMPARE(player.paths, QStringList{QStringLiteral("Files\\B.wav")});
@@ -121,8 +121,8 @@ private slots:
         QCOMPARE(player.paths.size(), 1);
         QVERIFY(player.voices == QList{Voice::Male});
         QVERIFY(!armedDuringPlay);
-        QVERIFY(!queue.tmrSound().isActive());
-        QCOMPARE(queue.strSoundPath(), QStringLiteral("Files\\B.wav"));
+        QVERIFY(!queue.playTimer().isActive());
+        QCOMPARE(queue.queuedPath(), QStringLiteral("Files\\B.wav"));
         QVERIFY(queue.voice() == Voice::Male);
     }
 
@@ -153,12 +153,12 @@ private slots:
         RecorderPlayer player;
         SoundQueue queue(player);
         if (caller == QLatin1String("item"))
-            queue.PlayCurrentItem(argument, voice);
+            queue.queueRecording(argument, voice);
         else if (caller == QLatin1String("typed"))
-            queue.PlayTypedLetter(argument, voice);
+            queue.queueLetter(argument, voice);
         else
-            queue.QueueSound(argument, voice);
-        QCOMPARE(queue.strSoundPath(), expected);
+            queue.queueSound(argument, voice);
+        QCOMPARE(queue.queuedPath(), expected);
         QVERIFY(queue.voice() == voice);
         QTRY_COMPARE(player.paths, QStringList{expected});
         QVERIFY(player.voices == QList{voice});
@@ -206,7 +206,7 @@ private slots:
                 QCoreApplication::postEvent(&window, event);
             postedDuringPlay = before && player.playing;
         });
-        queue.PlayTypedLetter(QStringLiteral("q"), Voice::Female);
+        queue.queueLetter(QStringLiteral("q"), Voice::Female);
         const QStringList expected{QStringLiteral("play Files\\q.wav"),
                                    QStringLiteral("played Files\\q.wav"), QStringLiteral("key a"),
                                    QStringLiteral("click"), QStringLiteral("key b")};
@@ -251,13 +251,13 @@ private slots:
         window.onKey = [&] {
             window.showText(QStringLiteral("Level 4"));
             slot.showText(QStringLiteral("K"));
-            queue.QueueSound(QStringLiteral("Files\\K.wav"), Voice::Female);
+            queue.queueSound(QStringLiteral("Files\\K.wav"), Voice::Female);
         };
         if (tickFirst) {
             QKeyEvent key(QEvent::KeyPress, Qt::Key_K, Qt::NoModifier, QStringLiteral("k"));
             QCoreApplication::sendEvent(&window, &key);
             QVERIFY(slot.painted.isEmpty());
-            QMetaObject::invokeMethod(const_cast<QTimer*>(&queue.tmrSound()), "timeout");
+            QMetaObject::invokeMethod(const_cast<QTimer*>(&queue.playTimer()), "timeout");
         } else {
             QCoreApplication::postEvent(
                 &window,

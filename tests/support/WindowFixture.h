@@ -9,12 +9,15 @@
 #include "app/Holder.h"
 #include "app/MainWindow.h"
 #include "engine/BoxScheduler.h"
+#include "modes/GroupsMode.h"
 #include "modes/Modes.h"
 #include "sound/SoundQueue.h"
 
+#include "support/ModeButtons.h"
 #include "support/RecorderPlayer.h"
 #include "support/ScriptedRandom.h"
 
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
@@ -51,10 +54,12 @@ public:
 
     const Controls& c() const { return window->controls(); }
     const PracticeState& s() const { return window->state(); }
-    // The mode registered for a value of intMode, as its own class.
-    template <class M> const M& mode(PracticeMode id) const
+    // The mode of a class, as the table of modes made it.
+    template <class M> const M& mode() const { return *window->modes().find<M>(); }
+    // Whether the mode of that class is the one that runs.
+    template <class M> bool runs() const
     {
-        return dynamic_cast<const M&>(*window->modes().find(id));
+        return window->modes().running() == window->modes().find<M>();
     }
 
     // Fires a mode timer (by its object name) as if its interval had run out,
@@ -73,8 +78,21 @@ public:
     // player; false when it is still queued after two seconds.
     bool settle() const
     {
-        return QTest::qWaitFor([this] { return !window->sound().tmrSound().isActive(); }, 2000);
+        return QTest::qWaitFor([this] { return !window->sound().playTimer().isActive(); }, 2000);
     }
+    // Groups played to the end: forty perfect groups climb from level 3 to
+    // the congratulations of level 10, where NEXT leaves the run.
+    void finishGroups() const
+    {
+        QTest::mouseClick(modeButton(c(), "groupsButton"), Qt::LeftButton);
+        for (int g = 1; g <= 40; ++g) {
+            c().answerBox->setText(mode<GroupsMode>().group());
+            QTest::keyClick(c().answerBox, Qt::Key_Return);
+            if (g < 40)
+                QTest::mouseClick(c().nextButton, Qt::LeftButton);
+        }
+    }
+
     QString lastPlayed() const { return player.paths.isEmpty() ? QString() : player.paths.last(); }
 
     // The box that holds the item of a letter, or -1 when no item carries it.
@@ -82,8 +100,8 @@ public:
     {
         const engine::BoxScheduler& boxes = s().boxes;
         for (int b = engine::kFirstBox; b <= engine::kLastBox; ++b)
-            for (int p = 1; p <= boxes.intBoxCount[b]; ++p)
-                if (QString::fromStdString(boxes.strLetter[boxes.intBoxItem[b][p]]) == letter)
+            for (int p = 1; p <= boxes.boxCounts[b]; ++p)
+                if (QString::fromStdString(boxes.letters[boxes.boxItems[b][p]]) == letter)
                     return b;
         return -1;
     }

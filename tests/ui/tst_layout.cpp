@@ -55,75 +55,75 @@ void LayoutTest::controlsStandWhereTheLayoutPutsThem_data()
     QTest::addColumn<double>("points");
     QTest::addColumn<bool>("bold");
 
-    const QString win = QStringLiteral("frmKorvanta");
-    const QString menu = QStringLiteral("fmeSetting");
-    const QString practice = QStringLiteral("fmeSpelling");
-    const QString options = QStringLiteral("frmOptions");
+    const QString win = QStringLiteral("mainWindow");
+    const QString menu = QStringLiteral("menuFrame");
+    const QString practice = QStringLiteral("practiceFrame");
+    const QString options = QStringLiteral("optionsWindow");
     auto row = [](const char* name, const QString& parent, QRect r, bool shown, const char* family,
                   double points, bool bold) {
         QTest::newRow(name) << parent << r << shown << QString::fromLatin1(family) << points
                             << bold;
     };
     // The window.
-    row("Command1", win, QRect(9960, 1095, 510, 300), true, "Arial", 9.75, true);
-    row("fmeSetting", win, QRect(1320, 1320, 8895, 5895), true, "", 0, false);
-    row("fmeSpelling", win, QRect(1320, 1320, 8895, 5895), true, "", 0, false);
-    row("Label23", win, QRect(8880, 240, 3015, 375), true, "Georgia", 15.75, true);
-    row("Label2", win, QRect(1080, 240, 9375, 1215), true, "Georgia", 48, true);
-    row("Image5", win, QRect(1080, 1080, 9375, 6375), true, "", 0, false);
-    row("Label8(1)", win, QRect(10440, 7920, 1095, 255), true, "Small Fonts", 6.75, true);
-    row("Label6", win, QRect(11520, 75, 300, 285), true, "", 0, false);
-    row("lblGrade", win, QRect(10440, 1800, 1335, 1095), false, "Times New Roman", 48, true);
-    row("Label3(12)", win, QRect(10455, 1560, 1365, 375), false, "Arial", 12, true);
-    row("Image2", win, QRect(10080, 7440, 1530, 855), true, "", 0, false);
-    row("Image6", win, QRect(0, -60, 11895, 8445), true, "", 0, false);
+    row("exitButton", win, QRect(9960, 1095, 510, 300), true, "Arial", 9.75, true);
+    row("menuFrame", win, QRect(1320, 1320, 8895, 5895), true, "", 0, false);
+    row("practiceFrame", win, QRect(1320, 1320, 8895, 5895), true, "", 0, false);
+    row("editionLabel", win, QRect(8880, 240, 3015, 375), true, "Georgia", 15.75, true);
+    row("titleLabel", win, QRect(1080, 240, 9375, 1215), true, "Georgia", 48, true);
+    row("panelPicture", win, QRect(1080, 1080, 9375, 6375), true, "", 0, false);
+    row("makerLabel", win, QRect(10440, 7920, 1095, 255), true, "Small Fonts", 6.75, true);
+    row("exitHotSpot", win, QRect(11520, 75, 300, 285), true, "", 0, false);
+    row("gradeLabel", win, QRect(10440, 1800, 1335, 1095), false, "Times New Roman", 48, true);
+    row("gradeCaption", win, QRect(10455, 1560, 1365, 375), false, "Arial", 12, true);
+    row("logoPicture", win, QRect(10080, 7440, 1530, 855), true, "", 0, false);
+    row("windowBackground", win, QRect(0, -60, 11895, 8445), true, "", 0, false);
     // The menu.
-    row("chkNum", menu, QRect(4440, 3360, 2775, 450), true, "Georgia", 9.75, true);
-    row("chkLet", menu, QRect(1800, 3360, 2655, 450), true, "Georgia", 9.75, true);
-    row("Command4", menu, QRect(2520, 2520, 3975, 435), true, "Georgia", 15.75, true);
-    row("cmdGroups", menu, QRect(2520, 1920, 3975, 435), true, "Georgia", 15.75, true);
-    row("Command2", menu, QRect(2520, 720, 3975, 435), true, "Georgia", 15.75, true);
-    row("cmdStart", menu, QRect(2520, 1320, 3975, 435), true, "Georgia", 15.75, true);
-    row("cmdOptions", menu, QRect(7335, 3360, 1335, 450), true, "Georgia", 9.75, true);
-    row("Image13", menu, QRect(6240, 120, 240, 150), true, "", 0, false);
-    row("Image4", menu, QRect(6600, 120, 225, 150), true, "", 0, false);
-    row("Image12", menu, QRect(6960, 120, 225, 150), true, "", 0, false);
-    row("lblPractising", menu, QRect(240, 3840, 8415, 255), false, "Georgia", 8.25, true);
-    row("Labelxx", menu, QRect(1800, 5280, 5415, 255), true, "Georgia", 8.25, false);
-    row("Label17", menu, QRect(1800, 4920, 5415, 255), true, "Georgia", 8.25, false);
-    row("Labelxxx", menu, QRect(1800, 4560, 5415, 255), true, "Georgia", 8.25, false);
-    row("Label15", menu, QRect(1800, 4200, 5415, 255), true, "Georgia", 8.25, false);
-    row("Shape2", menu, QRect(1800, 480, 5415, 2775), true, "", 0, false);
-    row("Image9", menu, QRect(1800, 480, 5415, 2775), true, "", 0, false);
-    row("Image8", menu, QRect(0, 0, 12780, 8745), true, "", 0, false);
+    row("numbersBox", menu, QRect(4440, 3360, 2775, 450), true, "Georgia", 9.75, true);
+    row("lettersBox", menu, QRect(1800, 3360, 2655, 450), true, "Georgia", 9.75, true);
+    row("readingButton", menu, QRect(2520, 2520, 3975, 435), true, "Georgia", 15.75, true);
+    row("groupsButton", menu, QRect(2520, 1920, 3975, 435), true, "Georgia", 15.75, true);
+    row("learnSpellingButton", menu, QRect(2520, 720, 3975, 435), true, "Georgia", 15.75, true);
+    row("listeningButton", menu, QRect(2520, 1320, 3975, 435), true, "Georgia", 15.75, true);
+    row("optionsButton", menu, QRect(7335, 3360, 1335, 450), true, "Georgia", 9.75, true);
+    row("englishFlag", menu, QRect(6240, 120, 240, 150), true, "", 0, false);
+    row("czechFlag", menu, QRect(6600, 120, 225, 150), true, "", 0, false);
+    row("slovakFlag", menu, QRect(6960, 120, 225, 150), true, "", 0, false);
+    row("practisingLine", menu, QRect(240, 3840, 8415, 255), false, "Georgia", 8.25, true);
+    row("webLink", menu, QRect(1800, 5280, 5415, 255), true, "Georgia", 8.25, false);
+    row("noticeCredit", menu, QRect(1800, 4920, 5415, 255), true, "Georgia", 8.25, false);
+    row("recordingsCredit", menu, QRect(1800, 4560, 5415, 255), true, "Georgia", 8.25, false);
+    row("programmingCredit", menu, QRect(1800, 4200, 5415, 255), true, "Georgia", 8.25, false);
+    row("panelOutline", menu, QRect(1800, 480, 5415, 2775), true, "", 0, false);
+    row("modePanel", menu, QRect(1800, 480, 5415, 2775), true, "", 0, false);
+    row("menuBackground", menu, QRect(0, 0, 12780, 8745), true, "", 0, false);
     // The Options window; shown at start means shown whenever the window is.
-    row("chkProb", options, QRect(240, 240, 5175, 330), true, "Georgia", 8.25, true);
-    row("chkAEI", options, QRect(600, 600, 2175, 300), false, "Georgia", 8.25, true);
-    row("chkGHJ", options, QRect(600, 930, 2175, 300), false, "Georgia", 8.25, true);
-    row("chkCS", options, QRect(600, 1260, 2175, 300), false, "Georgia", 8.25, true);
-    row("chkYVWUQ", options, QRect(600, 1590, 2175, 300), false, "Georgia", 8.25, true);
-    row("Check1", options, QRect(240, 2040, 2535, 330), true, "Georgia", 8.25, true);
-    row("Text1", options, QRect(2880, 2040, 2535, 330), true, "", 0, false);
-    row("Label14", options, QRect(240, 2640, 5175, 255), true, "Georgia", 8.25, true);
-    row("Option1", options, QRect(600, 2940, 4815, 300), true, "Georgia", 8.25, true);
-    row("Option2", options, QRect(600, 3270, 4815, 300), true, "Georgia", 8.25, true);
-    row("Option3", options, QRect(600, 3600, 4815, 300), true, "Georgia", 8.25, true);
-    row("cmdClose", options, QRect(4095, 4200, 1320, 390), true, "Georgia", 8.25, true);
+    row("problemLettersBox", options, QRect(240, 240, 5175, 330), true, "Georgia", 8.25, true);
+    row("aeiGroupBox", options, QRect(600, 600, 2175, 300), false, "Georgia", 8.25, true);
+    row("ghjGroupBox", options, QRect(600, 930, 2175, 300), false, "Georgia", 8.25, true);
+    row("csGroupBox", options, QRect(600, 1260, 2175, 300), false, "Georgia", 8.25, true);
+    row("yvwuqGroupBox", options, QRect(600, 1590, 2175, 300), false, "Georgia", 8.25, true);
+    row("practiseSelectedBox", options, QRect(240, 2040, 2535, 330), true, "Georgia", 8.25, true);
+    row("ownLettersBox", options, QRect(2880, 2040, 2535, 330), true, "", 0, false);
+    row("voiceHeading", options, QRect(240, 2640, 5175, 255), true, "Georgia", 8.25, true);
+    row("randomVoiceOption", options, QRect(600, 2940, 4815, 300), true, "Georgia", 8.25, true);
+    row("maleVoiceOption", options, QRect(600, 3270, 4815, 300), true, "Georgia", 8.25, true);
+    row("femaleVoiceOption", options, QRect(600, 3600, 4815, 300), true, "Georgia", 8.25, true);
+    row("closeButton", options, QRect(4095, 4200, 1320, 390), true, "Georgia", 8.25, true);
     // The practice screen.
-    row("cmdOK", practice, QRect(6960, 3600, 735, 495), true, "Arial", 13.5, true);
-    row("txtAnswer", practice, QRect(1320, 3600, 5655, 525), false, "MS Sans Serif", 17.25, false);
-    row("Command5", practice, QRect(3840, 3120, 1215, 255), false, "MS Sans Serif", 8.25, true);
-    row("lblNext", practice, QRect(6840, 5040, 1815, 495), false, "Arial", 13.5, true);
-    row("Label12", practice, QRect(120, 1920, 8655, 495), false, "Arial", 14.25, true);
-    row("lblLetter", practice, QRect(3360, 3000, 2415, 2535), false, "Georgia", 99.75, true);
-    row("Label10", practice, QRect(600, 2160, 7695, 495), false, "Arial", 14.25, true);
-    row("Label9", practice, QRect(600, 2040, 7695, 495), true, "Arial", 14.25, true);
-    row("Image10", practice, QRect(4080, 2400, 750, 615), false, "", 0, false);
-    row("Label5(0)", practice, QRect(480, 240, 900, 855), false, "Georgia", 36, true);
-    row("Label5(10)", practice, QRect(7680, 240, 900, 855), false, "Georgia", 36, true);
-    row("Label5(11)", practice, QRect(480, 1095, 900, 375), false, "Georgia", 12, true);
-    row("Label5(21)", practice, QRect(7680, 1095, 900, 375), false, "Georgia", 12, true);
-    row("Image1", practice, QRect(0, 0, 12780, 6465), true, "", 0, false);
+    row("okButton", practice, QRect(6960, 3600, 735, 495), true, "Arial", 13.5, true);
+    row("answerBox", practice, QRect(1320, 3600, 5655, 525), false, "MS Sans Serif", 17.25, false);
+    row("repeatButton", practice, QRect(3840, 3120, 1215, 255), false, "MS Sans Serif", 8.25, true);
+    row("nextButton", practice, QRect(6840, 5040, 1815, 495), false, "Arial", 13.5, true);
+    row("groupsPrompt", practice, QRect(120, 1920, 8655, 495), false, "Arial", 14.25, true);
+    row("largeLetter", practice, QRect(3360, 3000, 2415, 2535), false, "Georgia", 99.75, true);
+    row("checkPrompt", practice, QRect(600, 2160, 7695, 495), false, "Arial", 14.25, true);
+    row("prompt", practice, QRect(600, 2040, 7695, 495), true, "Arial", 14.25, true);
+    row("loudspeaker", practice, QRect(4080, 2400, 750, 615), false, "", 0, false);
+    row("answerSlots(0)", practice, QRect(480, 240, 900, 855), false, "Georgia", 36, true);
+    row("answerSlots(10)", practice, QRect(7680, 240, 900, 855), false, "Georgia", 36, true);
+    row("answerSlots(11)", practice, QRect(480, 1095, 900, 375), false, "Georgia", 12, true);
+    row("answerSlots(21)", practice, QRect(7680, 1095, 900, 375), false, "Georgia", 12, true);
+    row("practiceBackground", practice, QRect(0, 0, 12780, 6465), true, "", 0, false);
 }
 
 void LayoutTest::controlsStandWhereTheLayoutPutsThem()
@@ -152,8 +152,8 @@ void LayoutTest::controlsStandWhereTheLayoutPutsThem()
 
 void LayoutTest::framesLieExactlyOverEachOther()
 {
-    auto* menu = m_f->window->findChild<QFrame*>(QStringLiteral("fmeSetting"));
-    auto* practice = m_f->window->findChild<QFrame*>(QStringLiteral("fmeSpelling"));
+    auto* menu = m_f->window->findChild<QFrame*>(QStringLiteral("menuFrame"));
+    auto* practice = m_f->window->findChild<QFrame*>(QStringLiteral("practiceFrame"));
     QCOMPARE(menu->geometry(), practice->geometry());
     // The menu lies above the practice screen, so showing it covers the practice.
     const QList<QObject*> order = m_f->window->children();
@@ -164,7 +164,7 @@ void LayoutTest::exitButtonHoldsTheFocusWhenTheWindowOpens()
 {
     m_f->window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_f->window.get()));
-    QCOMPARE(QApplication::focusWidget(), m_f->window->controls().Command1);
+    QCOMPARE(QApplication::focusWidget(), m_f->window->controls().exitButton);
 }
 
 void LayoutTest::windowIsFixedInSize()
@@ -177,8 +177,8 @@ void LayoutTest::windowIsFixedInSize()
 QList<QWidget*> LayoutTest::shownControls(QWidget* container)
 {
     // The background pictures and the panel's outline lie under everything.
-    const QStringList backgrounds = {QStringLiteral("Image8"), QStringLiteral("Image9"),
-                                     QStringLiteral("Shape2")};
+    const QStringList backgrounds = {QStringLiteral("menuBackground"), QStringLiteral("modePanel"),
+                                     QStringLiteral("panelOutline")};
     QList<QWidget*> shown;
     for (QWidget* w : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (!w->isHidden() && !backgrounds.contains(w->objectName()))
@@ -193,8 +193,8 @@ void LayoutTest::shownControlsDoNotOverlap_data()
 
     // The menu with the line that names a narrowed set, and the Options
     // window with the problem groups: each with all it can show at once.
-    QTest::newRow("menu") << "fmeSetting" << 15;
-    QTest::newRow("Options window") << "frmOptions" << 12;
+    QTest::newRow("menu") << "menuFrame" << 15;
+    QTest::newRow("Options window") << "optionsWindow" << 12;
 }
 
 // Every control that a container shows can be seen and clicked whole: none
@@ -205,7 +205,7 @@ void LayoutTest::shownControlsDoNotOverlap()
     QFETCH(QString, container);
     QFETCH(int, expected);
     const Controls& c = m_f->c();
-    c.chkProb->setChecked(true); // shows the groups, and the line on the menu
+    c.problemLettersBox->setChecked(true); // shows the groups, and the line on the menu
 
     auto* holder = m_f->window->findChild<QWidget*>(container);
     QVERIFY(holder);
@@ -218,8 +218,8 @@ void LayoutTest::shownControlsDoNotOverlap()
             if (other == w)
                 continue;
             QRect overlap = w->geometry().intersected(other->geometry());
-            const bool designedTouch = (w == c.chkLet || w == c.chkNum) &&
-                                       (other == c.chkLet || other == c.chkNum) &&
+            const bool designedTouch = (w == c.lettersBox || w == c.numbersBox) &&
+                                       (other == c.lettersBox || other == c.numbersBox) &&
                                        overlap.width() <= 1;
             QVERIFY2(overlap.isEmpty() || designedTouch,
                      qPrintable(w->objectName() + QStringLiteral(" over ") + other->objectName()));
@@ -229,7 +229,7 @@ void LayoutTest::shownControlsDoNotOverlap()
 
 void LayoutTest::optionsWindowIsFixedInSize()
 {
-    QDialog* options = m_f->c().frmOptions;
+    QDialog* options = m_f->c().optionsWindow;
     QCOMPARE(options->size(), QSize(px(5655), px(4830)));
     QCOMPARE(options->minimumSize(), options->maximumSize());
     QVERIFY(options->isModal());
@@ -257,7 +257,7 @@ void LayoutTest::captionsFitTheirControls()
     m_f = std::make_unique<WindowFixture>(language);
     const Controls& c = m_f->c();
     if (byFlag)
-        QTest::mouseClick(c.Image13, Qt::LeftButton);
+        QTest::mouseClick(c.englishFlag, Qt::LeftButton);
 
     // The room a control leaves for its text: a check box or option button
     // keeps the indicator and the spacing after it, and a button its bevel.
@@ -273,11 +273,28 @@ void LayoutTest::captionsFitTheirControls()
             return w->width() - 2;
         return w->width();
     };
-    const QList<QWidget*> captioned = {c.cmdStart, c.Command2,   c.Command4, c.cmdGroups, c.chkLet,
-                                       c.chkNum,   c.cmdOptions, c.Label15,  c.Labelxxx,  c.Label17,
-                                       c.Labelxx,  c.chkProb,    c.chkAEI,   c.chkGHJ,    c.chkCS,
-                                       c.chkYVWUQ, c.Check1,     c.Label14,  c.Option1,   c.Option2,
-                                       c.Option3,  c.cmdClose};
+    const QList<QWidget*> captioned = {modeButton(c, "listeningButton"),
+                                       modeButton(c, "learnSpellingButton"),
+                                       modeButton(c, "readingButton"),
+                                       modeButton(c, "groupsButton"),
+                                       c.lettersBox,
+                                       c.numbersBox,
+                                       c.optionsButton,
+                                       c.programmingCredit,
+                                       c.recordingsCredit,
+                                       c.noticeCredit,
+                                       c.webLink,
+                                       c.problemLettersBox,
+                                       c.aeiGroupBox,
+                                       c.ghjGroupBox,
+                                       c.csGroupBox,
+                                       c.yvwuqGroupBox,
+                                       c.practiseSelectedBox,
+                                       c.voiceHeading,
+                                       c.randomVoiceOption,
+                                       c.maleVoiceOption,
+                                       c.femaleVoiceOption,
+                                       c.closeButton};
     for (QWidget* w : captioned) {
         const QString text = w->property("text").toString();
         QVERIFY2(!text.isEmpty(), qPrintable(w->objectName()));
@@ -318,8 +335,8 @@ const QString kSlotCharacters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ012345
 void LayoutTest::everyGlyphFitsItsSlotAndClearsTheCorrections()
 {
     for (int k = 0; k < kAnswerSlots; ++k) {
-        const QLabel* answer = m_f->c().Label5[k];
-        const QLabel* correction = m_f->c().Label5[k + kAnswerSlots];
+        const QLabel* answer = m_f->c().answerSlots[k];
+        const QLabel* correction = m_f->c().answerSlots[k + kAnswerSlots];
         int lowestAnswer = 0;
         for (const QChar ch : kSlotCharacters) {
             const QRect answerInk = inkOf(answer, ch);
@@ -338,22 +355,22 @@ void LayoutTest::everyGlyphFitsItsSlotAndClearsTheCorrections()
 void LayoutTest::readingButtonsStandBelowEveryLetter()
 {
     const Controls& c = m_f->c();
-    QCOMPARE(c.Command6->geometry().x(), px(3360));
-    QCOMPARE(c.Command7->geometry().x(), px(4680));
-    for (GraphicalButton* verdict : {c.Command6, c.Command7}) {
+    QCOMPARE(c.correctButton->geometry().x(), px(3360));
+    QCOMPARE(c.wrongButton->geometry().x(), px(4680));
+    for (GraphicalButton* verdict : {c.correctButton, c.wrongButton}) {
         QCOMPARE(verdict->size(), QSize(px(1095), px(315)));
-        QCOMPARE(verdict->y(), c.Command6->y());
-        QVERIFY(c.fmeSpelling->rect().contains(verdict->geometry()));
+        QCOMPARE(verdict->y(), c.correctButton->y());
+        QVERIFY(c.practiceFrame->rect().contains(verdict->geometry()));
         for (const QChar ch : QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"))
-            QVERIFY2(inkOf(c.lblLetter, ch).bottom() < verdict->y(), qPrintable(QString(ch)));
+            QVERIFY2(inkOf(c.largeLetter, ch).bottom() < verdict->y(), qPrintable(QString(ch)));
     }
 }
 
 // Between the grey panel, which lies above it, and the window's right edge.
 void LayoutTest::gradeCaptionFitsInTheWindow()
 {
-    const QLabel* caption = m_f->c().Label3_12;
-    QVERIFY(caption->x() >= m_f->c().Image5->geometry().right() + 1);
+    const QLabel* caption = m_f->c().gradeCaption;
+    QVERIFY(caption->x() >= m_f->c().panelPicture->geometry().right() + 1);
     const QFontMetrics metrics(caption->font());
     for (const char* text : {"Your grade:", "Známka:", "Level:"})
         QVERIFY2(caption->x() + metrics.horizontalAdvance(QString::fromUtf8(text)) <=
@@ -367,7 +384,8 @@ void LayoutTest::focusedButtonDrawsAClearMark()
 {
     m_f->window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_f->window.get()));
-    for (GraphicalButton* button : {m_f->c().Command1, m_f->c().cmdStart, m_f->c().cmdGroups}) {
+    for (GraphicalButton* button : {m_f->c().exitButton, modeButton(m_f->c(), "listeningButton"),
+                                    modeButton(m_f->c(), "groupsButton")}) {
         const QColor ink = button->palette().color(QPalette::ButtonText);
         auto inkOnRing = [&] {
             const QImage image = button->grab().toImage();

@@ -1,0 +1,17 @@
+#pragma once
+
+// The menu's button of a practice mode, found by its object name among the
+// buttons that the table of modes put on the menu.
+
+#include "ui/Controls.h"
+#include "ui/Widgets.h"
+
+#include <QString>
+
+inline GraphicalButton* modeButton(const Controls& c, const char* name)
+{
+    for (GraphicalButton* button : c.modeButtons)
+        if (button->objectName() == QLatin1String(name))
+            return button;
+    return nullptr;
+}
