@@ -27,7 +27,7 @@ class TimeOfDayRandom : public RandomSource
 public:
     using SecondsProvider = std::function<std::int64_t()>;
 
-    // The provider gives the seconds that Reseed mixes in; tests pass a fixed
+    // The provider gives the seconds that reseed() mixes in; tests pass a fixed
     // one. The initial seed only matters for draws made before any reseed.
     explicit TimeOfDayRandom(SecondsProvider seconds = secondsSinceMidnight,
                              std::uint64_t initialSeed = 0x4B6F7276616E7461);

@@ -30,11 +30,14 @@ private slots:
     void readingByKeyboardAlone();
     void replayKeyPlaysAgainAndAnswersNothing_data();
     void replayKeyPlaysAgainAndAnswersNothing();
+    void replayKeysPlayNothingUnderTheMenu_data();
+    void replayKeysPlayNothingUnderTheMenu();
     void controlsHaveSpokenNames_data();
     void controlsHaveSpokenNames();
 
 private:
     void make(Language language = Language::English);
+    bool startForReplay(const QString& mode, QString& expected);
     const Controls& c() const { return m_f->c(); }
     // A key as the keyboard sends it, with its character, to the focus.
     void key(int code, bool autoRepeat = false)
@@ -209,26 +212,7 @@ void KeyboardTest::replayKeyPlaysAgainAndAnswersNothing()
     make();
     const Controls& c = this->c();
     QString expected; // what the key plays again; empty for nothing
-    if (mode == "Listening") {
-        QTest::mouseClick(modeButton(c, "listeningButton"), Qt::LeftButton);
-        QVERIFY(m_f->settle());
-        expected = m_f->lastPlayed();
-    } else if (mode == "groups") {
-        QTest::mouseClick(modeButton(c, "groupsButton"), Qt::LeftButton);
-        for (int n = 0; n < 3; ++n)
-            QVERIFY(m_f->fire("spellTimer"));
-        QTest::keyClicks(c.answerBox, QStringLiteral("ab"));
-        QCOMPARE(QApplication::focusWidget(), c.answerBox);
-        expected = m_f->player.paths.first();
-    } else if (mode == "Reading") {
-        QTest::mouseClick(modeButton(c, "readingButton"), Qt::LeftButton);
-        QVERIFY(m_f->fire("nextLetterTimer"));
-        expected = "Files\\" + c.largeLetter->text() + ".wav";
-    } else {
-        QTest::mouseClick(modeButton(c, "learnSpellingButton"), Qt::LeftButton);
-        keyText(QStringLiteral("k"));
-        QVERIFY(m_f->settle());
-    }
+    QVERIFY(startForReplay(mode, expected));
     const QStringList before = m_f->player.paths;
     const engine::BoxScheduler boxes = m_f->s().boxes;
 
@@ -249,6 +233,65 @@ void KeyboardTest::replayKeyPlaysAgainAndAnswersNothing()
         QCOMPARE(c.answerBox->text(), QStringLiteral("ab"));
         QVERIFY(!m_f->mode<GroupsMode>().groupPerfect());
     }
+}
+
+// Starts a mode and brings it to where the replay key would play something,
+// which it gives in `expected` (empty: nothing). False when a step failed.
+bool KeyboardTest::startForReplay(const QString& mode, QString& expected)
+{
+    const Controls& c = this->c();
+    expected.clear();
+    if (mode == "Listening") {
+        QTest::mouseClick(modeButton(c, "listeningButton"), Qt::LeftButton);
+        if (!m_f->settle())
+            return false;
+        expected = m_f->lastPlayed();
+    } else if (mode == "groups") {
+        QTest::mouseClick(modeButton(c, "groupsButton"), Qt::LeftButton);
+        for (int n = 0; n < 3; ++n)
+            if (!m_f->fire("spellTimer"))
+                return false;
+        QTest::keyClicks(c.answerBox, QStringLiteral("ab"));
+        if (QApplication::focusWidget() != c.answerBox)
+            return false;
+        expected = m_f->player.paths.first();
+    } else if (mode == "Reading") {
+        QTest::mouseClick(modeButton(c, "readingButton"), Qt::LeftButton);
+        if (!m_f->fire("nextLetterTimer"))
+            return false;
+        expected = "Files\\" + c.largeLetter->text() + ".wav";
+    } else {
+        QTest::mouseClick(modeButton(c, "learnSpellingButton"), Qt::LeftButton);
+        keyText(QStringLiteral("k"));
+        if (!m_f->settle())
+            return false;
+    }
+    return true;
+}
+
+void KeyboardTest::replayKeysPlayNothingUnderTheMenu_data()
+{
+    replayKeyPlaysAgainAndAnswersNothing_data();
+}
+
+// The menu covers the practice screen after Esc: F5 and Up stand for a click
+// on a replay control that cannot be seen, so they play nothing.
+void KeyboardTest::replayKeysPlayNothingUnderTheMenu()
+{
+    QFETCH(QString, mode);
+    QFETCH(int, code);
+    make();
+    QString heard;
+    QVERIFY(startForReplay(mode, heard));
+    key(Qt::Key_Escape);
+    QVERIFY(c().menuFrame->isVisible());
+    const QStringList before = m_f->player.paths;
+
+    key(code);
+    QVERIFY(m_f->settle());
+    QCOMPARE(m_f->player.paths, before);
+    QVERIFY(!m_f->window->sound().playTimer().isActive());
+    QVERIFY(!m_f->fire("spellTimer")); // no group starts over beneath the menu
 }
 
 void KeyboardTest::controlsHaveSpokenNames_data()

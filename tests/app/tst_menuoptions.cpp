@@ -39,6 +39,8 @@ private slots:
     void optionsChooseWhatIsPractised();
 
     void practisingLineNamesANarrowedSet();
+    void practisingLineHiddenForLettersOrNumbersAlone_data();
+    void practisingLineHiddenForLettersOrNumbersAlone();
     void practisingLineFollowsTheLanguage_data();
     void practisingLineFollowsTheLanguage();
     void practisingLineOfALongSelectionStaysWithinTheMenu();
@@ -366,6 +368,41 @@ void MenuOptionsTest::practisingLineNamesANarrowedSet()
     click(c().closeButton);
     click(c().lettersBox);
     QVERIFY(line->isHidden());
+}
+
+void MenuOptionsTest::practisingLineHiddenForLettersOrNumbersAlone_data()
+{
+    QTest::addColumn<QString>("typed"); // the own selection
+    QTest::addColumn<bool>("letters");  // Letters ticked again on the menu
+    QTest::addColumn<QString>("line");  // empty: hidden
+
+    QTest::newRow("k, then Letters") << "k" << true << QString();
+    QTest::newRow("the alphabet backwards, then Letters")
+        << "zyxwvutsrqponmlkjihgfedcba" << true << QString();
+    QTest::newRow("k and 7, then Letters") << "k7" << true << "Practising: K 7 A B C D E F";
+    QTest::newRow("the alphabet backwards alone")
+        << "zyxwvutsrqponmlkjihgfedcba" << false << "Practising: Z Y X W V U T S";
+}
+
+// The line names only a set that the menu's two boxes do not give by
+// themselves: own letters that add nothing to Letters leave it hidden,
+// whatever their order.
+void MenuOptionsTest::practisingLineHiddenForLettersOrNumbersAlone()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, letters);
+    QFETCH(QString, line);
+
+    QVERIFY(openOptions());
+    typeIntoSelection(typed);
+    click(c().closeButton);
+    if (letters)
+        click(c().lettersBox);
+    QVERIFY(c().practiseSelectedBox->isChecked());
+    QCOMPARE(c().practisingLine->isHidden(), line.isEmpty());
+    if (!line.isEmpty())
+        QVERIFY2(c().practisingLine->text().startsWith(line),
+                 qPrintable(c().practisingLine->text()));
 }
 
 void MenuOptionsTest::practisingLineFollowsTheLanguage_data()

@@ -30,6 +30,8 @@ private slots:
     void englishBeforeTheLoadKeepsTheDesignTexts();
     void noSoundNoticeShowsUntilAPlayReachesADevice_data();
     void noSoundNoticeShowsUntilAPlayReachesADevice();
+    void modeStartLeavesTheNoSoundNotice_data();
+    void modeStartLeavesTheNoSoundNotice();
 
 private:
     void showPracticeScreen() { m_f->c().menuFrame->hide(); }
@@ -80,7 +82,7 @@ void NavigationTest::exitLeavesThePracticeScreenOrEndsTheProgram()
     QVERIFY(c.gradeLabel->isVisible());
     QCOMPARE(c.gradeLabel->text(), QStringLiteral("2+"));
 
-    // From the menu it m_f->programEnds the program.
+    // From the menu it ends the program.
     exit();
     QCOMPARE(m_f->programEnds, 1);
 }
@@ -272,6 +274,52 @@ void NavigationTest::noSoundNoticeShowsUntilAPlayReachesADevice()
     m_f->player.outcome = PlayOutcome::Played;
     QTest::mouseClick(c.loudspeaker, Qt::LeftButton);
     QVERIFY(m_f->settle());
+    QVERIFY(c.noSoundNotice->isHidden());
+}
+
+void NavigationTest::modeStartLeavesTheNoSoundNotice_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("playsAtOnce");
+    QTest::newRow("Listening") << "listeningButton" << true;
+    QTest::newRow("groups") << "groupsButton" << false;
+    QTest::newRow("Reading") << "readingButton" << false;
+    QTest::newRow("Learn spelling") << "learnSpellingButton" << false;
+}
+
+// The notice belongs to the window, not to a mode: a mode start leaves it,
+// and only a play that reaches a device takes it away.
+void NavigationTest::modeStartLeavesTheNoSoundNotice()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, playsAtOnce);
+    const Controls& c = m_f->c();
+    m_f->player.outcome = PlayOutcome::NoDevice;
+    QTest::mouseClick(modeButton(c, "listeningButton"), Qt::LeftButton);
+    QVERIFY(m_f->settle());
+    QVERIFY(!c.noSoundNotice->isHidden());
+    QTest::mouseClick(c.exitButton, Qt::LeftButton);
+    m_f->player.outcome = PlayOutcome::Played;
+
+    const qsizetype plays = m_f->player.paths.size();
+    QTest::mouseClick(modeButton(c, qPrintable(button)), Qt::LeftButton);
+    QVERIFY(c.menuFrame->isHidden());
+    QVERIFY(!c.noSoundNotice->isHidden());
+    QVERIFY(m_f->settle());
+    QCOMPARE(m_f->player.paths.size(), plays + (playsAtOnce ? 1 : 0));
+    QCOMPARE(c.noSoundNotice->isHidden(), playsAtOnce);
+    if (playsAtOnce)
+        return;
+
+    // The mode's first play reaches the device, and the notice goes.
+    if (button == "groupsButton")
+        QVERIFY(m_f->fire("spellTimer"));
+    else if (button == "readingButton")
+        QVERIFY(m_f->fire("nextLetterTimer") && m_f->fire("revealTimer"));
+    else
+        QTest::keyClicks(c.exitButton, QStringLiteral("k"));
+    QVERIFY(m_f->settle());
+    QCOMPARE(m_f->player.paths.size(), plays + 1);
     QVERIFY(c.noSoundNotice->isHidden());
 }
 

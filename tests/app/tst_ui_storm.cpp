@@ -8,6 +8,7 @@
 #include "modes/Modes.h"
 #include "ui/Widgets.h"
 
+#include "support/BoxChecks.h"
 #include "support/WindowFixture.h"
 
 #include <QDesktopServices>
@@ -151,30 +152,9 @@ void UiStormTest::storm()
         }
         QCoreApplication::processEvents();
 
-        const engine::BoxScheduler& boxes = f.s().boxes;
-        std::vector<int> seen(std::size_t(engine::kItemSlots), 0);
-        int total = 0;
-        for (int b = engine::kFirstBox; b <= engine::kLastBox; ++b) {
-            const int count = boxes.boxCounts[b];
-            if (count < 0 || count > boxes.itemCount)
-                QFAIL(qPrintable(
-                    QStringLiteral("event %1: box %2 counts %3").arg(n).arg(b).arg(count)));
-            for (int p = 1; p <= count; ++p) {
-                const int item = boxes.boxItems[b][p];
-                if (item < 1 || item > boxes.itemCount || ++seen[std::size_t(item)] > 1)
-                    QFAIL(qPrintable(QStringLiteral("event %1: box %2 position %3 holds item %4")
-                                         .arg(n)
-                                         .arg(b)
-                                         .arg(p)
-                                         .arg(item)));
-            }
-            total += count;
-        }
-        if (total != boxes.itemCount)
-            QFAIL(qPrintable(QStringLiteral("event %1: %2 items in the boxes, %3 in the pool")
-                                 .arg(n)
-                                 .arg(total)
-                                 .arg(boxes.itemCount)));
+        const QString broken = boxesBroken(f.s().boxes);
+        if (!broken.isEmpty())
+            QFAIL(qPrintable(QStringLiteral("event %1: %2").arg(n).arg(broken)));
         plays = int(f.player.paths.size());
         if (!c.menuFrame->isVisible() && f.window->modes().runningIndex() >= 0)
             ++onPracticeScreen[std::size_t(f.window->modes().runningIndex())];

@@ -16,6 +16,8 @@ class TestGrade : public QObject
 private slots:
     void gradeForMean_data();
     void gradeForMean();
+    void everyBandBeginsJustAboveItsThreshold_data();
+    void everyBandBeginsJustAboveItsThreshold();
     void gradeForCounts_data();
     void gradeForCounts();
     void unjudgedItemsDoNotCount();
@@ -51,6 +53,45 @@ void TestGrade::gradeForMean()
     const engine::Grade grade = engine::gradeForMean(mean);
     QCOMPARE(QString::fromStdString(grade.caption), caption);
     QCOMPARE(grade.colour, colour);
+}
+
+void TestGrade::everyBandBeginsJustAboveItsThreshold_data()
+{
+    QTest::addColumn<double>("threshold");
+    QTest::addColumn<QString>("atThreshold");
+    QTest::addColumn<QString>("justAbove");
+    QTest::addColumn<uint>("colourAbove");
+
+    // All thirteen captions, each from the mean just above its threshold; an
+    // exact threshold still earns the band below it.
+    const struct {
+        double threshold;
+        const char* at;
+        const char* above;
+        uint colour;
+    } bands[] = {
+        {0, "-", "1*", 0xFF00},     {1.25, "1*", "1", 0xFF00}, {1.5, "1", "1-", 0xFF00},
+        {1.75, "1-", "2+", 0x4000}, {2, "2+", "2", 0x4000},    {2.25, "2", "2-", 0x4000},
+        {2.5, "2-", "3+", 0x4080},  {2.75, "3+", "3", 0x4080}, {3, "3", "3-", 0x4080},
+        {3.25, "3-", "4+", 0x80},   {3.5, "4+", "4", 0x80},    {3.75, "4", "4-", 0x80},
+        {4, "4-", "5", 0xFF},
+    };
+    for (const auto& band : bands)
+        QTest::addRow("%s from above %g", band.above, band.threshold)
+            << band.threshold << band.at << band.above << band.colour;
+}
+
+void TestGrade::everyBandBeginsJustAboveItsThreshold()
+{
+    QFETCH(double, threshold);
+    QFETCH(QString, atThreshold);
+    QFETCH(QString, justAbove);
+    QFETCH(uint, colourAbove);
+
+    QCOMPARE(QString::fromStdString(engine::gradeForMean(threshold).caption), atThreshold);
+    const engine::Grade above = engine::gradeForMean(threshold + 1e-9);
+    QCOMPARE(QString::fromStdString(above.caption), justAbove);
+    QCOMPARE(above.colour, colourAbove);
 }
 
 void TestGrade::gradeForCounts_data()

@@ -33,7 +33,7 @@ void TestPracticeSet::composeAndBuild_data()
 {
     QTest::addColumn<MenuOptions>("options");
     QTest::addColumn<QString>("set");
-    QTest::addColumn<QString>("text1");
+    QTest::addColumn<QString>("ownLetters");
     // The letters of items 1 to N, in item order.
     QTest::addColumn<QString>("items");
 
@@ -42,8 +42,8 @@ void TestPracticeSet::composeAndBuild_data()
     const QString digits = "0123456789";
 
     auto row = [](const char* name, const MenuOptions& options, const QString& set,
-                  const QString& text1, const QString& items) {
-        QTest::newRow(name) << options << set << text1 << items;
+                  const QString& ownLetters, const QString& items) {
+        QTest::newRow(name) << options << set << ownLetters << items;
     };
 
     row("letters only", {}, alphabet, "", letters);
@@ -94,12 +94,12 @@ void TestPracticeSet::composeAndBuild()
 {
     QFETCH(MenuOptions, options);
     QFETCH(QString, set);
-    QFETCH(QString, text1);
+    QFETCH(QString, ownLetters);
     QFETCH(QString, items);
 
     const engine::ComposedSet composed = engine::composeSet(options);
     QCOMPARE(toQString(composed.practiceSet), set);
-    QCOMPARE(toQString(composed.ownLetters), text1);
+    QCOMPARE(toQString(composed.ownLetters), ownLetters);
     QCOMPARE(composed.isEmpty(), set.isEmpty());
 
     engine::BoxScheduler pool;

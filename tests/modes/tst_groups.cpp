@@ -13,6 +13,7 @@
 #include "ui/Widgets.h"
 
 #include "KeyTyping.h"
+#include "support/TextColour.h"
 #include "support/WindowFixture.h"
 
 #include <QCheckBox>
@@ -22,15 +23,6 @@
 
 namespace
 {
-
-QColor textColour(const QWidget* w)
-{
-    return w->palette().color(QPalette::WindowText);
-}
-
-const QColor kGreen(0x00, 0xC0, 0x00); // &HC000
-const QColor kRed(0xFF, 0x00, 0x00);   // &HFF
-const QColor kBlack(0x00, 0x00, 0x00);
 
 // Draws that spell a group from a fresh pool of the 26 letters: each letter
 // takes a draw of the box (only box 0 is filled) and one of the position.
@@ -66,8 +58,8 @@ private slots:
     void replayAfterTheCheckChangesNoCount();
     void enterDuringSpellingStopsIt();
     void imperfectGroupsDoNotResetTheCount();
+    void everyStartNeedsFiveNewPerfectGroups();
     void levelsClimbToTenThenCongratulationsAndExit();
-    void setOfOneLetterRepeatsIt();
     void textsFollowTheLanguage_data();
     void textsFollowTheLanguage();
     void leavingStopsTheSpelling_data();
@@ -75,6 +67,8 @@ private slots:
     void anotherModeStopsASpellingLeftRunning();
     void keysOutsideTheAnswerBoxAnswerNothing();
     void startWithNothingToPractiseLeavesTheSpellingAlone();
+    void flagClickDropsWhatNextOffered_data();
+    void flagClickDropsWhatNextOffered();
     void staleCaptionsDoNotActInANewRun_data();
     void staleCaptionsDoNotActInANewRun();
 
@@ -152,7 +146,7 @@ void GroupsTest::startShowsLevelThreeAndSpellsTheFirstGroup()
     QCOMPARE(c().gradeCaption->text(), QStringLiteral("Level:"));
     QVERIFY(!c().gradeCaption->isHidden());
     QCOMPARE(c().gradeLabel->text(), QStringLiteral("3"));
-    QCOMPARE(textColour(c().gradeLabel), kRed);
+    QCOMPARE(textColour(c().gradeLabel), kWrongRed);
     QVERIFY(!c().gradeLabel->isHidden());
     QCOMPARE(groups().perfectGroups(), 0);
 
@@ -185,7 +179,7 @@ void GroupsTest::startShowsLevelThreeAndSpellsTheFirstGroup()
         QCOMPARE(slot->isHidden(), !used);
         if (used) {
             QCOMPARE(slot->text(), QStringLiteral("?"));
-            QCOMPARE(textColour(slot), kBlack);
+            QCOMPARE(textColour(slot), kWaitingBlack);
             QVERIFY(slot->font().underline());
         }
     }
@@ -335,7 +329,7 @@ void GroupsTest::answersAreJudgedPositionByPosition()
         const bool right = corrected[i] == QLatin1Char('.');
         QVERIFY(!slot->isHidden());
         QCOMPARE(slot->text(), shown[i]);
-        QCOMPARE(textColour(slot), right ? kGreen : kRed);
+        QCOMPARE(textColour(slot), right ? kRightGreen : kWrongRed);
         QVERIFY(!slot->font().underline());
         QCOMPARE(correction->isHidden(), right);
         if (!right)
@@ -403,7 +397,7 @@ void GroupsTest::numberRowTypesDigitsAndOkJudgesLikeEnter()
     QCOMPARE(c().answerBox->text(), QStringLiteral("222"));
     QTest::mouseClick(c().okButton, Qt::LeftButton);
     QCOMPARE(c().answerSlots[4]->text(), QStringLiteral("2"));
-    QCOMPARE(textColour(c().answerSlots[6]), kGreen);
+    QCOMPARE(textColour(c().answerSlots[6]), kRightGreen);
     QCOMPARE(boxOf(QStringLiteral("2")), 5); // new to 3, then up twice
     QCOMPARE(groups().perfectGroups(), 1);
     QVERIFY(c().answerBox->isHidden());
@@ -474,7 +468,7 @@ void GroupsTest::replayBeforeEnterMakesTheGroupImperfect()
 
     answerRight();
     for (int k = 4; k <= 6; ++k)
-        QCOMPARE(textColour(c().answerSlots[k]), kGreen);
+        QCOMPARE(textColour(c().answerSlots[k]), kRightGreen);
     for (const char* letter : {"C", "A", "T"})
         QCOMPARE(boxOf(letter), 3);
     QCOMPARE(groups().perfectGroups(), 0);
@@ -514,6 +508,30 @@ void GroupsTest::enterDuringSpellingStopsIt()
     QCOMPARE(c().answerSlots[4]->text(), QStringLiteral("C"));
     QCOMPARE(c().answerSlots[5]->text(), QStringLiteral("_"));
     QVERIFY(!c().nextButton->isHidden());
+}
+
+// Perfect groups counted in an earlier run of groups do not carry over: each
+// start of groups needs five of its own for a level-up.
+void GroupsTest::everyStartNeedsFiveNewPerfectGroups()
+{
+    make(Language::English, {0.13, 0.71, 0.42, 0.96, 0.27, 0.58});
+    start();
+    for (int g = 1; g <= 4; ++g) {
+        answerRight();
+        next();
+    }
+    QCOMPARE(groups().perfectGroups(), 4);
+    QTest::mouseClick(c().exitButton, Qt::LeftButton);
+
+    start();
+    QCOMPARE(groups().perfectGroups(), 0);
+    for (int g = 1; g <= 5; ++g) {
+        answerRight();
+        QCOMPARE(c().nextButton->text(),
+                 g < 5 ? QStringLiteral("NEXT >>") : QStringLiteral("Level^Up"));
+        next();
+    }
+    QCOMPARE(c().gradeLabel->text(), QStringLiteral("4"));
 }
 
 void GroupsTest::imperfectGroupsDoNotResetTheCount()
@@ -603,20 +621,6 @@ void GroupsTest::levelsClimbToTenThenCongratulationsAndExit()
     QVERIFY(!c().menuFrame->isHidden());
     QCOMPARE(c().nextButton->text(), QStringLiteral("NEXT >>"));
     QCOMPARE(m_f->programEnds, 0);
-}
-
-void GroupsTest::setOfOneLetterRepeatsIt()
-{
-    make(Language::English, {0.37, 0.81});
-    practise(QStringLiteral("q"));
-    start();
-    QCOMPARE(group(), QStringLiteral("QQQ"));
-    QVERIFY(spell(3));
-    QCOMPARE(m_f->player.paths, QStringList(3, QStringLiteral("Files\\Q.wav")));
-    answerRight();
-    QCOMPARE(boxOf(QStringLiteral("Q")), 5); // new to 3, then up one box at a time
-    next();
-    QCOMPARE(group(), QStringLiteral("QQQ"));
 }
 
 void GroupsTest::textsFollowTheLanguage_data()
@@ -775,6 +779,45 @@ void GroupsTest::keysOutsideTheAnswerBoxAnswerNothing()
     QVERIFY(c().answerBox->text().isEmpty());
     QVERIFY(c().nextButton->isHidden());
     QCOMPARE(boxOf(QStringLiteral("C")), 0);
+}
+
+void GroupsTest::flagClickDropsWhatNextOffered_data()
+{
+    QTest::addColumn<int>("perfectGroups");
+    QTest::addColumn<QString>("offered");
+    QTest::addColumn<int>("level"); // of the group NEXT then brings
+    QTest::newRow("a level-up") << 5 << "Level^Up" << 3;
+    QTest::newRow("the end of the run") << 40 << "EXIT" << 10;
+}
+
+// A flag click sets NEXT's caption in the new language, and with it what NEXT
+// does: the level-up or the end it offered is dropped, and NEXT brings another
+// group at the same level. "Level:" gives way to the grade caption too.
+void GroupsTest::flagClickDropsWhatNextOffered()
+{
+    QFETCH(int, perfectGroups);
+    QFETCH(QString, offered);
+    QFETCH(int, level);
+
+    make(Language::English, {0.13, 0.71, 0.42, 0.96, 0.27});
+    start();
+    for (int g = 1; g <= perfectGroups; ++g) {
+        answerRight();
+        if (g < perfectGroups)
+            next();
+    }
+    QCOMPARE(c().nextButton->text(), offered);
+    QTest::mouseClick(c().exitButton, Qt::LeftButton);
+    QTest::mouseClick(c().czechFlag, Qt::LeftButton);
+    QCOMPARE(c().nextButton->text(), QStringLiteral("Další >>"));
+    QCOMPARE(c().gradeCaption->text(), QStringLiteral("Známka:"));
+    QCOMPARE(c().gradeLabel->text(), QString::number(level));
+
+    // NEXT as its button would pass it on, were the practice screen shown.
+    m_f->window->modes().next();
+    QCOMPARE(groups().level(), level);
+    QCOMPARE(group().size(), level);
+    QCOMPARE(c().nextButton->text(), QStringLiteral("Další >>"));
 }
 
 void GroupsTest::staleCaptionsDoNotActInANewRun_data()

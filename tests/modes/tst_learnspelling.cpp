@@ -24,7 +24,6 @@ private slots:
     void startShowsThePromptAndTakesTheFocus();
     void keysShowAndPlayTheirCharacter_data();
     void keysShowAndPlayTheirCharacter();
-    void emptySetStillStarts();
     void twoKeysDuringOneRecordingShowAndPlayTheLast();
     void gradeAreaKeepsWhatTheLastModeLeft();
 
@@ -151,19 +150,6 @@ void LearnSpellingTest::keysShowAndPlayTheirCharacter()
     typeChar(typed, focusOn(holder));
     QVERIFY(m_f->settle());
     QCOMPARE(m_f->player.paths.size(), 2);
-}
-
-void LearnSpellingTest::emptySetStillStarts()
-{
-    c().lettersBox->setChecked(false);
-    c().numbersBox->setChecked(false);
-    start();
-    QVERIFY(m_f->s().practiceSet.empty());
-    QCOMPARE(m_f->s().boxes.itemCount, 0);
-    typeChar(QStringLiteral("b"));
-    QVERIFY(m_f->settle());
-    QCOMPARE(c().largeLetter->text(), QStringLiteral("b"));
-    QCOMPARE(m_f->lastPlayed(), QStringLiteral("Files\\b.wav"));
 }
 
 // Keys typed while a recording plays are handled after it, and the queue of

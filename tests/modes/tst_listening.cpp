@@ -7,25 +7,13 @@
 #include "ui/Widgets.h"
 
 #include "KeyTyping.h"
+#include "support/TextColour.h"
 #include "support/WindowFixture.h"
 
 #include <QCheckBox>
 #include <QFrame>
 #include <QLineEdit>
 #include <QtTest>
-
-namespace
-{
-
-QColor textColour(const QWidget* w)
-{
-    return w->palette().color(QPalette::WindowText);
-}
-
-const QColor kGreen(0x00, 0xC0, 0x00); // &HC000
-const QColor kRed(0xFF, 0x00, 0x00);   // &HFF
-
-} // namespace
 
 class ListeningTest : public QObject
 {
@@ -37,14 +25,12 @@ private slots:
     void wholeSeriesOfEleven();
     void confusedLetterMovesOnlyWhenPractised_data();
     void confusedLetterMovesOnlyWhenPractised();
-    void setOfOneLetterAsksItElevenTimes();
     void eachHolderHandsOnItsCase_data();
     void eachHolderHandsOnItsCase();
     void replayOnlyQueuesTheSoundAgain();
     void slotsPlayOnTheCheckScreenOnly();
     void exitMidSeriesThenKeysThenStartAgain();
     void spaceIsDroppedAndEscReturnsToTheMenu();
-    void emptySetLeavesTheMenu();
 
 private:
     const Controls& c() const { return m_f->c(); }
@@ -138,7 +124,7 @@ void ListeningTest::wholeSeriesOfEleven()
         ClickLabel* correction = c().answerSlots[k + 11];
         QVERIFY(answer->isVisible());
         QCOMPARE(answer->text(), shown);
-        QCOMPARE(textColour(answer), right ? kGreen : kRed);
+        QCOMPARE(textColour(answer), right ? kRightGreen : kWrongRed);
         QCOMPARE(correction->isVisible(), !right);
         if (!right)
             QCOMPARE(correction->text(), asked);
@@ -218,21 +204,6 @@ void ListeningTest::confusedLetterMovesOnlyWhenPractised()
         QCOMPARE(QString::fromStdString(boxes.letters[boxes.boxItems[2][2]]), typed);
     QCOMPARE(c().answerSlots[0]->text(), typed);
     QCOMPARE(c().answerSlots[11]->text(), asked);
-}
-
-void ListeningTest::setOfOneLetterAsksItElevenTimes()
-{
-    c().practiseSelectedBox->setChecked(true); // unchecks letters and numbers
-    c().ownLettersBox->setText(QStringLiteral("q"));
-    QVERIFY(!c().lettersBox->isChecked());
-    start();
-    for (int k = 0; k < 11; ++k) {
-        QCOMPARE(listening().askedLetter(), QStringLiteral("Q"));
-        QCOMPARE(lastPlayed(), QStringLiteral("Files\\Q.wav"));
-        answerRight();
-    }
-    QVERIFY(c().nextButton->isVisible());
-    QCOMPARE(c().gradeLabel->text(), QStringLiteral("1*")); // Q climbed to box 5
 }
 
 void ListeningTest::eachHolderHandsOnItsCase_data()
@@ -365,7 +336,8 @@ void ListeningTest::exitMidSeriesThenKeysThenStartAgain()
     start();
     QCOMPARE(listening().seriesSlot(), 0);
     QCOMPARE(c().gradeLabel->text(), QStringLiteral("-"));
-    // The pool was rebuilt: every letter but the one just drawn waits in box 0.
+    // The pool was rebuilt: every letter waits in box 0, the one just drawn
+    // too, since a draw moves nothing.
     QCOMPARE(s().boxes.boxCounts[0], 26);
     for (int b = 1; b <= 5; ++b)
         QCOMPARE(s().boxes.boxCounts[b], 0);
@@ -382,17 +354,6 @@ void ListeningTest::spaceIsDroppedAndEscReturnsToTheMenu()
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(c().menuFrame->isVisible());
-}
-
-void ListeningTest::emptySetLeavesTheMenu()
-{
-    c().lettersBox->setChecked(false);
-    c().numbersBox->setChecked(false);
-    start();
-    QVERIFY(c().menuFrame->isVisible());
-    QVERIFY(!c().gradeLabel->isVisible());
-    QVERIFY(m_f->player.paths.isEmpty());
-    QVERIFY(!listening().awaitingAnswer());
 }
 
 QTEST_MAIN(ListeningTest)

@@ -11,6 +11,7 @@
 #include "KeyTyping.h"
 #include "support/WindowFixture.h"
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QLineEdit>
 #include <QtTest>
@@ -22,6 +23,8 @@ private slots:
     void startShowsExactlyItsOwnControls_data();
     void startShowsExactlyItsOwnControls();
     void timersRunAtTheProgramsIntervals();
+    void oneLetterOrNothingToPractise_data();
+    void oneLetterOrNothingToPractise();
 };
 
 namespace
@@ -142,6 +145,92 @@ void ModeStartsTest::timersRunAtTheProgramsIntervals()
     QTRY_VERIFY_WITH_TIMEOUT(groups.spelledPos() == 2, 5000);
     QCOMPARE(groups.spellTimer().interval(), 700);
     QVERIFY(groups.spellTimer().isActive());
+}
+
+void ModeStartsTest::oneLetterOrNothingToPractise_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("own"); // the own selection; empty: nothing chosen at all
+    for (const char* mode : {"Listening", "groups", "Reading", "Learn spelling"}) {
+        QTest::addRow("%s, a set of one letter", mode) << mode << "q";
+        QTest::addRow("%s, an empty set", mode) << mode << "";
+    }
+}
+
+// A set of one letter asks that letter every time, since the draw's one retry
+// lands on it again. An empty set leaves the menu as it is, but for Learn
+// spelling, which asks nothing and takes any key.
+void ModeStartsTest::oneLetterOrNothingToPractise()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, own);
+    WindowFixture f(Language::English);
+    QVERIFY(f.show());
+    const Controls& c = f.c();
+    if (own.isEmpty()) {
+        c.lettersBox->setChecked(false);
+        c.numbersBox->setChecked(false);
+    } else {
+        c.practiseSelectedBox->setChecked(true); // unchecks letters and numbers
+        c.ownLettersBox->setText(own);
+        QVERIFY(!c.lettersBox->isChecked());
+    }
+    const QString button = mode == "Listening" ? "listeningButton"
+                           : mode == "groups"  ? "groupsButton"
+                           : mode == "Reading" ? "readingButton"
+                                               : "learnSpellingButton";
+    QTest::mouseClick(modeButton(c, qPrintable(button)), Qt::LeftButton);
+    const QString q = QStringLiteral("Files\\Q.wav");
+
+    if (own.isEmpty() && mode != "Learn spelling") {
+        QVERIFY(c.menuFrame->isVisible());
+        QVERIFY(!c.gradeLabel->isVisible());
+        QVERIFY(f.s().practiceSet.empty());
+        QVERIFY(f.settle());
+        QVERIFY(!f.fire("spellTimer") && !f.fire("nextLetterTimer"));
+        QVERIFY(f.player.paths.isEmpty());
+        QVERIFY(!f.mode<ListeningMode>().awaitingAnswer());
+        return;
+    }
+    QVERIFY(!c.menuFrame->isVisible());
+
+    if (mode == "Listening") {
+        for (int k = 0; k < kAnswerSlots; ++k) {
+            QVERIFY(f.settle());
+            QCOMPARE(f.mode<ListeningMode>().askedLetter(), QStringLiteral("Q"));
+            QCOMPARE(f.lastPlayed(), q);
+            typeChar(QStringLiteral("q"));
+        }
+        QVERIFY(c.nextButton->isVisible());
+        QCOMPARE(c.gradeLabel->text(), QStringLiteral("1*")); // Q climbed to box 5
+    } else if (mode == "groups") {
+        QCOMPARE(f.mode<GroupsMode>().group(), QStringLiteral("QQQ"));
+        for (int n = 0; n < 3; ++n)
+            QVERIFY(f.fire("spellTimer"));
+        QCOMPARE(f.player.paths, QStringList(3, q));
+        QTest::keyClicks(c.answerBox, QStringLiteral("qqq"));
+        QTest::keyClick(c.answerBox, Qt::Key_Return);
+        QCOMPARE(f.boxOf(QStringLiteral("Q")), 5); // new to 3, then up one box at a time
+        QTest::mouseClick(c.nextButton, Qt::LeftButton);
+        QCOMPARE(f.mode<GroupsMode>().group(), QStringLiteral("QQQ"));
+    } else if (mode == "Reading") {
+        for (int round = 0; round < 3; ++round) {
+            QVERIFY(f.fire("nextLetterTimer"));
+            QCOMPARE(c.largeLetter->text(), QStringLiteral("Q"));
+            QVERIFY(f.fire("revealTimer"));
+            QTest::mouseClick(c.correctButton, Qt::LeftButton);
+        }
+        QCOMPARE(f.player.paths, QStringList(3, q));
+        QCOMPARE(f.boxOf(QStringLiteral("Q")), 5); // box 3, then 4, then 5
+        QCOMPARE(c.gradeLabel->text(), QStringLiteral("1*"));
+    } else {
+        QCOMPARE(f.s().practiceSet.empty(), own.isEmpty());
+        QCOMPARE(f.s().boxes.itemCount, own.isEmpty() ? 0 : 1);
+        typeChar(QStringLiteral("b"));
+        QVERIFY(f.settle());
+        QCOMPARE(c.largeLetter->text(), QStringLiteral("b"));
+        QCOMPARE(f.lastPlayed(), QStringLiteral("Files\\b.wav"));
+    }
 }
 
 QTEST_MAIN(ModeStartsTest)

@@ -11,6 +11,7 @@
 #include "ui/Widgets.h"
 
 #include "KeyTyping.h"
+#include "support/BoxChecks.h"
 #include "support/WindowFixture.h"
 
 #include <QCheckBox>
@@ -18,8 +19,6 @@
 #include <QLineEdit>
 #include <QTimer>
 #include <QtTest>
-
-#include <set>
 
 class ReadingTest : public QObject
 {
@@ -31,7 +30,6 @@ private slots:
     void letterAtNextLetterTimerThenSoundAndButtonsAtRevealTimer();
     void verdictMovesTheLetterAndShowsTheGrade_data();
     void verdictMovesTheLetterAndShowsTheGrade();
-    void setOfOneLetterShowsItEveryTime();
     void clickOnTheLetterReplaysBeforeTheTick();
     void noKeyGivesAVerdict();
     void exitRightAfterAVerdictStillBringsOneLetter();
@@ -68,25 +66,17 @@ void ReadingTest::cleanup()
 
 void ReadingTest::verifyBoxesWhole() const
 {
-    const engine::BoxScheduler& boxes = m_f->s().boxes;
-    std::multiset<int> items;
-    for (int b = engine::kFirstBox; b <= engine::kLastBox; ++b) {
-        QVERIFY(boxes.boxCounts[b] >= 0);
-        for (int p = 1; p <= boxes.boxCounts[b]; ++p)
-            items.insert(boxes.boxItems[b][p]);
-    }
-    QCOMPARE(int(items.size()), boxes.itemCount);
-    for (int i = 1; i <= boxes.itemCount; ++i)
-        QCOMPARE(int(items.count(i)), 1);
+    const QString broken = boxesBroken(m_f->s().boxes);
+    QVERIFY2(broken.isEmpty(), qPrintable(broken));
 }
 
 void ReadingTest::letterAtNextLetterTimerThenSoundAndButtonsAtRevealTimer()
 {
-    const QTimer* timer1 = m_f->window->findChild<QTimer*>(QStringLiteral("revealTimer"));
-    const QTimer* timer2 = m_f->window->findChild<QTimer*>(QStringLiteral("nextLetterTimer"));
-    QVERIFY(timer1 && timer2);
-    QCOMPARE(timer1, &reading().revealTimer());
-    for (const QTimer* timer : {timer1, timer2}) {
+    const QTimer* reveal = m_f->window->findChild<QTimer*>(QStringLiteral("revealTimer"));
+    const QTimer* nextLetter = m_f->window->findChild<QTimer*>(QStringLiteral("nextLetterTimer"));
+    QVERIFY(reveal && nextLetter);
+    QCOMPARE(reveal, &reading().revealTimer());
+    for (const QTimer* timer : {reveal, nextLetter}) {
         QVERIFY(timer->isSingleShot());
         QCOMPARE(timer->timerType(), Qt::PreciseTimer);
         QVERIFY(!timer->isActive());
@@ -107,13 +97,13 @@ void ReadingTest::letterAtNextLetterTimerThenSoundAndButtonsAtRevealTimer()
     QCOMPARE(c().correctButton->text(), QStringLiteral("Correct"));
     QCOMPARE(c().wrongButton->text(), QStringLiteral("Wrong"));
     // A pause first: nothing shown, nothing heard.
-    QVERIFY(timer2->isActive());
-    QVERIFY(!timer1->isActive());
+    QVERIFY(nextLetter->isActive());
+    QVERIFY(!reveal->isActive());
     QVERIFY(c().largeLetter->isHidden());
 
     QVERIFY(showLetter());
-    QVERIFY(!timer2->isActive());
-    QVERIFY(timer1->isActive());
+    QVERIFY(!nextLetter->isActive());
+    QVERIFY(reveal->isActive());
     QVERIFY(c().correctButton->isHidden());
     QVERIFY(m_f->player.paths.isEmpty());
     const QString letter = c().largeLetter->text();
@@ -124,8 +114,8 @@ void ReadingTest::letterAtNextLetterTimerThenSoundAndButtonsAtRevealTimer()
     QCOMPARE(m_f->player.paths, QStringList{"Files\\" + letter + ".wav"});
     QVERIFY(buttonsShownAtPlay);
     QCOMPARE(letterAtPlay, letter);
-    QVERIFY(!timer1->isActive());
-    QVERIFY(!timer2->isActive()); // the chain waits for a verdict
+    QVERIFY(!reveal->isActive());
+    QVERIFY(!nextLetter->isActive()); // the chain waits for a verdict
 }
 
 void ReadingTest::verdictMovesTheLetterAndShowsTheGrade_data()
@@ -167,22 +157,6 @@ void ReadingTest::verdictMovesTheLetterAndShowsTheGrade()
     // The next letter follows.
     QVERIFY(showLetter());
     verifyBoxesWhole();
-}
-
-void ReadingTest::setOfOneLetterShowsItEveryTime()
-{
-    c().practiseSelectedBox->setChecked(true);
-    c().ownLettersBox->setText(QStringLiteral("m"));
-    start();
-    for (int round = 0; round < 3; ++round) {
-        QVERIFY(showLetter());
-        QCOMPARE(c().largeLetter->text(), QStringLiteral("M"));
-        QVERIFY(offerVerdict());
-        QTest::mouseClick(c().correctButton, Qt::LeftButton);
-    }
-    QCOMPARE(m_f->player.paths, QStringList(3, QStringLiteral("Files\\M.wav")));
-    QCOMPARE(m_f->boxOf(QStringLiteral("M")), 5); // box 3, then 4, then 5
-    QCOMPARE(c().gradeLabel->text(), QStringLiteral("1*"));
 }
 
 void ReadingTest::clickOnTheLetterReplaysBeforeTheTick()

@@ -166,7 +166,7 @@ private slots:
 
     // Keys and clicks that arrive while the recording plays wait for its end
     // and are then handled in the order in which they came. The player is the
-    // real one on ALSA's file device with a 300 ms tone, and the events come
+    // real one on ALSA's file device with a 1 s tone, and the events come
     // from another thread while it plays, as a desktop's would.
     void eventsDuringPlayAreHandledAfterInOrder()
     {
