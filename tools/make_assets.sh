@@ -166,27 +166,35 @@ convert -size 256x256 gradient:"$blue_top-$blue_bottom" \
   -fill white -font "$font" -pointsize 150 -gravity north -annotate +0+24 K \
   "$work/mark.png"
 
-# The logo: the mark over the wordmark on a light plate, so that it reads
-# on the white splash and on the dark main window alike.
-#   logo WIDTH HEIGHT MARK WORD_HEIGHT OUT.png
+# The maker's logo: the mark, centred over where a label of the window prints
+# the maker's name, on the logo (the main window, the label above it) or
+# through it (the splash, the label beneath it). The name is not drawn in, so
+# that it is said once; the mark keeps to the top, clear of the name.
+#   logo WIDTH HEIGHT MARK MARK_CENTRE_X PLATE BLEND OUT.png
+# PLATE is the colour of a plate with a rounded border behind the mark, so
+# that the name reads on the dark main window, or none: the splash's white
+# card is plate enough. BLEND is the colour the logo's edges stand on.
 logo() {
-  local w=$1 h=$2 mark=$3 word=$4
-  convert -size "${w}x${h}" xc:none \
-    -fill "$plate" -stroke '#9a9a9a' -draw "roundrectangle 0,0 $((w - 1)),$((h - 1)) 5,5" \
-    \( "$work/mark.png" -resize "${mark}x${mark}" \) -gravity north -geometry +0+3 -composite \
-    \( -background none -fill '#2a2a2a' -font "$font" -size "$((w - 10))x${word}" \
-       -gravity center label:Korvanta \) -gravity south -geometry +0+2 -composite \
+  local w=$1 h=$2 mark=$3 centre=$4 plate=$5 backing=()
+  [[ $plate == none ]] ||
+    backing=(-fill "$plate" -stroke '#9a9a9a' -draw "roundrectangle 0,0 $((w - 1)),$((h - 1)) 5,5")
+  convert -size "${w}x${h}" xc:none "${backing[@]}" \
+    \( "$work/mark.png" -resize "${mark}x${mark}" \) \
+    -gravity northwest -geometry "+$((centre - mark / 2))+3" -composite \
     "$work/logo.png"
-  # Its rounded corners stand on white in the splash and on dark grey in the
-  # main window, so they blend to a grey between the two.
-  to_png_on "$work/logo.png" '#808080' "$5"
+  to_png_on "$work/logo.png" "$6" "$7"
 }
-logo 95 44 26 13 "$out/splash/logo.png"
-logo 102 57 34 17 "$out/main/logo.png"
+# The splash's label shows "Korvanta" from 38 pixels across and 29 down.
+logo 95 44 24 60 none '#fdfdfb' "$out/splash/logo.png"
+# The main window's label prints "Korvanta 2026" from 24 to 97 pixels across
+# and from 32 down.
+logo 102 57 28 60 "$plate" '#3a3a3a' "$out/main/logo.png"
 
 # --------------------------------------------------------------- splash ---
 
-# White card; the artwork keeps to the left third, where no text stands.
+# White card; the artwork keeps to the left third, where no text stands. An
+# accent line at the foot runs under the maker's name; the logo over it is
+# the mark alone, with no plate whose edge the line would seem to cut.
 waves "$work/splash_waves.png" 302 145 62 38 'rgba(255,255,255,0.55)' 3 16 28
 convert -size 302x145 xc:'#fdfdfb' \
   \( -size 145x120 gradient:"$blue_top-$blue_bottom" -rotate -90 \

@@ -16,6 +16,15 @@
 # flite's raw output carries about 0.4 s of near-silence at both ends; that
 # would add to every key-to-sound delay, so it is trimmed to 10 ms before and
 # 40 ms after the voice.
+#
+# flite's voices differ in level: awb comes out about 5 dB quieter than slt,
+# so a learner who hears both would hear the level jump from letter to
+# letter. Each set is therefore given one gain, so that the mean RMS level of
+# its recordings is the same target for both; one gain a set keeps each
+# voice's own balance between its letters (a letter with a long hiss, as F or
+# S, has a low RMS level without sounding quiet). The target is lowered for
+# both if it would take a peak above the ceiling, which leaves half a decibel
+# below the -1 dB that the recordings' test allows.
 set -euo pipefail
 
 if [[ $# -ne 1 ]]; then
@@ -52,15 +61,28 @@ declare -A spoken=([Z]=zed)
 threshold=0.3%
 lead=0.010
 tail=0.040
+# The mean RMS level of each set, and the highest a peak may reach, in dB of
+# full scale.
+target_rms=-20.5
+peak_ceiling=-1.5
 
 mkdir -p "$outdir"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# The level of a recording as sox measures it: "PEAK RMS", in dB.
+levels() {
+  sox "$1" -n stats 2>&1 | awk '/^Pk lev dB/ { peak = $4 } /^RMS lev dB/ { rms = $4 }
+    END { print peak, rms }'
+}
+
+# Each voice's mean RMS level and highest peak, as "MEAN PEAK", by folder.
+declare -A set_levels
 for entry in "${voices[@]}"; do
   folder=${entry%%:*}
   voice=${entry#*:}
-  mkdir -p "$outdir/$folder"
+  mkdir -p "$work/$folder"
+  : >"$work/$folder.levels"
   for name in "${names[@]}"; do
     char=${name%%:*}
     text=${spoken[$char]:-$char}
@@ -76,12 +98,37 @@ for entry in "${voices[@]}"; do
     # Trim the front, then the back through a reversal, and pad both ends
     # with a short stretch of true silence so the voice never starts on a
     # click.
-    sox "$work/raw.wav" -r 16000 -c 1 -b 16 -e signed-integer "$work/out.wav" \
+    sox "$work/raw.wav" -r 16000 -c 1 -b 16 -e signed-integer "$work/$folder/$char.wav" \
       silence 1 0.005t "$threshold" reverse \
       silence 1 0.005t "$threshold" reverse \
       pad "$lead" "$tail"
+    levels "$work/$folder/$char.wav" >>"$work/$folder.levels"
+  done
+  set_levels[$folder]=$(awk '{ rms += $2; if (NR == 1 || $1 > peak) peak = $1 }
+    END { printf "%.2f %.2f\n", rms / NR, peak }' "$work/$folder.levels")
+done
+
+# The one target both sets reach, lowered where a set's peak would pass the
+# ceiling.
+target=$target_rms
+for folder in "${!set_levels[@]}"; do
+  target=$(awk -v t="$target" -v c="$peak_ceiling" -v l="${set_levels[$folder]}" 'BEGIN {
+    split(l, m, " "); room = c - m[2] + m[1]; printf "%.2f\n", (room < t ? room : t) }')
+done
+
+for entry in "${voices[@]}"; do
+  folder=${entry%%:*}
+  mkdir -p "$outdir/$folder"
+  gain=$(awk -v t="$target" -v l="${set_levels[$folder]}" 'BEGIN {
+    split(l, m, " "); printf "%.2f\n", t - m[1] }')
+  for name in "${names[@]}"; do
+    char=${name%%:*}
+    # No dither: the padded silence stays true silence, and a second run
+    # writes the same bytes.
+    sox -D "$work/$folder/$char.wav" "$work/out.wav" gain "$gain"
     mv "$work/out.wav" "$outdir/$folder/$char.wav"
   done
+  echo "$folder: mean RMS ${set_levels[$folder]% *} dB, peak ${set_levels[$folder]#* } dB, gain $gain dB"
 done
 
 for name in "${names[@]}"; do
@@ -89,4 +136,4 @@ for name in "${names[@]}"; do
   cp "$outdir/female/$char.wav" "$outdir/$char.wav"
 done
 
-echo "Made ${#names[@]} recordings in each of ${voices[*]} in $outdir"
+echo "Made ${#names[@]} recordings in each of ${voices[*]} in $outdir, mean RMS $target dB"

@@ -71,10 +71,11 @@ void GraphicalButton::paintEvent(QPaintEvent*)
 
     if (hasFocus()) {
         // A mark that a keyboard user sees at a glance: two pixels of dots
-        // in the caption's colour, inside the bevel.
+        // in the caption's colour along the edge, over the bevel, so that it
+        // keeps clear of the caption even on the small Exit button.
         painter.setPen(QPen(palette().color(QPalette::ButtonText), 2, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(area).adjusted(2.5, 2.5, -2.5, -2.5));
+        painter.drawRect(QRectF(area).adjusted(1, 1, -1, -1));
     }
 }
 

@@ -1,16 +1,24 @@
 // The embedded pictures reach the program in the formats and sizes the
 // windows lay out, and Qt reads every one of them;
-// the icons and the cursor hold the images their formats promise.
+// the icons and the cursor hold the images their formats promise;
+// the logos leave the maker's name to the label that prints it.
 
 #include "HandCursor.h"
+#include "app/SplashWindow.h"
+#include "modes/Modes.h"
+#include "ui/Credits.h"
+#include "ui/Layout.h"
 #include "ui/Widgets.h"
 
 #include <QFile>
 #include <QImageReader>
 #include <QPixmap>
 #include <QResource>
+#include <QSet>
 #include <QtEndian>
 #include <QtTest>
+
+#include <memory>
 
 namespace
 {
@@ -83,6 +91,8 @@ private slots:
     void largeSkins();
     void icons_data();
     void icons();
+    void logoLeavesTheMakersNameToItsLabel_data();
+    void logoLeavesTheMakersNameToItsLabel();
     void handCursor();
 };
 
@@ -233,6 +243,75 @@ void TestResources::handCursor()
     // above it is clear, so a click lands where the finger points.
     QCOMPARE(qAlpha(fromPng.pixel(hotSpot)), 255);
     QCOMPARE(qAlpha(fromPng.pixel(hotSpot - QPoint(0, 1))), 0);
+}
+
+void TestResources::logoLeavesTheMakersNameToItsLabel_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("logo");
+    QTest::newRow("main window") << "main" << QString::fromUtf8(credits::makerAndYear)
+                                 << ":/main/logo.png";
+    QTest::newRow("splash") << "splash" << QString::fromUtf8(credits::maker) << ":/splash/logo.png";
+}
+
+// Each window prints the maker's name with a label on its logo (the main
+// window) or shows it through the logo (the splash). The logo must not say it
+// a second time, nor draw anything else under the name: wherever the label's
+// text has ink, and a pixel around it, the logo is one plain colour.
+void TestResources::logoLeavesTheMakersNameToItsLabel()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, name);
+    QFETCH(QString, logo);
+
+    Controls controls;
+    std::unique_ptr<QWidget> shown;
+    if (window == QStringLiteral("main")) {
+        shown = std::make_unique<QWidget>();
+        buildMainWindowLayout(shown.get(), controls, Modes::menuButtons());
+    } else {
+        shown = std::make_unique<SplashWindow>(nullptr);
+    }
+    const QImage picture = QImage(logo).convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(!picture.isNull());
+
+    // The label that says the name, and the control that shows the logo.
+    QLabel* label = nullptr;
+    const QLabel* logoControl = nullptr;
+    for (QLabel* l : shown->findChildren<QLabel*>()) {
+        if (l->text() == name)
+            label = l;
+        if (!l->pixmap().isNull() && l->pixmap().size() == picture.size())
+            logoControl = l;
+    }
+    QVERIFY2(label, "no label says the maker's name");
+    QVERIFY(logoControl);
+    QCOMPARE(label->parentWidget(), logoControl->parentWidget());
+
+    // The label's text alone, on nothing.
+    QImage text(label->size(), QImage::Format_ARGB32_Premultiplied);
+    text.fill(Qt::transparent);
+    label->render(&text, QPoint(), QRegion(), QWidget::DrawChildren);
+
+    const QPoint offset = label->pos() - logoControl->pos();
+    QSet<QRgb> under;
+    for (int y = 0; y < text.height(); ++y) {
+        for (int x = 0; x < text.width(); ++x) {
+            if (qAlpha(text.pixel(x, y)) == 0)
+                continue;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const QPoint at = QPoint(x + dx, y + dy) + offset;
+                    if (picture.rect().contains(at))
+                        under.insert(picture.pixel(at));
+                }
+            }
+        }
+    }
+    QVERIFY2(!under.isEmpty(), "the name does not stand on the logo");
+    QVERIFY2(under.size() == 1,
+             qPrintable(QStringLiteral("%1 colours of the logo under the name").arg(under.size())));
 }
 
 QTEST_MAIN(TestResources)

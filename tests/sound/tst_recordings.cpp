@@ -1,6 +1,7 @@
 // The recordings that the build made with tools/make_recordings.sh: every
 // letter and digit in both voices and once more as a single file, each one a
-// recording the player takes, with its voice at the very start.
+// recording the player takes, with its voice at the very start, the two
+// voices equally loud and no peak near full scale.
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,7 @@
 
 #include <sndfile.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -71,6 +73,54 @@ double silenceThreshold()
     return match.hasMatch() ? match.captured(1).toDouble() / 100 : -1;
 }
 
+// Levels in dB of full scale, where full scale is 32768.
+double decibels(double amplitude)
+{
+    return 20 * std::log10(amplitude / 32768);
+}
+
+double rmsDecibels(const std::vector<short>& samples)
+{
+    double sum = 0;
+    for (const short s : samples)
+        sum += static_cast<double>(s) * s;
+    return decibels(std::sqrt(sum / static_cast<double>(samples.size())));
+}
+
+double peakDecibels(const std::vector<short>& samples)
+{
+    int peak = 0;
+    for (const short s : samples)
+        peak = std::max(peak, std::abs(static_cast<int>(s)));
+    return decibels(peak);
+}
+
+// A set's loudness: the mean of its recordings' RMS levels, so that every
+// letter counts alike whatever its length. NaN when one does not decode.
+double meanRmsDecibels(const QString& folder)
+{
+    double sum = 0;
+    for (const QString& name : wavNames()) {
+        const Sound sound = decode(QDir(QDir(kDir).filePath(folder)).filePath(name));
+        if (sound.samples.empty())
+            return std::nan("");
+        sum += rmsDecibels(sound.samples);
+    }
+    return sum / static_cast<double>(wavNames().size());
+}
+
+// One row a recording; the folder "" holds the single files.
+void addRecordingRows(std::initializer_list<const char*> folders)
+{
+    QTest::addColumn<QString>("file");
+    for (const char* folder : folders) {
+        const QDir dir(QDir(kDir).filePath(QLatin1String(folder)));
+        for (const QString& c : characters())
+            QTest::addRow("%s %s", *folder ? folder : "single", qPrintable(c))
+                << dir.filePath(c + QStringLiteral(".wav"));
+    }
+}
+
 } // namespace
 
 class RecordingsTest : public QObject
@@ -95,15 +145,7 @@ private slots:
         QCOMPARE(dir.entryList(QDir::Files, QDir::Name), wavNames());
     }
 
-    void eachRecordingDecodesAndStartsAtOnce_data()
-    {
-        QTest::addColumn<QString>("file");
-        for (const char* folder : {"male", "female"}) {
-            for (const QString& c : characters())
-                QTest::addRow("%s %s", folder, qPrintable(c)) << QDir(kDir).filePath(
-                    QLatin1String(folder) + u'/' + c + QStringLiteral(".wav"));
-        }
-    }
+    void eachRecordingDecodesAndStartsAtOnce_data() { addRecordingRows({"male", "female"}); }
     void eachRecordingDecodesAndStartsAtOnce()
     {
         QFETCH(QString, file);
@@ -128,6 +170,31 @@ private slots:
         const double lengthMs = 1000.0 * static_cast<double>(sound.samples.size()) / sound.rate;
         QVERIFY2(lengthMs >= 150 && lengthMs <= 1500,
                  qPrintable(QStringLiteral("lasts %1 ms").arg(lengthMs)));
+    }
+
+    // A voice chosen at random must not jump in level from letter to letter:
+    // the two sets are equally loud on the whole.
+    void theVoicesAreEquallyLoud()
+    {
+        const double male = meanRmsDecibels(QStringLiteral("male"));
+        const double female = meanRmsDecibels(QStringLiteral("female"));
+        const QString levels = QStringLiteral("mean RMS: male %1 dB, female %2 dB")
+                                   .arg(male, 0, 'f', 2)
+                                   .arg(female, 0, 'f', 2);
+        QVERIFY2(std::isfinite(male) && std::isfinite(female), qPrintable(levels));
+        QVERIFY2(std::abs(male - female) <= 1.0, qPrintable(levels));
+    }
+
+    // Headroom: a peak above -1 dB of full scale may clip once the sound
+    // system resamples or mixes it.
+    void noRecordingPeaksAboveMinusOneDecibel_data() { addRecordingRows({"male", "female", ""}); }
+    void noRecordingPeaksAboveMinusOneDecibel()
+    {
+        QFETCH(QString, file);
+        const Sound sound = decode(file);
+        QVERIFY2(!sound.samples.empty(), "libsndfile cannot decode it");
+        const double peak = peakDecibels(sound.samples);
+        QVERIFY2(peak <= -1.0, qPrintable(QStringLiteral("peaks at %1 dB").arg(peak, 0, 'f', 2)));
     }
 
     // The male and the female recording of a letter are two speakers, and

@@ -34,6 +34,8 @@ private slots:
     void readingButtonsStandBelowEveryLetter();
     void gradeCaptionFitsInTheWindow();
     void focusedButtonDrawsAClearMark();
+    void focusMarkKeepsClearOfTheCaption_data();
+    void focusMarkKeepsClearOfTheCaption();
     void shownControlsDoNotOverlap_data();
     void shownControlsDoNotOverlap();
     void optionsWindowIsFixedInSize();
@@ -379,7 +381,7 @@ void LayoutTest::gradeCaptionFitsInTheWindow()
 }
 
 // The keyboard's place shows on every graphical button: a ring of dots in
-// the caption's colour inside the bevel, and none without the focus.
+// the caption's colour along its edge, and none without the focus.
 void LayoutTest::focusedButtonDrawsAClearMark()
 {
     m_f->window->show();
@@ -390,8 +392,8 @@ void LayoutTest::focusedButtonDrawsAClearMark()
         auto inkOnRing = [&] {
             const QImage image = button->grab().toImage();
             int count = 0;
-            for (int x = 2; x < image.width() - 2; ++x)
-                for (int y : {2, 3, image.height() - 4, image.height() - 3})
+            for (int x = 0; x < image.width(); ++x)
+                for (int y : {0, 1, image.height() - 2, image.height() - 1})
                     count += image.pixelColor(x, y) == ink;
             return count;
         };
@@ -401,6 +403,86 @@ void LayoutTest::focusedButtonDrawsAClearMark()
         QVERIFY(button->hasFocus());
         const int focused = inkOnRing();
         QVERIFY2(focused >= button->width() - unfocused, qPrintable(button->objectName()));
+    }
+}
+
+void LayoutTest::focusMarkKeepsClearOfTheCaption_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::newRow("English") << Language::English;
+    QTest::newRow("Czech") << Language::Czech;
+    QTest::newRow("Slovak") << Language::Slovak;
+}
+
+// The focus mark and the caption never touch: at least one clear pixel lies
+// between any dot of the mark and any pixel of the caption, on every
+// graphical button, the small Exit button above all.
+void LayoutTest::focusMarkKeepsClearOfTheCaption()
+{
+    QFETCH(Language, language);
+    m_f = std::make_unique<WindowFixture>(language);
+    QList<GraphicalButton*> buttons = m_f->window->findChildren<GraphicalButton*>();
+    // The main window's buttons first: the Options window, once open, keeps
+    // the focus to itself.
+    std::stable_partition(buttons.begin(), buttons.end(), [&](const GraphicalButton* b) {
+        return b->window() == m_f->window.get();
+    });
+    QVERIFY(buttons.size() > 1);
+
+    for (GraphicalButton* button : buttons) {
+        const QString name = button->objectName();
+        QWidget* window = button->window();
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }));
+        // The practice screen's buttons take the focus only without the menu
+        // over them.
+        m_f->c().menuFrame->setVisible(!m_f->c().practiceFrame->isAncestorOf(button));
+        button->setEnabled(true);
+        button->show();
+
+        // The pixels that the caption changes, and those that the focus does.
+        button->clearFocus();
+        const QImage plain = button->grab().toImage();
+        const QString caption = button->text();
+        button->setText(QString());
+        const QImage uncaptioned = button->grab().toImage();
+        button->setText(caption);
+        button->setFocus();
+        QVERIFY2(button->hasFocus(), qPrintable(name));
+        const QImage focused = button->grab().toImage();
+
+        QList<QPoint> ink;
+        QList<QPoint> mark;
+        for (int y = 0; y < plain.height(); ++y) {
+            for (int x = 0; x < plain.width(); ++x) {
+                if (plain.pixel(x, y) != uncaptioned.pixel(x, y))
+                    ink << QPoint(x, y);
+                if (plain.pixel(x, y) != focused.pixel(x, y))
+                    mark << QPoint(x, y);
+            }
+        }
+        QVERIFY2(!ink.isEmpty() && !mark.isEmpty(), qPrintable(name));
+        // A caption that itself comes within three pixels of the edge, as the
+        // háček of "Č" on the mode buttons does, leaves no room for two
+        // pixels of dots and a clear one; there the mark may stand right next
+        // to it but never on it.
+        const QRect roomy = button->rect().adjusted(3, 3, -3, -3);
+        for (const QPoint& dot : mark) {
+            for (const QPoint& letter : ink) {
+                const int apart =
+                    std::max(std::abs(dot.x() - letter.x()), std::abs(dot.y() - letter.y()));
+                QVERIFY2(apart >= (roomy.contains(letter) ? 2 : 1),
+                         qPrintable(QStringLiteral("%1 \"%2\": the mark at (%3, %4) is too near "
+                                                   "the caption at (%5, %6)")
+                                        .arg(name, caption)
+                                        .arg(dot.x())
+                                        .arg(dot.y())
+                                        .arg(letter.x())
+                                        .arg(letter.y())));
+            }
+        }
+        button->clearFocus();
     }
 }
 
