@@ -31,7 +31,7 @@ QLabel* splashLabel(QWidget* parent, const char* name, QRect where, const char* 
 
 SplashWindow::SplashWindow(std::function<void()> onTick, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint),
-      m_background(resourcePicture(QStringLiteral(":/splash/background.png"))),
+      m_background(resourcePicture(QStringLiteral(":/splash/background.png"), devicePixelRatioF())),
       m_onTick(std::move(onTick))
 {
     setObjectName(QStringLiteral("frmSplash"));
@@ -51,7 +51,8 @@ SplashWindow::SplashWindow(std::function<void()> onTick, QWidget* parent)
     Image2 = new ClickLabel(this);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setGeometry(twipsRect(2550, 1440, 1425, 660));
-    Image2->setPicture(resourcePicture(QStringLiteral(":/splash/logo.png")), false);
+    Image2->setPicture(
+        resourcePicture(QStringLiteral(":/splash/logo.png"), Image2->devicePixelRatioF()), false);
     Label3[1] = splashLabel(this, "Label3(1)", twipsRect(2040, 1200, 2295, 255), "Arial", 9.75,
                             true, Qt::AlignHCenter);
     Label3[1]->setText(QString::fromUtf8(credits::years));
