@@ -13,6 +13,8 @@
 #
 # Usage: tools/screenshots.sh OUTDIR [PROGRAM]
 #   PROGRAM defaults to build/korvanta (what `make run` builds).
+#   HARNESS_SCALE=2 (or 3) in the environment shoots a screen that scales the
+#   windows by that much, as QT_SCALE_FACTOR does.
 set -euo pipefail
 
 if (($# < 1 || $# > 2)); then
@@ -91,7 +93,8 @@ harness_start_xvfb
 harness_start_program "$binary"
 
 # The splash lasts one second: catch it while it is shown.
-harness_wait 10 harness_find_window '' 302 145 || harness_fail "the splash did not appear"
+harness_wait 10 harness_find_window '' "$HARNESS_SPLASH_WIDTH" "$HARNESS_SPLASH_HEIGHT" ||
+    harness_fail "the splash did not appear"
 harness_screenshot "$outdir/01-splash.png"
 harness_log "saved 01-splash.png"
 harness_wait_main_window

@@ -16,7 +16,7 @@ QLabel* picture(QWidget* parent, const char* name, const char* resource)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setPixmap(resourcePicture(QString::fromLatin1(resource)));
+    label->setPixmap(resourcePicture(QString::fromLatin1(resource), label->devicePixelRatioF()));
     return label;
 }
 

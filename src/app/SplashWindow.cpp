@@ -31,7 +31,7 @@ QLabel* splashLabel(QWidget* parent, const char* name, QRect where, const char* 
 
 SplashWindow::SplashWindow(std::function<void()> onTick, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint),
-      m_background(resourcePicture(QStringLiteral(":/splash/background.png"))),
+      m_background(resourcePicture(QStringLiteral(":/splash/background.png"), devicePixelRatioF())),
       m_onTick(std::move(onTick))
 {
     setObjectName(QStringLiteral("splash"));
@@ -51,7 +51,9 @@ SplashWindow::SplashWindow(std::function<void()> onTick, QWidget* parent)
     logoPicture = new ClickLabel(this);
     logoPicture->setObjectName(QStringLiteral("logoPicture"));
     logoPicture->setGeometry(twipsRect(2550, 1440, 1425, 660));
-    logoPicture->setPicture(resourcePicture(QStringLiteral(":/splash/logo.png")), false);
+    logoPicture->setPicture(
+        resourcePicture(QStringLiteral(":/splash/logo.png"), logoPicture->devicePixelRatioF()),
+        false);
     yearsLabel = splashLabel(this, "yearsLabel", twipsRect(2040, 1200, 2295, 255), "Arial", 9.75,
                              true, Qt::AlignHCenter);
     yearsLabel->setText(QString::fromUtf8(credits::years));

@@ -65,7 +65,8 @@ ClickLabel* picture(QWidget* parent, const char* name, QRect where, const char* 
 {
     auto* p = place(new ClickLabel(parent), name, where);
     if (resource)
-        p->setPicture(resourcePicture(QString::fromLatin1(resource)), stretched);
+        p->setPicture(resourcePicture(QString::fromLatin1(resource), p->devicePixelRatioF()),
+                      stretched);
     return p;
 }
 

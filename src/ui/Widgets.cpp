@@ -12,7 +12,9 @@
 #include <QResource>
 #include <QScreen>
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <optional>
 
 GraphicalButton::GraphicalButton(const QString& caption, QWidget* parent) : QAbstractButton(parent)
@@ -46,9 +48,11 @@ void GraphicalButton::paintEvent(QPaintEvent*)
 
     const QPixmap& picture = !isEnabled() ? m_disabled : down ? m_pressed : m_normal;
     if (!picture.isNull()) {
-        QRect target(QPoint(0, 0), picture.size());
+        // Centred by its size in the layout's pixels, and drawn at its own
+        // pixel ratio, pixel for pixel.
+        QRect target(QPoint(0, 0), picture.deviceIndependentSize().toSize());
         target.moveCenter(area.center());
-        painter.drawPixmap(target, picture);
+        painter.drawPixmap(target.topLeft(), picture);
     }
 
     // A raised or sunken one-pixel bevel, like the desktop's push buttons.
@@ -98,8 +102,9 @@ void ClickLabel::setPicture(const QPixmap& picture, bool stretched)
 {
     // A stretched picture made at the label's size is shown as it is. Any
     // other is scaled by QLabel when it paints, which keeps a scaled copy
-    // beside the picture and takes time at the first paint.
-    setScaledContents(stretched && picture.size() != size());
+    // beside the picture and takes time at the first paint. A picture for a
+    // fractional pixel ratio is a fraction of a pixel larger or smaller.
+    setScaledContents(stretched && picture.deviceIndependentSize().toSize() != size());
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setPixmap(picture);
 }
@@ -133,11 +138,30 @@ void RectShape::paintEvent(QPaintEvent*)
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
+namespace
+{
+
+QCursor makeHandCursor()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal ratio = screen ? screen->devicePixelRatio() : 1;
+    const int scale = pictureScale(ratio);
+    const QPixmap picture = resourcePicture(QStringLiteral(":/cursor/hand.png"), ratio);
+    // Qt ignores the hot spot stored in a cursor file, so it is passed here,
+    // in the layout's pixels as Qt documents it. Qt's X11 cursors take it
+    // as it is, though, in the picture's own pixels.
+    QPoint hotSpot = handCursorHotSpot();
+    if (scale > 1 && QGuiApplication::platformName() == QLatin1String("xcb"))
+        hotSpot =
+            (QPointF(handCursorHotSpot(scale)) * (picture.devicePixelRatio() / scale)).toPoint();
+    return QCursor(picture, hotSpot.x(), hotSpot.y());
+}
+
+} // namespace
+
 const QCursor& handCursor()
 {
-    // Qt ignores the hot spot stored in a cursor file, so it is passed here.
-    static const QCursor cursor(resourcePicture(QStringLiteral(":/cursor/hand.png")),
-                                handCursorHotSpot().x(), handCursorHotSpot().y());
+    static const QCursor cursor = makeHandCursor();
     return cursor;
 }
 
@@ -206,9 +230,18 @@ std::optional<NetpbmHeader> readNetpbmHeader(QByteArrayView bytes)
     return header;
 }
 
-} // namespace
+constexpr int largestPictureScale = 3;
 
-QPixmap resourcePicture(const QString& path)
+// A ratio a screen or a zoom gives, such as 1.25 or 2, may come with a
+// rounding error.
+bool isWhole(qreal ratio)
+{
+    return qAbs(ratio - std::round(ratio)) < 0.01;
+}
+
+// The picture of one file, as the 1x pictures have always been read.
+//   flags: how a picture decoded from PNG becomes a pixmap
+QPixmap readPicture(const QString& path, Qt::ImageConversionFlags flags = Qt::AutoColor)
 {
     const QResource resource(path);
     if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
@@ -229,7 +262,57 @@ QPixmap resourcePicture(const QString& path)
     // ask whether one of them reads the format better.
     QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
     reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
+    return QPixmap::fromImage(reader.read(), flags);
+}
+
+} // namespace
+
+int pictureScale(qreal devicePixelRatio)
+{
+    if (devicePixelRatio <= 1 || isWhole(devicePixelRatio))
+        return std::clamp(int(std::round(devicePixelRatio)), 1, largestPictureScale);
+    return std::min(int(std::ceil(devicePixelRatio)), largestPictureScale);
+}
+
+QString pictureVersion(const QString& path, int scale)
+{
+    if (scale <= 1)
+        return path;
+    const QString suffix = QFileInfo(path).suffix();
+    return path.chopped(suffix.size() + 1) + QStringLiteral("@%1x.png").arg(scale);
+}
+
+QPixmap resourcePicture(const QString& path, qreal devicePixelRatio)
+{
+    const int scale = pictureScale(devicePixelRatio);
+    if (scale == 1)
+        return readPicture(path);
+
+    // A larger skin keeps the 1x one's kind of pixels, one byte a pixel for
+    // the grey ones, rather than four.
+    const QString suffix = QFileInfo(path).suffix();
+    const bool skin = suffix == QLatin1String("pgm") || suffix == QLatin1String("ppm");
+    QPixmap picture =
+        readPicture(pictureVersion(path, scale), skin ? Qt::NoFormatConversion : Qt::AutoColor);
+    if (picture.isNull())
+        return readPicture(path); // no larger version: Qt enlarges the 1x one
+    if (isWhole(devicePixelRatio) || devicePixelRatio > scale) {
+        picture.setDevicePixelRatio(scale);
+        return picture;
+    }
+
+    // Shrunk here, once, averaging pixels: a painter shrinking it at each
+    // paint would pick pixels instead, and the words and edges would suffer.
+    const QSizeF oneX = QSizeF(picture.size()) / scale;
+    QImage image = picture.toImage();
+    const QImage::Format format = image.format();
+    image = image.scaled((oneX * devicePixelRatio).toSize(), Qt::IgnoreAspectRatio,
+                         Qt::SmoothTransformation);
+    if (skin)
+        image.convertTo(format);
+    picture = QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
+    picture.setDevicePixelRatio(devicePixelRatio);
+    return picture;
 }
 
 void paintPendingUpdates(QWidget* window)

@@ -68,9 +68,26 @@ protected:
 // binary Netpbm, grey (P5) or colour (P6) with 255 as the largest value, is
 // shown from where it lies in the program, in its own pixel format, neither
 // decoded nor copied.
-QPixmap resourcePicture(const QString& path);
+//
+// devicePixelRatio is how many device pixels each way the picture's place has
+// for one of the layout's. Above 1 the picture comes from its larger version,
+// NAME@2x.png or NAME@3x.png (see pictureVersion), the smallest with at least
+// as many pixels, and carries that ratio, so that it covers the place the 1x
+// picture covers, drawn pixel for pixel. A ratio between two versions gets the
+// larger one scaled down smoothly, once, to the pixels of the place. Only the
+// version used is read; at a ratio of 1 or less, only the 1x picture.
+QPixmap resourcePicture(const QString& path, qreal devicePixelRatio = 1);
 
-// The pointing-hand cursor of the program (hot spot at the fingertip).
+// The version of the pictures drawn for a device pixel ratio: 1, 2 or 3, the
+// smallest that is not enlarged, or 3 for any larger ratio.
+int pictureScale(qreal devicePixelRatio);
+
+// The resource of a picture's version: the picture's own path for 1, and
+// NAME@2x.png or NAME@3x.png beside it for 2 or 3, whatever the 1x format.
+QString pictureVersion(const QString& path, int scale);
+
+// The pointing-hand cursor of the program (hot spot at the fingertip), drawn
+// from the version of its picture for the primary screen's pixel ratio.
 const QCursor& handCursor();
 
 // A control's pointer is either the hand or the ordinary one. On the answer

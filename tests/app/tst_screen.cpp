@@ -183,7 +183,7 @@ void ScreenTest::stretchedPicturesComeAtTheirShownSize()
     WindowFixture f;
     const Controls& c = f.c();
     for (ClickLabel* stretched : {c.windowBackground, c.panelPicture, c.modePanel}) {
-        QCOMPARE(stretched->pixmap().size(), stretched->size());
+        QCOMPARE(stretched->pixmap().deviceIndependentSize().toSize(), stretched->size());
         QVERIFY2(!stretched->hasScaledContents(), qPrintable(stretched->objectName()));
     }
 }

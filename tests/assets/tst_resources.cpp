@@ -1,7 +1,7 @@
 // The embedded pictures reach the program in the formats and sizes the
-// windows lay out, and Qt reads every one of them;
-// the icons and the cursor hold the images their formats promise;
-// the logos leave the maker's name to the label that prints it.
+// windows lay out, and Qt reads every one of them, in each of their versions
+// for scaling screens; the icons and the cursor hold the images their
+// formats promise; the logos leave the maker's name to the label that prints it.
 
 #include "HandCursor.h"
 #include "app/SplashWindow.h"
@@ -12,12 +12,12 @@
 
 #include <QFile>
 #include <QImageReader>
+#include <QPainter>
 #include <QPixmap>
 #include <QResource>
 #include <QSet>
 #include <QtEndian>
 #include <QtTest>
-
 #include <memory>
 
 namespace
@@ -78,30 +78,44 @@ QList<DirectoryEntry> readDirectory(const QByteArray& bytes, int expectedType)
     return entries;
 }
 
-} // namespace
-
-class TestResources : public QObject
+// The picture over a mid grey, as 32-bit RGB: its transparent pixels take
+// the grey, whatever colour they hold.
+QImage onGrey(QImage picture)
 {
-    Q_OBJECT
+    // Pixel for pixel, whatever ratio the reader gave a version's picture.
+    picture.setDevicePixelRatio(1);
+    QImage flat(picture.size(), QImage::Format_RGB32);
+    flat.fill(QColor(0x80, 0x80, 0x80));
+    QPainter painter(&flat);
+    painter.drawImage(0, 0, picture);
+    return flat;
+}
 
-private slots:
-    void pictures_data();
-    void pictures();
-    void largeSkins_data();
-    void largeSkins();
-    void icons_data();
-    void icons();
-    void logoLeavesTheMakersNameToItsLabel_data();
-    void logoLeavesTheMakersNameToItsLabel();
-    void handCursor();
-};
-
-void TestResources::pictures_data()
+// How far apart two pictures of one size are: the mean difference of a
+// colour channel, over the pixels averaged in blocks of `block` x `block`.
+// The blocks let a picture with finer detail or grain pass for the same
+// picture, but not one with anything moved or missing.
+double apart(const QImage& a, const QImage& b, int block)
 {
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<bool>("transparent");
+    const QSize coarse(std::max(1, a.width() / block), std::max(1, a.height() / block));
+    const QImage ca = onGrey(a).scaled(coarse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage cb = onGrey(b).scaled(coarse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    double sum = 0;
+    for (int y = 0; y < coarse.height(); ++y) {
+        for (int x = 0; x < coarse.width(); ++x) {
+            const QRgb pa = ca.pixel(x, y);
+            const QRgb pb = cb.pixel(x, y);
+            sum += std::abs(qRed(pa) - qRed(pb)) + std::abs(qGreen(pa) - qGreen(pb)) +
+                   std::abs(qBlue(pa) - qBlue(pb));
+        }
+    }
+    return sum / (3.0 * coarse.width() * coarse.height());
+}
 
+// Every picture a window shows, with its size on a common screen and whether
+// it has transparent pixels.
+void addPictureRows()
+{
     // clang-format off
     QTest::newRow("button")           << ":/skin/cmd_grey.png"            << QSize(256, 49)  << false;
     QTest::newRow("button down")      << ":/skin/cmd_grey_down.png"       << QSize(256, 49)  << false;
@@ -116,6 +130,36 @@ void TestResources::pictures_data()
     QTest::newRow("speaker")          << ":/main/speaker_small.png"       << QSize(24, 27)   << true;
     QTest::newRow("hand picture")     << ":/cursor/hand.png"              << QSize(32, 32)   << true;
     // clang-format on
+}
+
+} // namespace
+
+class TestResources : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pictures_data();
+    void pictures();
+    void largeSkins_data();
+    void largeSkins();
+    void largerVersions_data();
+    void largerVersions();
+    void versionForEachRatio_data();
+    void versionForEachRatio();
+    void icons_data();
+    void icons();
+    void logoLeavesTheMakersNameToItsLabel_data();
+    void logoLeavesTheMakersNameToItsLabel();
+    void handCursor();
+};
+
+void TestResources::pictures_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("transparent");
+    addPictureRows();
 }
 
 // Every small picture is a PNG, which Qt reads without an image plugin.
@@ -170,6 +214,115 @@ void TestResources::largeSkins()
     const uchar* stored = resource.data();
     QVERIFY(shown.constBits() > stored && shown.constBits() < stored + resource.size());
     QCOMPARE(shown, QImage(path).convertToFormat(format));
+}
+
+void TestResources::largerVersions_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("transparent");
+    addPictureRows();
+    // The skins' size is the 1x picture's; those shown stretched are made
+    // at the size the window shows them, which the window's test checks.
+    // clang-format off
+    QTest::newRow("dark, stretched")  << ":/skin/dark_big_background.pgm" << QSize()         << false;
+    QTest::newRow("grey")             << ":/skin/grey_big.pgm"            << QSize(852, 583) << false;
+    QTest::newRow("grey, stretched")  << ":/skin/grey_big_panel.pgm"      << QSize()         << false;
+    QTest::newRow("sand, stretched")  << ":/skin/sand_mid_panel.ppm"      << QSize()         << false;
+    // clang-format on
+}
+
+// Each picture comes as PNG at twice and three times its pixels each way,
+// showing the same picture: averaged down, it looks as the 1x one does.
+void TestResources::largerVersions()
+{
+    QFETCH(QString, path);
+    QFETCH(QSize, size);
+    QFETCH(bool, transparent);
+
+    const QImage small(path);
+    QVERIFY2(!small.isNull(), qPrintable(path));
+    if (size.isValid())
+        QCOMPARE(small.size(), size);
+    for (const int scale : {2, 3}) {
+        const QString version = pictureVersion(path, scale);
+        QVERIFY2(resourceBytes(version).startsWith("\x89PNG\r\n\x1A\n"), qPrintable(version));
+        const QImage large(version);
+        QVERIFY2(!large.isNull(), qPrintable(version));
+        QCOMPARE(large.size(), small.size() * scale);
+        QCOMPARE(large.hasAlphaChannel(), transparent);
+        // A grey skin stays one byte a pixel.
+        if (small.format() == QImage::Format_Grayscale8)
+            QCOMPARE(large.format(), QImage::Format_Grayscale8);
+
+        // Compared by blocks of four 1x pixels each way, on average. The
+        // opaque pictures are drawn alike at every size; a transparent one's
+        // edge is cut at its own pixels, and the 1x Slovak flag is set pixel
+        // by pixel where the larger ones are drawn as shapes.
+        const double tolerance = path.contains(QLatin1String("flag_sk")) ? 12 : transparent ? 6 : 3;
+        const QImage averaged =
+            large.convertToFormat(QImage::Format_ARGB32)
+                .scaled(small.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const double mean = apart(averaged, small, 4);
+        QVERIFY2(mean <= tolerance,
+                 qPrintable(QStringLiteral("%1: apart by %2 on average").arg(version).arg(mean)));
+    }
+}
+
+void TestResources::versionForEachRatio_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("scale");
+
+    for (const char* path :
+         {":/main/logo.png", ":/skin/grey_big.pgm", ":/skin/sand_mid_panel.ppm"}) {
+        // clang-format off
+        QTest::addRow("%s at 1", path)    << QString::fromLatin1(path) << 1.0  << 1;
+        QTest::addRow("%s at 1.25", path) << QString::fromLatin1(path) << 1.25 << 2;
+        QTest::addRow("%s at 1.5", path)  << QString::fromLatin1(path) << 1.5  << 2;
+        QTest::addRow("%s at 2", path)    << QString::fromLatin1(path) << 2.0  << 2;
+        QTest::addRow("%s at 2.5", path)  << QString::fromLatin1(path) << 2.5  << 3;
+        QTest::addRow("%s at 3", path)    << QString::fromLatin1(path) << 3.0  << 3;
+        QTest::addRow("%s at 4", path)    << QString::fromLatin1(path) << 4.0  << 3;
+        // clang-format on
+    }
+}
+
+// The picture for a pixel ratio covers the 1x picture's place, with at least
+// as many pixels as the place has (up to the largest version), and is the
+// version itself at a whole ratio. At 1 it is the 1x picture, and a skin
+// is still shown where it lies in the program.
+void TestResources::versionForEachRatio()
+{
+    QFETCH(QString, path);
+    QFETCH(qreal, ratio);
+    QFETCH(int, scale);
+
+    QCOMPARE(pictureScale(ratio), scale);
+    const QImage small(path);
+    const QPixmap picture = resourcePicture(path, ratio);
+    QVERIFY(!picture.isNull());
+    const qreal shownRatio = std::min(ratio, qreal(3));
+    QCOMPARE(picture.devicePixelRatio(), shownRatio);
+    const QSizeF place = picture.deviceIndependentSize();
+    QVERIFY(qAbs(place.width() - small.width()) < 1 && qAbs(place.height() - small.height()) < 1);
+    QVERIFY(picture.width() >= qFloor(small.width() * shownRatio));
+    QVERIFY(picture.height() >= qFloor(small.height() * shownRatio));
+
+    const QImage shown = picture.toImage();
+    if (path.endsWith(QLatin1String(".pgm")))
+        QCOMPARE(shown.format(), QImage::Format_Grayscale8);
+    if (ratio == scale) {
+        const QImage version(pictureVersion(path, scale));
+        QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32),
+                 version.convertToFormat(QImage::Format_ARGB32));
+    }
+    if (scale == 1 && !path.endsWith(QLatin1String(".png"))) {
+        const QResource resource(path);
+        QVERIFY(shown.constBits() > resource.data() &&
+                shown.constBits() < resource.data() + resource.size());
+    }
 }
 
 void TestResources::icons_data()
@@ -240,9 +393,17 @@ void TestResources::handCursor()
     }
 
     // The fingertip sits on the hot spot: its pixel is drawn and the one
-    // above it is clear, so a click lands where the finger points.
-    QCOMPARE(qAlpha(fromPng.pixel(hotSpot)), 255);
-    QCOMPARE(qAlpha(fromPng.pixel(hotSpot - QPoint(0, 1))), 0);
+    // above it is clear, so a click lands where the finger points; in the
+    // larger pictures too, at the same place.
+    for (const int scale : {1, 2, 3}) {
+        const QImage picture = QImage(pictureVersion(QStringLiteral(":/cursor/hand.png"), scale))
+                                   .convertToFormat(QImage::Format_ARGB32);
+        const QPoint spot = handCursorHotSpot(scale);
+        QCOMPARE(QPoint(spot.x() / scale, spot.y() / scale), hotSpot); // within its pixel
+        QCOMPARE(spot.y() % scale, 0);                                 // at the top
+        QVERIFY2(qAlpha(picture.pixel(spot)) >= 224, qPrintable(QString::number(scale)));
+        QCOMPARE(qAlpha(picture.pixel(spot - QPoint(0, 1))), 0);
+    }
 }
 
 void TestResources::logoLeavesTheMakersNameToItsLabel_data()

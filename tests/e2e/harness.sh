@@ -10,15 +10,28 @@
 # The characters that have recordings.
 HARNESS_CHARS=(A B C D E F G H I J K L M N O P Q R S T U V W X Y Z 0 1 2 3 4 5 6 7 8 9)
 
+# A whole number of screen pixels for each of the layout's, as a screen that
+# scales the windows gives (QT_SCALE_FACTOR); the program, the screen, the
+# windows' sizes and the clicks all follow it.
+HARNESS_SCALE=${HARNESS_SCALE:-1}
+[[ $HARNESS_SCALE =~ ^[1-9]$ ]] || {
+    echo "HARNESS_SCALE must be a whole number from 1 to 9" >&2
+    exit 2
+}
+
 # The main window's client area in pixels (11820 x 8325 twips at 15 twips a
 # pixel); it tells the main window from the splash.
-HARNESS_MAIN_WIDTH=788
-HARNESS_MAIN_HEIGHT=555
+HARNESS_MAIN_WIDTH=$((788 * HARNESS_SCALE))
+HARNESS_MAIN_HEIGHT=$((555 * HARNESS_SCALE))
 
 # The Options window's client area in pixels (5655 x 4830 twips); no other
 # window of the program has this size.
-HARNESS_OPTIONS_WIDTH=377
-HARNESS_OPTIONS_HEIGHT=322
+HARNESS_OPTIONS_WIDTH=$((377 * HARNESS_SCALE))
+HARNESS_OPTIONS_HEIGHT=$((322 * HARNESS_SCALE))
+
+# The splash window's size in pixels.
+HARNESS_SPLASH_WIDTH=$((302 * HARNESS_SCALE))
+HARNESS_SPLASH_HEIGHT=$((145 * HARNESS_SCALE))
 
 # Containers of the layout: their left and top in twips within the window.
 HARNESS_WINDOW_ORIGIN="0 0"
@@ -163,7 +176,8 @@ harness_start_xvfb() {
     : >"$displayfile"
     # -noreset: a server that resets when its last client leaves (an xdotool
     # query) can refuse the program that connects at that moment.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset "${auth[@]}" \
+    Xvfb -displayfd 3 -screen 0 "$((1024 * HARNESS_SCALE))x$((768 * HARNESS_SCALE))x24" \
+        -nolisten tcp -noreset "${auth[@]}" \
         3>"$displayfile" 2>"$HARNESS_DIR/xvfb.log" &
     HARNESS_XVFB_PID=$!
     harness_wait 15 grep -q . "$displayfile" || harness_fail "Xvfb did not start"
@@ -177,7 +191,10 @@ harness_start_xvfb() {
 harness_start_program() {
     local binary=$1
     [[ -x $binary ]] || harness_fail "no program at $binary"
-    (cd "$HARNESS_WORK" && QT_QPA_PLATFORM=xcb exec "$binary") >"$HARNESS_DIR/program.log" 2>&1 &
+    local scale=()
+    ((HARNESS_SCALE == 1)) || scale=(QT_SCALE_FACTOR="$HARNESS_SCALE")
+    (cd "$HARNESS_WORK" && exec env QT_QPA_PLATFORM=xcb "${scale[@]}" "$binary") \
+        >"$HARNESS_DIR/program.log" 2>&1 &
     HARNESS_PROGRAM_PID=$!
 }
 
@@ -231,8 +248,8 @@ harness_click() {
 # window of the program, such as a dialog.
 harness_click_in() {
     local window=$1 origin_x=${2% *} origin_y=${2#* }
-    local x=$(((origin_x + $3 + $5 / 2) / 15))
-    local y=$(((origin_y + $4 + $6 / 2) / 15))
+    local x=$(((origin_x + $3 + $5 / 2) * HARNESS_SCALE / 15))
+    local y=$(((origin_y + $4 + $6 / 2) * HARNESS_SCALE / 15))
     timeout 10 xdotool mousemove --window "$window" "$x" "$y" click 1 ||
         harness_fail "click at $x,$y in window $window failed"
 }
