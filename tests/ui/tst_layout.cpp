@@ -14,6 +14,8 @@
 #include <QStyle>
 #include <QtTest>
 
+#include <vector>
+
 #include "support/WindowFixture.h"
 
 Q_DECLARE_METATYPE(Language)
@@ -452,34 +454,42 @@ void LayoutTest::focusMarkKeepsClearOfTheCaption()
         QVERIFY2(button->hasFocus(), qPrintable(name));
         const QImage focused = button->grab().toImage();
 
-        QList<QPoint> ink;
+        // Ink of the caption as a mask; the mark's pixels, listed.
+        std::vector<bool> ink(std::size_t(plain.width() * plain.height()), false);
         QList<QPoint> mark;
+        bool anyInk = false;
         for (int y = 0; y < plain.height(); ++y) {
             for (int x = 0; x < plain.width(); ++x) {
                 if (plain.pixel(x, y) != uncaptioned.pixel(x, y))
-                    ink << QPoint(x, y);
+                    anyInk = ink[std::size_t(y * plain.width() + x)] = true;
                 if (plain.pixel(x, y) != focused.pixel(x, y))
                     mark << QPoint(x, y);
             }
         }
-        QVERIFY2(!ink.isEmpty() && !mark.isEmpty(), qPrintable(name));
+        QVERIFY2(anyInk && !mark.isEmpty(), qPrintable(name));
         // A caption that itself comes within three pixels of the edge, as the
         // háček of "Č" on the mode buttons does, leaves no room for two
         // pixels of dots and a clear one; there the mark may stand right next
-        // to it but never on it.
+        // to it but never on it. Only the ink around a dot can be too near.
         const QRect roomy = button->rect().adjusted(3, 3, -3, -3);
         for (const QPoint& dot : mark) {
-            for (const QPoint& letter : ink) {
-                const int apart =
-                    std::max(std::abs(dot.x() - letter.x()), std::abs(dot.y() - letter.y()));
-                QVERIFY2(apart >= (roomy.contains(letter) ? 2 : 1),
-                         qPrintable(QStringLiteral("%1 \"%2\": the mark at (%3, %4) is too near "
-                                                   "the caption at (%5, %6)")
-                                        .arg(name, caption)
-                                        .arg(dot.x())
-                                        .arg(dot.y())
-                                        .arg(letter.x())
-                                        .arg(letter.y())));
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const QPoint letter = dot + QPoint(dx, dy);
+                    if (!plain.rect().contains(letter) ||
+                        !ink[std::size_t(letter.y() * plain.width() + letter.x())])
+                        continue;
+                    const int apart = std::max(std::abs(dx), std::abs(dy));
+                    if (apart >= (roomy.contains(letter) ? 2 : 1))
+                        continue;
+                    QFAIL(qPrintable(QStringLiteral("%1 \"%2\": the mark at (%3, %4) is too near "
+                                                    "the caption at (%5, %6)")
+                                         .arg(name, caption)
+                                         .arg(dot.x())
+                                         .arg(dot.y())
+                                         .arg(letter.x())
+                                         .arg(letter.y())));
+                }
             }
         }
         button->clearFocus();
