@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include "app/HeldKeyGuard.h"
 #include "app/Holder.h"
 #include "app/OptionsWindow.h"
 #include "app/ScreenView.h"
@@ -96,7 +97,11 @@ void MainWindow::connectNavigation()
     connect(m_c.exitButton, &QAbstractButton::clicked, this, &MainWindow::onExitClicked);
     connect(m_c.exitHotSpot, &ClickLabel::clicked, this, &MainWindow::onExitClicked);
     // Esc anywhere in the window presses the Exit button, once for each press:
-    // a held Esc must not go on through the menu and end the program.
+    // a held Esc must not go on through the menu and end the program. The
+    // shortcut leaves out the repeats that Qt marks as such; the guard drops
+    // also those that Qt takes for new presses on a busy machine, in the
+    // Options window as well.
+    QApplication::instance()->installEventFilter(new HeldKeyGuard(Qt::Key_Escape, this));
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
     escape->setAutoRepeat(false);
