@@ -65,6 +65,7 @@ MainWindow::MainWindow(Holder& holder, SoundPlayer& player, engine::RandomSource
         applyLanguage();
     m_c.gradeLabel->hide();
     m_c.gradeCaption->hide();
+    m_view->describeGradeArea();
     showPractising();
 
     centreOnScreen(this);
@@ -159,6 +160,7 @@ void MainWindow::applyLanguage()
     m_c.loudspeaker->setToolTip(texts::playAgainTip.in(l));
     m_c.loudspeaker->setAccessibleName(texts::playAgain.in(l));
     m_c.answerBox->setAccessibleName(texts::answerBox.in(l));
+    m_view->describeGradeArea();
 
     // The Options window and the way to it follow the same language.
     setCaption(m_c.optionsButton, texts::optionsButton.in(l));

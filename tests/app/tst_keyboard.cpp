@@ -38,6 +38,8 @@ private slots:
     void replayKeysPlayNothingUnderTheMenu();
     void controlsHaveSpokenNames_data();
     void controlsHaveSpokenNames();
+    void gradeAreaExplainsItsScale_data();
+    void gradeAreaExplainsItsScale();
 
 private:
     void make(Language language = Language::English);
@@ -444,6 +446,48 @@ void KeyboardTest::controlsHaveSpokenNames()
     QCOMPARE(spokenName(widget), name);
     if (control.startsWith(QLatin1String("practiceBackground")) || control == "czechFlag")
         QCOMPARE(widget->toolTip(), control == "loudspeaker" ? name + " (F5)" : name);
+}
+
+void KeyboardTest::gradeAreaExplainsItsScale_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("scale");
+    QTest::newRow("English, grade")
+        << Language::English << "listeningButton"
+        << "Your grade, as at school: 1 is the best, 5 the worst; + is a little better, − a "
+           "little worse, and 1* is the very best.";
+    QTest::newRow("Czech, grade") << Language::Czech << "readingButton"
+                                  << "Známka jako ve škole: 1 je nejlepší, 5 nejhorší; + je o "
+                                     "něco lepší, − o něco horší a 1* je úplně nejlepší.";
+    QTest::newRow("Slovak, grade") << Language::Slovak << "listeningButton"
+                                   << "Známka ako v škole: 1 je najlepšia, 5 najhoršia; + je o "
+                                      "niečo lepšia, − o niečo horšia a 1* je úplne najlepšia.";
+    QTest::newRow("English, level")
+        << Language::English << "groupsButton"
+        << "Your level, from 3 to 10: five groups typed without a mistake take you a level up.";
+    QTest::newRow("Czech, level")
+        << Language::Czech << "groupsButton"
+        << "Vaše úroveň, od 3 do 10: pět skupin napsaných bez chyby vás posune o úroveň výš.";
+}
+
+// The grade is a number on a scale that not every learner knows: its tooltip
+// and what a screen reader says of it explain the scale, or the level's.
+void KeyboardTest::gradeAreaExplainsItsScale()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, mode);
+    QFETCH(QString, scale);
+    make(language);
+    QTest::mouseClick(modeButton(c(), qPrintable(mode)), Qt::LeftButton);
+    for (QWidget* w :
+         {static_cast<QWidget*>(c().gradeLabel), static_cast<QWidget*>(c().gradeCaption)}) {
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->toolTip(), scale);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(w);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Description), scale);
+    }
 }
 
 QTEST_MAIN(KeyboardTest)
