@@ -64,6 +64,8 @@ inline constexpr Text voiceHeading{"Voice", "Hlas", "Hlas"};
 inline constexpr Text closeButton{"Close", "Zavřít", "Zavrieť"};
 // Leads the menu's line that names the letters of a narrowed set.
 inline constexpr Text practising{"Practising:", "Procvičování:", "Precvičovanie:"};
+// What the line says when no option leaves anything to practise.
+inline constexpr Text nothingSelected{"nothing selected", "nic nevybráno", "nič nevybrané"};
 
 // Texts that the practice modes set when they run.
 inline constexpr Text listeningPrompt{"Listen to the sound and press the right key",
@@ -119,7 +121,14 @@ inline constexpr Text levelScale{
     "Vaše úroveň, od 3 do 10: pět skupin napsaných bez chyby vás posune o úroveň výš.",
     "Vaša úroveň, od 3 do 10: päť skupín napísaných bez chyby vás posunie o úroveň vyššie."};
 
-// The one message the program shows: its plays reach no sound device.
+// The menu's notice when a mode button finds nothing to practise.
+inline constexpr Text nothingToPractise{
+    "Nothing to practise: tick Letters or Numbers, or type letters under Options.",
+    "Není co procvičovat: zaškrtněte Písmena nebo Čísla, nebo zadejte písmena v Možnostech.",
+    "Nie je čo precvičovať: začiarknite Písmená alebo Čísla, alebo zadajte písmená v "
+    "Možnostiach."};
+
+// The notice of the practice screen when the plays reach no sound device.
 inline constexpr Text noSound{
     "No sound: check that speakers or headphones are connected and the sound is on.",
     "Žádný zvuk: zkontrolujte, zda jsou připojeny reproduktory nebo sluchátka a zda je "
