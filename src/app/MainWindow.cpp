@@ -162,7 +162,14 @@ void MainWindow::applyLanguage()
     m_c.answerBox->setAccessibleName(texts::answerBox.in(l));
     m_view->describeGradeArea();
 
+    // Our own credits, and the notices: a notice shown reads on in the new
+    // language.
+    m_c.editionLabel->setText(credits::editionLabel.in(l));
+    m_c.programmingCredit->setText(credits::programming.in(l));
+    m_c.recordingsCredit->setText(credits::recordings.in(l));
+    m_c.noticeCredit->setText(credits::notice.in(l));
     m_c.nothingToPractiseNotice->setText(texts::nothingToPractise.in(l));
+    m_c.noSoundNotice->setText(texts::noSound.in(l));
 
     // The Options window and the way to it follow the same language.
     setCaption(m_c.optionsButton, texts::optionsButton.in(l));

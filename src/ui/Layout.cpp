@@ -121,7 +121,7 @@ void buildWindowControls(QWidget* window, Controls& c)
 
     c.editionLabel = label(window, "editionLabel", twipsRect(8880, 240, 3015, 375),
                            makeFont("Georgia", 15.75, true), Qt::AlignHCenter);
-    c.editionLabel->setText(QString::fromUtf8(credits::edition));
+    c.editionLabel->setText(credits::editionLabel.in(Language::English));
     setTextColor(c.editionLabel, vbColor(0x404040));
 
     c.titleLabel = label(window, "titleLabel", twipsRect(1080, 240, 9375, 1215),
@@ -238,13 +238,13 @@ void buildMenu(QFrame* menu, Controls& c, const std::vector<ModeButton>& modes)
     setTextColor(c.webLink, vbColor(0xFF0000));
     c.noticeCredit =
         label(menu, "noticeCredit", twipsRect(1800, 5160, 5415, 255), creditFont, Qt::AlignHCenter);
-    c.noticeCredit->setText(QString::fromUtf8(credits::notice));
+    c.noticeCredit->setText(credits::notice.in(Language::English));
     c.recordingsCredit = label(menu, "recordingsCredit", twipsRect(1800, 4800, 5415, 255),
                                creditFont, Qt::AlignHCenter);
-    c.recordingsCredit->setText(QString::fromUtf8(credits::recordings));
+    c.recordingsCredit->setText(credits::recordings.in(Language::English));
     c.programmingCredit = label(menu, "programmingCredit", twipsRect(1800, 4440, 5415, 255),
                                 creditFont, Qt::AlignHCenter);
-    c.programmingCredit->setText(QString::fromUtf8(credits::programming));
+    c.programmingCredit->setText(credits::programming.in(Language::English));
 
     c.panelOutline = place(new RectShape(menu), "panelOutline", twipsRect(1800, 480, 5415, 2775));
     c.modePanel = picture(menu, "modePanel", twipsRect(1800, 480, 5415, 2775));
