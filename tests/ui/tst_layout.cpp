@@ -256,8 +256,9 @@ void LayoutTest::captionsFitTheirControls_data()
     QTest::newRow("Slovak") << Language::Slovak << false;
 }
 
-// Each caption of the menu and of the Options window is drawn whole: its text
-// fits the room that its control leaves for it, across and down.
+// Each caption of the menu and of the Options window, and the edition, is
+// drawn whole: its text fits the room that its control leaves for it, across
+// and down.
 void LayoutTest::captionsFitTheirControls()
 {
     QFETCH(Language, language);
@@ -288,6 +289,7 @@ void LayoutTest::captionsFitTheirControls()
                                        c.lettersBox,
                                        c.numbersBox,
                                        c.optionsButton,
+                                       c.editionLabel,
                                        c.programmingCredit,
                                        c.recordingsCredit,
                                        c.noticeCredit,
