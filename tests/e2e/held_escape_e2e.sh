@@ -13,7 +13,6 @@ rounds=${2:-3}
 source "$(dirname "$(realpath "$0")")/harness.sh"
 
 CMD_START=("$HARNESS_FRAME_ORIGIN" 2520 1320 3975 435) # Listening on the menu
-EXIT=("$HARNESS_WINDOW_ORIGIN" 9960 1095 510 300)      # exitButton
 
 BUSY_PIDS=()
 stop_busy_loops() {
@@ -25,16 +24,24 @@ stop_busy_loops() {
     BUSY_PIDS=()
 }
 start_busy_loops() {
-    local i
-    for i in 1 2 3; do
+    local _
+    for _ in 1 2 3; do
         sh -c 'while :; do :; done' &
         BUSY_PIDS+=($!)
     done
 }
 
+# The loops go with everything else the harness started, whatever ends the
+# run; the harness's cleanup still sees how it ended.
+cleanup() {
+    local status=$?
+    stop_busy_loops
+    (exit "$status")
+    harness_cleanup
+}
+
 harness_init
-# The loops go with everything else the harness started, whatever ends the run.
-trap 'stop_busy_loops; harness_cleanup' EXIT
+trap cleanup EXIT
 harness_make_recordings
 harness_redirect_sound
 harness_start_xvfb
