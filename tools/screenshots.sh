@@ -5,8 +5,9 @@
 # then a group of Listening: groups being typed and the group judged; then, in
 # English, a key in Learn spelling and a Reading letter to judge; last, in each
 # language, the Options window with two problem groups chosen and the menu
-# naming the letters that they leave; and a run without any sound device,
-# whose practice screen says so. The English check screen is also saved as the window alone, appstream-check-en.png: the
+# naming the letters that they leave, then the menu's notice when Letters
+# is unticked and a mode button finds nothing to practise; and a run without
+# any sound device, whose practice screen says so. The English check screen is also saved as the window alone, appstream-check-en.png: the
 # screenshot that the software centres show (assets/desktop/).
 # The program hears short synthetic tones instead of the recordings, and its
 # sound goes to files, so no sound card is needed.
@@ -37,6 +38,7 @@ EXIT=("$HARNESS_WINDOW_ORIGIN" 9960 1095 510 300)
 LEARN=("$HARNESS_FRAME_ORIGIN" 2520 720 3975 435)
 READING=("$HARNESS_FRAME_ORIGIN" 2520 2520 3975 435)
 OPTIONS=("$HARNESS_FRAME_ORIGIN" 7335 3360 1335 450)
+LETTERS=("$HARNESS_FRAME_ORIGIN" 1800 3360 300 450) # the box of lettersBox
 declare -A FLAG=(
     [en]="$HARNESS_FRAME_ORIGIN 6240 120 240 150" # englishFlag
     [cs]="$HARNESS_FRAME_ORIGIN 6600 120 225 150" # czechFlag
@@ -167,6 +169,16 @@ for language in cs en sk; do
     shoot "$(printf '%02d' $step)-menu-practising-$language"
     step=$((step + 1))
 done
+
+# Letters unticked leaves nothing to practise: Listening says what to do.
+harness_click "${LETTERS[@]}"
+for language in cs en sk; do
+    click_flag "$language"
+    harness_click "${CMD_START[@]}"
+    shoot "$(printf '%02d' $step)-menu-nothing-$language"
+    step=$((step + 1))
+done
+harness_click "${LETTERS[@]}"
 
 harness_click "${EXIT[@]}"
 harness_wait 5 harness_program_ended || harness_fail "the program did not end after Exit"

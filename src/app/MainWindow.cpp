@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include "app/HeldKeyGuard.h"
 #include "app/Holder.h"
 #include "app/OptionsWindow.h"
 #include "app/ScreenView.h"
@@ -64,6 +65,7 @@ MainWindow::MainWindow(Holder& holder, SoundPlayer& player, engine::RandomSource
         applyLanguage();
     m_c.gradeLabel->hide();
     m_c.gradeCaption->hide();
+    m_view->describeGradeArea();
     showPractising();
 
     centreOnScreen(this);
@@ -96,7 +98,11 @@ void MainWindow::connectNavigation()
     connect(m_c.exitButton, &QAbstractButton::clicked, this, &MainWindow::onExitClicked);
     connect(m_c.exitHotSpot, &ClickLabel::clicked, this, &MainWindow::onExitClicked);
     // Esc anywhere in the window presses the Exit button, once for each press:
-    // a held Esc must not go on through the menu and end the program.
+    // a held Esc must not go on through the menu and end the program. The
+    // shortcut leaves out the repeats that Qt marks as such; the guard drops
+    // also those that Qt takes for new presses on a busy machine, in the
+    // Options window as well.
+    QApplication::instance()->installEventFilter(new HeldKeyGuard(Qt::Key_Escape, this));
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
     escape->setAutoRepeat(false);
@@ -154,6 +160,16 @@ void MainWindow::applyLanguage()
     m_c.loudspeaker->setToolTip(texts::playAgainTip.in(l));
     m_c.loudspeaker->setAccessibleName(texts::playAgain.in(l));
     m_c.answerBox->setAccessibleName(texts::answerBox.in(l));
+    m_view->describeGradeArea();
+
+    // Our own credits, and the notices: a notice shown reads on in the new
+    // language.
+    m_c.editionLabel->setText(credits::editionLabel.in(l));
+    m_c.programmingCredit->setText(credits::programming.in(l));
+    m_c.recordingsCredit->setText(credits::recordings.in(l));
+    m_c.noticeCredit->setText(credits::notice.in(l));
+    m_c.nothingToPractiseNotice->setText(texts::nothingToPractise.in(l));
+    m_c.noSoundNotice->setText(texts::noSound.in(l));
 
     // The Options window and the way to it follow the same language.
     setCaption(m_c.optionsButton, texts::optionsButton.in(l));
@@ -192,9 +208,14 @@ void MainWindow::onNextClicked()
 
 void MainWindow::connectPractice()
 {
+    // A mode button that finds nothing to practise says what to do, on the
+    // menu, until a mode starts or an option changes.
     for (std::size_t i = 0; i < m_c.modeButtons.size(); ++i)
-        connect(m_c.modeButtons[i], &QAbstractButton::clicked, this,
-                [this, i] { m_modes->start(i); });
+        connect(m_c.modeButtons[i], &QAbstractButton::clicked, this, [this, i] {
+            const bool started = m_modes->start(i);
+            m_c.nothingToPractiseNotice->setVisible(!started);
+            showPractising();
+        });
     connect(m_c.loudspeaker, &ClickLabel::clicked, this,
             [this] { m_modes->replay(ReplayControl::Loudspeaker); });
     connect(m_c.repeatButton, &QAbstractButton::clicked, this,
@@ -281,16 +302,27 @@ bool sameItems(std::string a, std::string b)
 void MainWindow::connectPractisingLine()
 {
     // Connected after the reactions of the options, so that the line is
-    // composed from the state they leave.
-    for (QCheckBox* option :
-         {m_c.lettersBox, m_c.numbersBox, m_c.problemLettersBox, m_c.aeiGroupBox, m_c.ghjGroupBox,
-          m_c.csGroupBox, m_c.yvwuqGroupBox, m_c.practiseSelectedBox})
-        connect(option, &QCheckBox::toggled, this, &MainWindow::showPractising);
-    connect(m_c.ownLettersBox, &QLineEdit::textChanged, this, &MainWindow::showPractising);
+    // composed from the state they leave. Any change of an option also takes
+    // away the notice that there was nothing to practise.
+    auto optionChanged = [this] {
+        m_c.nothingToPractiseNotice->hide();
+        showPractising();
+    };
+    for (QAbstractButton* option : std::initializer_list<QAbstractButton*>{
+             m_c.lettersBox, m_c.numbersBox, m_c.problemLettersBox, m_c.aeiGroupBox,
+             m_c.ghjGroupBox, m_c.csGroupBox, m_c.yvwuqGroupBox, m_c.practiseSelectedBox,
+             m_c.randomVoiceOption, m_c.maleVoiceOption, m_c.femaleVoiceOption})
+        connect(option, &QAbstractButton::toggled, this, optionChanged);
+    connect(m_c.ownLettersBox, &QLineEdit::textChanged, this, optionChanged);
 }
 
 void MainWindow::showPractising()
 {
+    // The notice of a start that found nothing stands in the line's place.
+    if (!m_c.nothingToPractiseNotice->isHidden()) {
+        m_c.practisingLine->hide();
+        return;
+    }
     // The engine composes the set as a mode start will, from the options as
     // they stand; the own selection box is left as typed until a start.
     const engine::MenuOptions options = readMenuOptions(m_c);
@@ -299,16 +331,19 @@ void MainWindow::showPractising()
     plain.problemLettersOnly = false;
     plain.ownSelection = false;
     const std::string plainItems = distinctItems(engine::composeSet(plain).practiceSet);
-    if (items.empty() || sameItems(items, plainItems)) {
+    if (!items.empty() && sameItems(items, plainItems)) {
         m_c.practisingLine->hide();
         return;
     }
 
+    const Language language = m_holder.language();
     QStringList names;
     for (char ch : items)
         names << QString(QLatin1Char(ch)).toUpper();
+    if (items.empty())
+        names << texts::nothingSelected.in(language);
     const QString line =
-        texts::practising.in(m_holder.language()) + QLatin1Char(' ') + names.join(QLatin1Char(' '));
+        texts::practising.in(language) + QLatin1Char(' ') + names.join(QLatin1Char(' '));
     // An own selection can name all 36 characters; what does not fit is cut
     // with an ellipsis, and the whole line stays in the tooltip.
     QLabel* label = m_c.practisingLine;

@@ -68,7 +68,7 @@ private:
     void connectPractisingLine();
     // The menu's line that names what a mode start will practise, shown only
     // while the problem groups or the own selection change the set from what
-    // Letters and Numbers alone give.
+    // Letters and Numbers alone give, or when nothing is left to practise.
     void showPractising();
     void connectPractice();
     void selectLanguage(Language language);

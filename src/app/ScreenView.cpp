@@ -152,13 +152,24 @@ void ScreenView::showGradeCaption(const QString& caption)
 {
     m_c.gradeCaption->setText(caption);
     m_c.gradeCaption->show();
+    describeGradeArea();
 }
 
 void ScreenView::showGrade(const QString& grade, std::uint32_t colour)
 {
     m_c.gradeLabel->setText(grade);
-    setTextColor(m_c.gradeLabel, vbColor(colour));
+    setTextColor(m_c.gradeLabel, gradeShade(colour));
     m_c.gradeLabel->show();
+}
+
+void ScreenView::describeGradeArea()
+{
+    const bool level = m_c.gradeCaption->text() == QLatin1String(texts::levelCaption);
+    const QString scale = (level ? texts::levelScale : texts::gradeScale).in(language());
+    for (QLabel* label : {m_c.gradeLabel, m_c.gradeCaption}) {
+        label->setToolTip(scale);
+        label->setAccessibleDescription(scale);
+    }
 }
 
 void ScreenView::showNoGrade()

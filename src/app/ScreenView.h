@@ -45,6 +45,11 @@ public:
     QString typedGroup() const override;
     void clearAnswerBox() override;
 
+    // The grade area's tooltip and accessible description: the scale of the
+    // grade, or of the level while its caption says "Level:", in the
+    // interface language.
+    void describeGradeArea();
+
 private:
     QWidget* widget(ScreenPart part) const;
 

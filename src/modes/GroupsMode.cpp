@@ -1,5 +1,6 @@
 #include "modes/GroupsMode.h"
 
+#include "engine/Grade.h"
 #include "modes/ModeClock.h"
 #include "modes/ModeContext.h"
 #include "modes/PracticeScreen.h"
@@ -18,18 +19,19 @@ namespace
 constexpr int kFirstLetterDelay = 1;
 constexpr int kLetterInterval = 700;
 
-// The level's colour rises from red at 3 to green at 10, &HBBGGRR.
+// The level's colour rises from red at 3 to green at 10, in the grade's
+// colours.
 quint32 levelColour(int level)
 {
     if (level <= 3)
-        return 0xFF;
+        return engine::kGradeRed;
     if (level <= 5)
-        return 0x80;
+        return engine::kGradeDarkRed;
     if (level <= 7)
-        return 0x4080;
+        return engine::kGradeBrown;
     if (level <= 9)
-        return 0x4000;
-    return 0xFF00;
+        return engine::kGradeDarkGreen;
+    return engine::kGradeGreen;
 }
 
 } // namespace

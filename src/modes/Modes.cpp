@@ -70,15 +70,15 @@ int Modes::runningIndex() const
     return -1;
 }
 
-void Modes::start(std::size_t index)
+bool Modes::start(std::size_t index)
 {
     if (index >= m_modes.size())
-        return;
+        return false;
     Mode* started = m_modes[index].get();
     // A start that finds nothing to practise changes nothing at all: a
     // spelling heard beneath the menu goes on.
     if (!started->start())
-        return;
+        return false;
     m_running = started;
     for (const std::unique_ptr<Mode>& other : m_modes)
         if (other.get() != started)
@@ -92,6 +92,7 @@ void Modes::start(std::size_t index)
         state.nextStep = NextStep::NextItem;
         m_ctx.view.setText(ScreenPart::NextButton, QString::fromLatin1(texts::nextCaption));
     }
+    return true;
 }
 
 void Modes::next()

@@ -29,8 +29,8 @@ public:
     static std::vector<ModeButton> menuButtons();
 
     // A mode's button on the menu. A mode that finds nothing to practise
-    // changes nothing at all.
-    void start(std::size_t index);
+    // changes nothing at all, and the start returns false.
+    bool start(std::size_t index);
 
     // The mode that runs: the one started last, or none before any start.
     Mode* running() const { return m_running; }

@@ -15,3 +15,7 @@ inline QColor vbColor(quint32 bgr)
 enum class SystemColor { ScrollBars, InactiveBorder, WindowBackground, WindowText, ButtonText };
 
 QColor systemColor(SystemColor which);
+
+// The grade's and the level's colours as the grade label shows them, on the
+// dark border of the window.
+QColor gradeShade(quint32 bgr);

@@ -55,6 +55,8 @@ struct Controls {
     ClickLabel* menuBackground = nullptr;
     GraphicalButton* optionsButton = nullptr; // opens the Options window
     QLabel* practisingLine = nullptr;         // names the letters of a narrowed set
+    // What to do when a mode button found nothing to practise.
+    QLabel* nothingToPractiseNotice = nullptr;
 
     // The Options window: built with the main window and kept for the run, so
     // its controls hold their state between openings.

@@ -122,7 +122,7 @@ void buildWindowControls(QWidget* window, Controls& c)
 
     c.editionLabel = label(window, "editionLabel", twipsRect(8880, 240, 3015, 375),
                            makeFont("Georgia", 15.75, true), Qt::AlignHCenter);
-    c.editionLabel->setText(QString::fromUtf8(credits::edition));
+    c.editionLabel->setText(credits::editionLabel.in(Language::English));
     setTextColor(c.editionLabel, vbColor(0x404040));
 
     c.titleLabel = label(window, "titleLabel", twipsRect(1080, 240, 9375, 1215),
@@ -220,23 +220,32 @@ void buildMenu(QFrame* menu, Controls& c, const std::vector<ModeButton>& modes)
     c.practisingLine = label(menu, "practisingLine", twipsRect(240, 3840, 8415, 255),
                              makeFont("Georgia", 8.25, true), Qt::AlignHCenter);
     c.practisingLine->setWordWrap(false);
+    // In the line's place, with room for a second line: what to do when a
+    // mode button found nothing to practise. It stands for the line while
+    // shown, in the dark red of the practice screen's notice.
+    c.nothingToPractiseNotice =
+        label(menu, "nothingToPractiseNotice", twipsRect(240, 3840, 8415, 480),
+              makeFont("Arial", 9.75, true), Qt::AlignHCenter);
+    c.nothingToPractiseNotice->setText(texts::nothingToPractise.in(Language::English));
+    setTextColor(c.nothingToPractiseNotice, vbColor(0x80));
 
     // The credits span the panel above them, about the same centre as their
     // design places (2160, 4695 wide), so that the recordings' credit, which
-    // names both voices, stays on one line.
-    c.webLink = label(menu, "webLink", twipsRect(1800, 5280, 5415, 255),
+    // names both voices, stays on one line. They stand 240 twips lower than
+    // the line above would need, to leave the notice its second line.
+    c.webLink = label(menu, "webLink", twipsRect(1800, 5520, 5415, 255),
                       makeFont("Georgia", 8.25, false, true), Qt::AlignHCenter);
     c.webLink->setText(QString::fromUtf8(credits::webHost));
     setTextColor(c.webLink, vbColor(0xFF0000));
     c.noticeCredit =
-        label(menu, "noticeCredit", twipsRect(1800, 4920, 5415, 255), creditFont, Qt::AlignHCenter);
-    c.noticeCredit->setText(QString::fromUtf8(credits::notice));
-    c.recordingsCredit = label(menu, "recordingsCredit", twipsRect(1800, 4560, 5415, 255),
+        label(menu, "noticeCredit", twipsRect(1800, 5160, 5415, 255), creditFont, Qt::AlignHCenter);
+    c.noticeCredit->setText(credits::notice.in(Language::English));
+    c.recordingsCredit = label(menu, "recordingsCredit", twipsRect(1800, 4800, 5415, 255),
                                creditFont, Qt::AlignHCenter);
-    c.recordingsCredit->setText(QString::fromUtf8(credits::recordings));
-    c.programmingCredit = label(menu, "programmingCredit", twipsRect(1800, 4200, 5415, 255),
+    c.recordingsCredit->setText(credits::recordings.in(Language::English));
+    c.programmingCredit = label(menu, "programmingCredit", twipsRect(1800, 4440, 5415, 255),
                                 creditFont, Qt::AlignHCenter);
-    c.programmingCredit->setText(QString::fromUtf8(credits::programming));
+    c.programmingCredit->setText(credits::programming.in(Language::English));
 
     c.panelOutline = place(new RectShape(menu), "panelOutline", twipsRect(1800, 480, 5415, 2775));
     c.modePanel = picture(menu, "modePanel", twipsRect(1800, 480, 5415, 2775));
@@ -246,10 +255,10 @@ void buildMenu(QFrame* menu, Controls& c, const std::vector<ModeButton>& modes)
     topFirst.insert(topFirst.end(), c.modeButtons.begin(), c.modeButtons.end());
     topFirst.insert(topFirst.end(),
                     {c.optionsButton, c.englishFlag, c.slovakFlag, c.czechFlag, c.practisingLine,
-                     c.webLink, c.noticeCredit, c.recordingsCredit, c.programmingCredit,
-                     c.panelOutline, c.modePanel, c.menuBackground});
+                     c.nothingToPractiseNotice, c.webLink, c.noticeCredit, c.recordingsCredit,
+                     c.programmingCredit, c.panelOutline, c.modePanel, c.menuBackground});
     stackTopFirst(topFirst);
-    hideAtStart({c.practisingLine});
+    hideAtStart({c.practisingLine, c.nothingToPractiseNotice});
 }
 
 void buildPractice(QFrame* practice, Controls& c)

@@ -64,6 +64,8 @@ inline constexpr Text voiceHeading{"Voice", "Hlas", "Hlas"};
 inline constexpr Text closeButton{"Close", "Zavřít", "Zavrieť"};
 // Leads the menu's line that names the letters of a narrowed set.
 inline constexpr Text practising{"Practising:", "Procvičování:", "Precvičovanie:"};
+// What the line says when no option leaves anything to practise.
+inline constexpr Text nothingSelected{"nothing selected", "nic nevybráno", "nič nevybrané"};
 
 // Texts that the practice modes set when they run.
 inline constexpr Text listeningPrompt{"Listen to the sound and press the right key",
@@ -105,7 +107,28 @@ inline constexpr Text slotCorrection{"correct answer %1", "správná odpověď %
 inline constexpr Text slotWaiting{"waiting for your answer", "čeká na vaši odpověď",
                                   "čaká na vašu odpoveď"};
 
-// The one message the program shows: its plays reach no sound device.
+// What the grade area's number means, for its tooltip and for a screen
+// reader: the grade of the Czech schools, or the level of groups.
+inline constexpr Text gradeScale{
+    "Your grade, as at school: 1 is the best, 5 the worst; + is a little better, − a little "
+    "worse, and 1* is the very best.",
+    "Známka jako ve škole: 1 je nejlepší, 5 nejhorší; + je o něco lepší, − o něco horší a 1* "
+    "je úplně nejlepší.",
+    "Známka ako v škole: 1 je najlepšia, 5 najhoršia; + je o niečo lepšia, − o niečo horšia a "
+    "1* je úplne najlepšia."};
+inline constexpr Text levelScale{
+    "Your level, from 3 to 10: five groups typed without a mistake take you a level up.",
+    "Vaše úroveň, od 3 do 10: pět skupin napsaných bez chyby vás posune o úroveň výš.",
+    "Vaša úroveň, od 3 do 10: päť skupín napísaných bez chyby vás posunie o úroveň vyššie."};
+
+// The menu's notice when a mode button finds nothing to practise.
+inline constexpr Text nothingToPractise{
+    "Nothing to practise: tick Letters or Numbers, or type letters under Options.",
+    "Není co procvičovat: zaškrtněte Písmena nebo Čísla, nebo zadejte písmena v Možnostech.",
+    "Nie je čo precvičovať: začiarknite Písmená alebo Čísla, alebo zadajte písmená v "
+    "Možnostiach."};
+
+// The notice of the practice screen when the plays reach no sound device.
 inline constexpr Text noSound{
     "No sound: check that speakers or headphones are connected and the sound is on.",
     "Žádný zvuk: zkontrolujte, zda jsou připojeny reproduktory nebo sluchátka a zda je "

@@ -12,6 +12,7 @@
 #include "support/WindowFixture.h"
 
 #include <QAccessible>
+#include <QDialog>
 #include <QFrame>
 #include <QLineEdit>
 #include <QtTest>
@@ -24,6 +25,9 @@ private slots:
 
     void heldEscDoesNothingAndOnePressActs_data();
     void heldEscDoesNothingAndOnePressActs();
+    void heldEscActsOnceWhateverQtMarks_data();
+    void heldEscActsOnceWhateverQtMarks();
+    void heldEscClosesOnlyTheOptionsWindow();
     void enterNeverPressesExit_data();
     void enterNeverPressesExit();
     void tabOnTheMenuReachesOnlyWhatIsSeen();
@@ -34,6 +38,8 @@ private slots:
     void replayKeysPlayNothingUnderTheMenu();
     void controlsHaveSpokenNames_data();
     void controlsHaveSpokenNames();
+    void gradeAreaExplainsItsScale_data();
+    void gradeAreaExplainsItsScale();
 
 private:
     void make(Language language = Language::English);
@@ -66,6 +72,33 @@ private:
                                 &release);
     }
     void keyText(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+    // Esc as the X server sends it, with its time in milliseconds, and as Qt
+    // hands it on: a press first offered to the shortcuts, then to the focus.
+    // `marked`: Qt found the repeat's press queued behind its release.
+    static void timedEsc(QEvent::Type type, quint64 time, bool marked)
+    {
+        QWidget* to = QApplication::focusWidget() ? QApplication::focusWidget()
+                                                  : QApplication::activeWindow();
+        QVERIFY(to);
+        const QString text(QChar(0x1b));
+        if (type == QEvent::KeyPress &&
+            qt_sendShortcutOverrideEvent(to, time, Qt::Key_Escape, Qt::NoModifier, text, marked))
+            return;
+        QKeyEvent event(type, Qt::Key_Escape, Qt::NoModifier, text, marked);
+        event.setTimestamp(time);
+        QApplication::sendEvent(to, &event);
+    }
+    // Esc held from `down` to `up`: the first press, then a release and a
+    // press every 40 ms `gap` milliseconds apart, then the last release.
+    static void holdEsc(quint64 down, quint64 up, quint64 gap, bool marked)
+    {
+        timedEsc(QEvent::KeyPress, down, false);
+        for (quint64 t = down + 500; t + gap < up; t += 40) {
+            timedEsc(QEvent::KeyRelease, t, marked);
+            timedEsc(QEvent::KeyPress, t + gap, marked);
+        }
+        timedEsc(QEvent::KeyRelease, up, false);
+    }
     static QString spokenName(QWidget* w)
     {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(w);
@@ -102,6 +135,60 @@ void KeyboardTest::heldEscDoesNothingAndOnePressActs()
     const bool acted = !autoRepeat;
     QCOMPARE(m_f->programEnds, onMenu && acted ? 1 : 0);
     QCOMPARE(c().menuFrame->isVisible(), onMenu || acted);
+}
+
+void KeyboardTest::heldEscActsOnceWhateverQtMarks_data()
+{
+    QTest::addColumn<quint64>("gap"); // from a repeat's release to its press, ms
+    QTest::addColumn<bool>("marked"); // Qt marked the repeats
+    QTest::addColumn<bool>("again");  // a second press, 60 ms after the release
+    QTest::newRow("repeats marked, as on an idle machine") << quint64(0) << true << false;
+    QTest::newRow("repeats unmarked, one time, as on a busy one") << quint64(0) << false << false;
+    QTest::newRow("repeats unmarked, 3 ms apart") << quint64(3) << false << false;
+    QTest::newRow("a second press 60 ms after the release") << quint64(0) << false << true;
+}
+
+// Esc held in Listening goes back to the menu once; its repeats, whether Qt
+// marks them or not, never reach Exit on the menu. A second press by the
+// learner, tens of milliseconds after lifting the key, does.
+void KeyboardTest::heldEscActsOnceWhateverQtMarks()
+{
+    QFETCH(quint64, gap);
+    QFETCH(bool, marked);
+    QFETCH(bool, again);
+    make();
+    QTest::mouseClick(modeButton(c(), "listeningButton"), Qt::LeftButton);
+    QVERIFY(!c().menuFrame->isVisible());
+
+    holdEsc(100000, 101500, gap, marked);
+    QVERIFY(c().menuFrame->isVisible());
+    QCOMPARE(m_f->programEnds, 0);
+    if (again) {
+        timedEsc(QEvent::KeyPress, 101560, false);
+        timedEsc(QEvent::KeyRelease, 101640, false);
+        QCOMPARE(m_f->programEnds, 1);
+    }
+}
+
+// Esc held in the Options window closes it; the repeats then reach the main
+// window, where they must not end the program from the menu.
+void KeyboardTest::heldEscClosesOnlyTheOptionsWindow()
+{
+    make();
+    QTest::mouseClick(c().optionsButton, Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([this] { return QApplication::activeWindow() == c().optionsWindow; }));
+    timedEsc(QEvent::KeyPress, 5000, false);
+    QVERIFY(c().optionsWindow->isHidden());
+    // The window manager gives the keyboard back to the main window.
+    m_f->window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_f->window.get()));
+    for (quint64 t = 5500; t < 6500; t += 40) {
+        timedEsc(QEvent::KeyRelease, t, false);
+        timedEsc(QEvent::KeyPress, t, false);
+    }
+    timedEsc(QEvent::KeyRelease, 6500, false);
+    QVERIFY(c().menuFrame->isVisible());
+    QCOMPARE(m_f->programEnds, 0);
 }
 
 void KeyboardTest::enterNeverPressesExit_data()
@@ -359,6 +446,48 @@ void KeyboardTest::controlsHaveSpokenNames()
     QCOMPARE(spokenName(widget), name);
     if (control.startsWith(QLatin1String("practiceBackground")) || control == "czechFlag")
         QCOMPARE(widget->toolTip(), control == "loudspeaker" ? name + " (F5)" : name);
+}
+
+void KeyboardTest::gradeAreaExplainsItsScale_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("scale");
+    QTest::newRow("English, grade")
+        << Language::English << "listeningButton"
+        << "Your grade, as at school: 1 is the best, 5 the worst; + is a little better, − a "
+           "little worse, and 1* is the very best.";
+    QTest::newRow("Czech, grade") << Language::Czech << "readingButton"
+                                  << "Známka jako ve škole: 1 je nejlepší, 5 nejhorší; + je o "
+                                     "něco lepší, − o něco horší a 1* je úplně nejlepší.";
+    QTest::newRow("Slovak, grade") << Language::Slovak << "listeningButton"
+                                   << "Známka ako v škole: 1 je najlepšia, 5 najhoršia; + je o "
+                                      "niečo lepšia, − o niečo horšia a 1* je úplne najlepšia.";
+    QTest::newRow("English, level")
+        << Language::English << "groupsButton"
+        << "Your level, from 3 to 10: five groups typed without a mistake take you a level up.";
+    QTest::newRow("Czech, level")
+        << Language::Czech << "groupsButton"
+        << "Vaše úroveň, od 3 do 10: pět skupin napsaných bez chyby vás posune o úroveň výš.";
+}
+
+// The grade is a number on a scale that not every learner knows: its tooltip
+// and what a screen reader says of it explain the scale, or the level's.
+void KeyboardTest::gradeAreaExplainsItsScale()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, mode);
+    QFETCH(QString, scale);
+    make(language);
+    QTest::mouseClick(modeButton(c(), qPrintable(mode)), Qt::LeftButton);
+    for (QWidget* w :
+         {static_cast<QWidget*>(c().gradeLabel), static_cast<QWidget*>(c().gradeCaption)}) {
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->toolTip(), scale);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(w);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Description), scale);
+    }
 }
 
 QTEST_MAIN(KeyboardTest)

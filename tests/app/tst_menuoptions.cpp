@@ -2,11 +2,13 @@
 // menu: opening and closing the window, the reactions of the options to one
 // another across the two windows (setting a box from the program must react
 // exactly as a click does), what a mode start then practises, the menu's line
-// that names a narrowed set, and the order in which Tab visits the options.
+// that names a narrowed set, the notice when nothing is left to practise, and
+// the order in which Tab visits the options.
 
 #include "ui/Colors.h"
 #include "ui/Widgets.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
@@ -45,6 +47,11 @@ private slots:
     void practisingLineFollowsTheLanguage();
     void practisingLineOfALongSelectionStaysWithinTheMenu();
 
+    void nothingToPractiseSaysWhatToDo_data();
+    void nothingToPractiseSaysWhatToDo();
+    void noticeGoesAtTheNextStartOrChange_data();
+    void noticeGoesAtTheNextStartOrChange();
+
     void accessibleNamesFollowTheLanguage_data();
     void accessibleNamesFollowTheLanguage();
 
@@ -60,6 +67,8 @@ private:
     bool openOptions();
     static bool waitUntilActive(QWidget* window);
     void typeIntoSelection(const QString& typed);
+    // Leaves nothing to practise, by one of the ways a learner gets there.
+    void selectNothing(const QString& how);
 
     std::unique_ptr<WindowFixture> m_f;
 };
@@ -253,13 +262,13 @@ void MenuOptionsTest::optionsChooseWhatIsPractised_data()
     QTest::newRow("numbers") << false << true << unchecked << QString() << digits << digits
                              << QString();
     QTest::newRow("neither") << false << false << unchecked << QString() << QString() << QString()
-                             << QString();
+                             << "Practising: nothing selected";
     QTest::newRow("own selection") << false << false << unchecked << "Hello, 42!"
                                    << "hello42"
                                    << "EHLO24"
                                    << "Practising: H E L O 4 2";
-    QTest::newRow("own selection, nothing typed")
-        << false << false << unchecked << "" << QString() << QString() << QString();
+    QTest::newRow("own selection, nothing typed") << false << false << unchecked << "" << QString()
+                                                  << QString() << "Practising: nothing selected";
     QTest::newRow("groups A-E-I and C-S")
         << true << false << QStringList{"AEI", "CS"} << QString() << "aeics"
         << "ACEIS"
@@ -325,12 +334,14 @@ void MenuOptionsTest::optionsChooseWhatIsPractised()
     for (int i = 1; i <= m_f->s().boxes.itemCount; ++i)
         pool += QString::fromStdString(m_f->s().boxes.letters[i]);
     QCOMPARE(pool, items);
-    // An empty set starts nothing: the menu stays.
+    // An empty set starts nothing: the menu stays, and says what to do in
+    // the place of the line.
     QCOMPARE(c().menuFrame->isVisible(), practiceSet.isEmpty());
+    QCOMPARE(c().nothingToPractiseNotice->isVisible(), practiceSet.isEmpty());
     if (!typed.isEmpty())
         QCOMPARE(c().ownLettersBox->text(), practiceSet);
     // The line stays true after the start has filtered the own selection.
-    QCOMPARE(c().practisingLine->isHidden(), line.isEmpty());
+    QCOMPARE(c().practisingLine->isHidden(), line.isEmpty() || practiceSet.isEmpty());
     if (!line.isEmpty())
         QCOMPARE(c().practisingLine->text(), line);
 }
@@ -358,11 +369,12 @@ void MenuOptionsTest::practisingLineNamesANarrowedSet()
     QVERIFY(!line->isHidden());
     QCOMPARE(line->text(), QStringLiteral("Practising: X Y Z"));
     c().ownLettersBox->clear();
-    QVERIFY(line->isHidden());
+    QCOMPARE(line->text(), QStringLiteral("Practising: nothing selected"));
     QTest::keyClicks(c().ownLettersBox, QStringLiteral("7"));
     QCOMPARE(line->text(), QStringLiteral("Practising: 7"));
     click(c().practiseSelectedBox);
-    QVERIFY(line->isHidden()); // the own selection off leaves neither letters nor numbers
+    // The own selection off leaves neither letters nor numbers.
+    QCOMPARE(line->text(), QStringLiteral("Practising: nothing selected"));
 
     // Letters back on the menu, with no group checked: the whole alphabet.
     click(c().closeButton);
@@ -448,6 +460,134 @@ void MenuOptionsTest::practisingLineOfALongSelectionStaysWithinTheMenu()
     QVERIFY(line->toolTip().startsWith(QStringLiteral("Practising: A B C")));
     QVERIFY(line->toolTip().endsWith(QStringLiteral("X Y Z 0 1 2 3 4 5 6 7 8 9")));
     QVERIFY(QFontMetrics(line->font()).horizontalAdvance(line->text()) <= line->width());
+}
+
+void MenuOptionsTest::selectNothing(const QString& how)
+{
+    if (how == "untick Letters") {
+        click(c().lettersBox);
+        return;
+    }
+    // The own selection box taking the focus turns the own selection on,
+    // which unticks Letters and Numbers, and the box is empty.
+    QVERIFY(openOptions());
+    if (how == "click into the own letters") {
+        click(c().ownLettersBox);
+    } else {
+        QTest::keyClick(c().problemLettersBox, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), c().practiseSelectedBox);
+        QTest::keyClick(c().practiseSelectedBox, Qt::Key_Tab);
+    }
+    QCOMPARE(QApplication::focusWidget(), c().ownLettersBox);
+    QVERIFY(c().practiseSelectedBox->isChecked());
+    QTest::keyClick(c().ownLettersBox, Qt::Key_Escape);
+    QVERIFY(c().optionsWindow->isHidden());
+}
+
+void MenuOptionsTest::nothingToPractiseSaysWhatToDo_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("starts");
+    for (const char* how :
+         {"click into the own letters", "Tab into the own letters", "untick Letters"})
+        for (const char* mode :
+             {"listeningButton", "groupsButton", "readingButton", "learnSpellingButton"})
+            QTest::addRow("%s, %s", how, mode)
+                << how << mode << (QByteArray(mode) == "learnSpellingButton");
+}
+
+// With nothing to practise a mode button no longer does nothing in silence:
+// the menu says what to do. Learn spelling asks nothing of a set, so it
+// starts as ever and every key plays.
+void MenuOptionsTest::nothingToPractiseSaysWhatToDo()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, mode);
+    QFETCH(bool, starts);
+    QLabel* notice = c().nothingToPractiseNotice;
+    QLabel* line = c().practisingLine;
+    QVERIFY(notice->isHidden());
+
+    selectNothing(how);
+    QVERIFY(!c().lettersBox->isChecked() && !c().numbersBox->isChecked());
+    QVERIFY(line->isVisible());
+    QCOMPARE(line->text(), QStringLiteral("Practising: nothing selected"));
+    QCOMPARE(line->accessibleName(), line->text());
+
+    click(modeButton(c(), qPrintable(mode)));
+    QVERIFY(m_f->settle());
+    if (starts) {
+        QVERIFY(!c().menuFrame->isVisible());
+        QVERIFY(notice->isHidden());
+        QCOMPARE(c().prompt->text(), texts::learnPrompt.in(Language::English));
+        QTest::keyClick(m_f->window.get(), Qt::Key_K, Qt::NoModifier);
+        QVERIFY(m_f->settle());
+        QVERIFY2(m_f->lastPlayed().endsWith(QLatin1String("k.wav"), Qt::CaseInsensitive),
+                 qPrintable(m_f->lastPlayed()));
+        return;
+    }
+    // Nothing started, nothing played, and the menu says what to do, in the
+    // place of the line, which it says more than.
+    QVERIFY(c().menuFrame->isVisible());
+    QVERIFY(m_f->player.paths.isEmpty());
+    QCOMPARE(m_f->window->modes().running(), nullptr);
+    QVERIFY(notice->isVisible());
+    QCOMPARE(notice->text(), QStringLiteral("Nothing to practise: tick Letters or Numbers, or "
+                                            "type letters under Options."));
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(notice);
+    QVERIFY(spoken);
+    QCOMPARE(spoken->text(QAccessible::Name), notice->text());
+    QVERIFY(line->isHidden());
+    // Pressed again, it stays.
+    click(modeButton(c(), qPrintable(mode)));
+    QVERIFY(notice->isVisible());
+    QVERIFY(c().menuFrame->isVisible());
+}
+
+void MenuOptionsTest::noticeGoesAtTheNextStartOrChange_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("line"); // what the line then says; empty: hidden
+    QTest::newRow("Letters ticked") << "lettersBox" << QString();
+    QTest::newRow("Numbers ticked") << "numbersBox" << QString();
+    QTest::newRow("a letter typed") << "ownLettersBox"
+                                    << "Practising: K";
+    QTest::newRow("problem letters ticked") << "problemLettersBox"
+                                            << "Practising: nothing selected";
+    QTest::newRow("another voice") << "maleVoiceOption"
+                                   << "Practising: nothing selected";
+    QTest::newRow("Learn spelling started") << "learnSpellingButton"
+                                            << "Practising: nothing selected";
+}
+
+void MenuOptionsTest::noticeGoesAtTheNextStartOrChange()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, line);
+    selectNothing(QStringLiteral("untick Letters"));
+    click(modeButton(c(), "groupsButton"));
+    QVERIFY(c().nothingToPractiseNotice->isVisible());
+
+    if (change == "learnSpellingButton") {
+        click(modeButton(c(), "learnSpellingButton"));
+        QVERIFY(!c().menuFrame->isVisible());
+        QTest::keyClick(m_f->window.get(), Qt::Key_Escape);
+    } else if (change == "lettersBox" || change == "numbersBox") {
+        click(m_f->window->findChild<QWidget*>(change));
+    } else {
+        QVERIFY(openOptions());
+        if (change == "ownLettersBox")
+            typeIntoSelection(QStringLiteral("k"));
+        else
+            click(m_f->window->findChild<QWidget*>(change));
+        click(c().closeButton);
+    }
+    QVERIFY(c().menuFrame->isVisible());
+    QVERIFY(c().nothingToPractiseNotice->isHidden());
+    QCOMPARE(c().practisingLine->isVisible(), !line.isEmpty());
+    if (!line.isEmpty())
+        QCOMPARE(c().practisingLine->text(), line);
 }
 
 void MenuOptionsTest::accessibleNamesFollowTheLanguage_data()

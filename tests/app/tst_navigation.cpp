@@ -1,5 +1,5 @@
 // Moving between the menu and the practice screen, the end of the program, and
-// the three language flags.
+// the three language flags, which our own texts and the notices follow.
 
 #include "ui/Widgets.h"
 
@@ -28,6 +28,8 @@ private slots:
     void flagsSwitchTheStandingTexts_data();
     void flagsSwitchTheStandingTexts();
     void englishBeforeTheLoadKeepsTheDesignTexts();
+    void shownNoticesReadOnInTheNewLanguage_data();
+    void shownNoticesReadOnInTheNewLanguage();
     void noSoundNoticeShowsUntilAPlayReachesADevice_data();
     void noSoundNoticeShowsUntilAPlayReachesADevice();
     void modeStartLeavesTheNoSoundNotice_data();
@@ -179,6 +181,62 @@ void NavigationTest::flagsSwitchTheStandingTexts_data()
     QTest::newRow("Slovak: Learn spelling") << "slovakFlag"
                                             << "learnSpellingButton"
                                             << "Naučte sa hláskovať";
+
+    // Our own texts: the credits, the edition, the Options window.
+    const QString version = QStringLiteral(KORVANTA_VERSION);
+    QTest::newRow("English: programming") << "englishFlag"
+                                          << "programmingCredit"
+                                          << "Programming: the Korvanta developers";
+    QTest::newRow("English: recordings")
+        << "englishFlag"
+        << "recordingsCredit"
+        << "Recordings: Flite speech synthesizer, voices awb and slt";
+    QTest::newRow("English: notice") << "englishFlag"
+                                     << "noticeCredit"
+                                     << "© 2026 the Korvanta developers";
+    QTest::newRow("English: edition") << "englishFlag"
+                                      << "editionLabel"
+                                      << "Edition " + version;
+    QTest::newRow("Czech: programming") << "czechFlag"
+                                        << "programmingCredit"
+                                        << "Programování: vývojáři Korvanty";
+    QTest::newRow("Czech: recordings") << "czechFlag"
+                                       << "recordingsCredit"
+                                       << "Nahrávky: syntéza řeči Flite, hlasy awb a slt";
+    QTest::newRow("Czech: notice") << "czechFlag"
+                                   << "noticeCredit"
+                                   << "© 2026 vývojáři Korvanty";
+    QTest::newRow("Czech: edition") << "czechFlag"
+                                    << "editionLabel"
+                                    << "Vydání " + version;
+    QTest::newRow("Czech: Options") << "czechFlag"
+                                    << "optionsButton"
+                                    << "Možnosti…";
+    QTest::newRow("Czech: voice") << "czechFlag"
+                                  << "voiceHeading"
+                                  << "Hlas";
+    QTest::newRow("Slovak: programming") << "slovakFlag"
+                                         << "programmingCredit"
+                                         << "Programovanie: vývojári Korvanty";
+    QTest::newRow("Slovak: recordings") << "slovakFlag"
+                                        << "recordingsCredit"
+                                        << "Nahrávky: syntéza reči Flite, hlasy awb a slt";
+    QTest::newRow("Slovak: notice") << "slovakFlag"
+                                    << "noticeCredit"
+                                    << "© 2026 vývojári Korvanty";
+    QTest::newRow("Slovak: edition") << "slovakFlag"
+                                     << "editionLabel"
+                                     << "Vydanie " + version;
+    QTest::newRow("Slovak: Close") << "slovakFlag"
+                                   << "closeButton"
+                                   << "Zavrieť";
+    // The design's own captions read the same in every language.
+    QTest::newRow("Czech: Exit") << "czechFlag"
+                                 << "exitButton"
+                                 << "Exit";
+    QTest::newRow("Slovak: OK") << "slovakFlag"
+                                << "okButton"
+                                << "OK";
 }
 
 void NavigationTest::flagsSwitchTheStandingTexts()
@@ -213,6 +271,54 @@ void NavigationTest::englishBeforeTheLoadKeepsTheDesignTexts()
     QCOMPARE(modeButton(c, "groupsButton")->text(), QStringLiteral("Listening: groups"));
     QCOMPARE(c.numbersBox->text(), QStringLiteral("Numbers (0-9)"));
     QCOMPARE(c.nextButton->text(), QStringLiteral("NEXT >>"));
+}
+
+void NavigationTest::shownNoticesReadOnInTheNewLanguage_data()
+{
+    QTest::addColumn<QString>("flag");
+    QTest::addColumn<QString>("nothing");
+    QTest::addColumn<QString>("noSound");
+    QTest::newRow("English") << "englishFlag"
+                             << "Nothing to practise: tick Letters or Numbers, or type letters "
+                                "under Options."
+                             << "No sound: check that speakers or headphones are connected and "
+                                "the sound is on.";
+    QTest::newRow("Czech") << "czechFlag"
+                           << "Není co procvičovat: zaškrtněte Písmena nebo Čísla, nebo zadejte "
+                              "písmena v Možnostech."
+                           << "Žádný zvuk: zkontrolujte, zda jsou připojeny reproduktory nebo "
+                              "sluchátka a zda je zvuk zapnutý.";
+    QTest::newRow("Slovak") << "slovakFlag"
+                            << "Nie je čo precvičovať: začiarknite Písmená alebo Čísla, alebo "
+                               "zadajte písmená v Možnostiach."
+                            << "Žiadny zvuk: skontrolujte, či sú pripojené reproduktory alebo "
+                               "slúchadlá a či je zvuk zapnutý.";
+}
+
+// A flag click changes no option: a notice on the menu stays, and reads on in
+// the new language, as does the practice screen's beneath it.
+void NavigationTest::shownNoticesReadOnInTheNewLanguage()
+{
+    QFETCH(QString, flag);
+    QFETCH(QString, nothing);
+    QFETCH(QString, noSound);
+    const Controls& c = m_f->c();
+    m_f->player.outcome = PlayOutcome::NoDevice;
+    QTest::mouseClick(modeButton(c, "listeningButton"), Qt::LeftButton);
+    QVERIFY(m_f->settle());
+    QTest::mouseClick(c.exitButton, Qt::LeftButton);
+    QTest::mouseClick(c.lettersBox, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(6, c.lettersBox->height() / 2));
+    QTest::mouseClick(modeButton(c, "readingButton"), Qt::LeftButton);
+    QVERIFY(c.nothingToPractiseNotice->isVisible());
+
+    const QString other = flag == "slovakFlag" ? "englishFlag" : "slovakFlag";
+    QTest::mouseClick(m_f->window->findChild<QWidget*>(other), Qt::LeftButton);
+    QTest::mouseClick(m_f->window->findChild<QWidget*>(flag), Qt::LeftButton);
+    QVERIFY(c.nothingToPractiseNotice->isVisible());
+    QCOMPARE(c.nothingToPractiseNotice->text(), nothing);
+    QVERIFY(!c.noSoundNotice->isHidden());
+    QCOMPARE(c.noSoundNotice->text(), noSound);
 }
 
 void NavigationTest::noSoundNoticeShowsUntilAPlayReachesADevice_data()

@@ -1,8 +1,11 @@
 // What the learner sees: the changes of the handler that queued a recording
 // are on screen when it starts to play, and nothing that did not change is
 // painted again for it; the skin pictures, made at the sizes they are shown,
-// look as the full-size pictures stretched by the window used to look.
+// look as the full-size pictures stretched by the window used to look; every
+// grade and level can be read on the dark border it stands on.
 
+#include "app/ScreenView.h"
+#include "engine/Grade.h"
 #include "modes/GroupsMode.h"
 #include "modes/ListeningMode.h"
 #include "ui/Widgets.h"
@@ -13,6 +16,10 @@
 #include <QPaintEvent>
 #include <QScreen>
 #include <QtTest>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace
 {
@@ -89,6 +96,57 @@ QPixmap master(const char* file)
     return QPixmap(QStringLiteral(KORVANTA_SKIN_MASTERS_DIR "/") + QString::fromLatin1(file));
 }
 
+// The relative luminance of a colour, as the Web Content Accessibility
+// Guidelines define it, and the contrast ratio of two colours (1 to 21).
+double luminance(QRgb rgb)
+{
+    auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(rgb)) + 0.7152 * linear(qGreen(rgb)) + 0.0722 * linear(qBlue(rgb));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// How a text colour stands out from the pixels behind it: the worst ratio
+// over every pixel of the box the text stands in, two pixels wider all
+// round (a font of other shapes covers other pixels there), and the mean
+// over the pixels behind the ink itself.
+struct Legibility {
+    double worst = std::numeric_limits<double>::max();
+    double meanBehindInk = 0;
+    qsizetype ink = 0;
+};
+
+Legibility legibility(const QImage& withText, const QImage& without, QRgb text)
+{
+    Legibility l;
+    QRect box;
+    for (int y = 0; y < without.height(); ++y)
+        for (int x = 0; x < without.width(); ++x) {
+            const QRgb behind = without.pixel(x, y);
+            if (withText.pixel(x, y) == behind)
+                continue;
+            box |= QRect(x, y, 1, 1);
+            l.meanBehindInk += contrast(text, behind);
+            ++l.ink;
+        }
+    if (l.ink == 0)
+        return l;
+    l.meanBehindInk /= double(l.ink);
+    box = box.adjusted(-2, -2, 2, 2).intersected(without.rect());
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            l.worst = std::min(l.worst, contrast(text, without.pixel(x, y)));
+    return l;
+}
+
 } // namespace
 
 class ScreenTest : public QObject
@@ -100,6 +158,13 @@ private slots:
     void stretchedPicturesComeAtTheirShownSize();
     void skinLooksAsTheFullSizePicturesStretched_data();
     void skinLooksAsTheFullSizePicturesStretched();
+    void everyGradeReadsOnTheBorder_data();
+    void everyGradeReadsOnTheBorder();
+    void everyLevelReadsOnTheBorder();
+
+private:
+    // Checks the grade label's text as it is now against the border behind it.
+    static void checkReadable(const WindowFixture& f, const QString& what);
 };
 
 void ScreenTest::changesAreOnScreenWhenThePlayStarts_data()
@@ -225,6 +290,81 @@ void ScreenTest::skinLooksAsTheFullSizePicturesStretched()
     QVERIFY2(d.largest <= 1, qPrintable(QStringLiteral("a channel differs by %1").arg(d.largest)));
     QVERIFY2(d.pixels < now.width() * now.height() / 20,
              qPrintable(QStringLiteral("%1 pixels differ").arg(d.pixels)));
+}
+
+// At least 4.5:1 against every pixel of the border where the text stands,
+// the measure for text of any size.
+constexpr double kLeastContrast = 4.5;
+
+void ScreenTest::checkReadable(const WindowFixture& f, const QString& what)
+{
+    QLabel* grade = f.c().gradeLabel;
+    QVERIFY(grade->isVisible());
+    const QRect area(grade->mapTo(grade->window(), QPoint()), grade->size());
+    const QImage withText = asItIsNow(f.window.get()).copy(area);
+    grade->hide();
+    const QImage without = asItIsNow(f.window.get()).copy(area);
+    grade->show();
+
+    const QColor text = grade->palette().color(QPalette::WindowText);
+    const Legibility l = legibility(withText, without, text.rgb());
+    QVERIFY2(l.ink > 100, qPrintable(what + QStringLiteral(": no text drawn")));
+    qInfo("%s \"%s\" in %s: %.2f:1 at the worst pixel around the text, %.2f:1 on "
+          "average behind it",
+          qPrintable(what), qPrintable(grade->text()), qPrintable(text.name()), l.worst,
+          l.meanBehindInk);
+    QVERIFY2(l.worst >= kLeastContrast,
+             qPrintable(QStringLiteral("%1 \"%2\" in %3 reaches only %4:1")
+                            .arg(what, grade->text(), text.name())
+                            .arg(l.worst, 0, 'f', 2)));
+}
+
+void ScreenTest::everyGradeReadsOnTheBorder_data()
+{
+    QTest::addColumn<double>("mean");
+    // A mean just above each threshold: every caption in its colour.
+    for (double mean : {0.5, 1.3, 1.6, 1.8, 2.1, 2.3, 2.6, 2.8, 3.1, 3.3, 3.6, 3.8, 4.5}) {
+        const engine::Grade grade = engine::gradeForMean(mean);
+        QTest::newRow(grade.caption.c_str()) << mean;
+    }
+}
+
+// Each grade as the window shows it, in its colour, beside the menu where it
+// stays after a series.
+void ScreenTest::everyGradeReadsOnTheBorder()
+{
+    QFETCH(double, mean);
+    WindowFixture f;
+    QVERIFY(f.show());
+    Controls controls = f.c();
+    ScreenView view(controls, *f.holder);
+    const engine::Grade grade = engine::gradeForMean(mean);
+    view.showGradeCaption(texts::gradeCaption.in(Language::English));
+    view.showGrade(QString::fromStdString(grade.caption), grade.colour);
+    checkReadable(f, QStringLiteral("grade"));
+}
+
+// Each level of groups as the run reaches it, from 3 to 10.
+void ScreenTest::everyLevelReadsOnTheBorder()
+{
+    WindowFixture f;
+    QVERIFY(f.show());
+    const Controls& c = f.c();
+    QTest::mouseClick(modeButton(c, "groupsButton"), Qt::LeftButton);
+    int checked = 0;
+    QString shown;
+    for (int group = 1; group <= 40; ++group) {
+        if (c.gradeLabel->text() != shown) {
+            shown = c.gradeLabel->text();
+            checkReadable(f, QStringLiteral("level"));
+            ++checked;
+        }
+        c.answerBox->setText(f.mode<GroupsMode>().group());
+        QTest::keyClick(c.answerBox, Qt::Key_Return);
+        if (group < 40)
+            QTest::mouseClick(c.nextButton, Qt::LeftButton);
+    }
+    QCOMPARE(checked, 8);
 }
 
 QTEST_MAIN(ScreenTest)

@@ -10,6 +10,7 @@
 #include "modes/GroupsMode.h"
 #include "modes/ListeningMode.h"
 #include "modes/Modes.h"
+#include "ui/Colors.h"
 #include "ui/Widgets.h"
 
 #include "KeyTyping.h"
@@ -146,7 +147,7 @@ void GroupsTest::startShowsLevelThreeAndSpellsTheFirstGroup()
     QCOMPARE(c().gradeCaption->text(), QStringLiteral("Level:"));
     QVERIFY(!c().gradeCaption->isHidden());
     QCOMPARE(c().gradeLabel->text(), QStringLiteral("3"));
-    QCOMPARE(textColour(c().gradeLabel), kWrongRed);
+    QCOMPARE(textColour(c().gradeLabel), gradeShade(0xFF)); // red, as the border shows it
     QVERIFY(!c().gradeLabel->isHidden());
     QCOMPARE(groups().perfectGroups(), 0);
 
@@ -560,7 +561,7 @@ void GroupsTest::imperfectGroupsDoNotResetTheCount()
     // NEXT raised the level: a group of four at level 4, in &H80.
     QCOMPARE(c().nextButton->text(), QStringLiteral("NEXT >>"));
     QCOMPARE(c().gradeLabel->text(), QStringLiteral("4"));
-    QCOMPARE(textColour(c().gradeLabel), QColor(0x80, 0x00, 0x00));
+    QCOMPARE(textColour(c().gradeLabel), gradeShade(0x80));
     QCOMPARE(group().size(), 4);
     for (int k = 0; k < kAnswerSlots; ++k)
         QCOMPARE(c().answerSlots[k]->isHidden(), k < 4 || k > 7);
@@ -581,11 +582,11 @@ void GroupsTest::levelsClimbToTenThenCongratulationsAndExit()
         int firstSlot;
         QColor colour;
     };
+    // The level's colours, &HBBGGRR, in the shades that read on the border.
     const QMap<int, Level> levels = {
-        {3, {4, QColor(0xFF, 0x00, 0x00)}}, {4, {4, QColor(0x80, 0x00, 0x00)}},
-        {5, {3, QColor(0x80, 0x00, 0x00)}}, {6, {3, QColor(0x80, 0x40, 0x00)}},
-        {7, {2, QColor(0x80, 0x40, 0x00)}}, {8, {2, QColor(0x00, 0x40, 0x00)}},
-        {9, {1, QColor(0x00, 0x40, 0x00)}}, {10, {1, QColor(0x00, 0xFF, 0x00)}},
+        {3, {4, gradeShade(0xFF)}},   {4, {4, gradeShade(0x80)}},    {5, {3, gradeShade(0x80)}},
+        {6, {3, gradeShade(0x4080)}}, {7, {2, gradeShade(0x4080)}},  {8, {2, gradeShade(0x4000)}},
+        {9, {1, gradeShade(0x4000)}}, {10, {1, gradeShade(0xFF00)}},
     };
     for (auto level = levels.cbegin(); level != levels.cend(); ++level) {
         const int n = level.key();

@@ -124,8 +124,9 @@ void ReadingTest::verdictMovesTheLetterAndShowsTheGrade_data()
     QTest::addColumn<int>("box");
     QTest::addColumn<QString>("grade");
     QTest::addColumn<QColor>("colour");
-    QTest::newRow("Correct") << true << 3 << "3" << QColor(0x80, 0x40, 0x00); // &H4080
-    QTest::newRow("Wrong") << false << 2 << "4-" << QColor(0x80, 0x00, 0x00); // &H80
+    // The grade's brown and dark red, in the shades that read on the border.
+    QTest::newRow("Correct") << true << 3 << "3" << gradeShade(0x4080);
+    QTest::newRow("Wrong") << false << 2 << "4-" << gradeShade(0x80);
 }
 
 void ReadingTest::verdictMovesTheLetterAndShowsTheGrade()

@@ -93,10 +93,11 @@ void LayoutTest::controlsStandWhereTheLayoutPutsThem_data()
     row("czechFlag", menu, QRect(6600, 120, 225, 150), true, "", 0, false);
     row("slovakFlag", menu, QRect(6960, 120, 225, 150), true, "", 0, false);
     row("practisingLine", menu, QRect(240, 3840, 8415, 255), false, "Georgia", 8.25, true);
-    row("webLink", menu, QRect(1800, 5280, 5415, 255), true, "Georgia", 8.25, false);
-    row("noticeCredit", menu, QRect(1800, 4920, 5415, 255), true, "Georgia", 8.25, false);
-    row("recordingsCredit", menu, QRect(1800, 4560, 5415, 255), true, "Georgia", 8.25, false);
-    row("programmingCredit", menu, QRect(1800, 4200, 5415, 255), true, "Georgia", 8.25, false);
+    row("nothingToPractiseNotice", menu, QRect(240, 3840, 8415, 480), false, "Arial", 9.75, true);
+    row("webLink", menu, QRect(1800, 5520, 5415, 255), true, "Georgia", 8.25, false);
+    row("noticeCredit", menu, QRect(1800, 5160, 5415, 255), true, "Georgia", 8.25, false);
+    row("recordingsCredit", menu, QRect(1800, 4800, 5415, 255), true, "Georgia", 8.25, false);
+    row("programmingCredit", menu, QRect(1800, 4440, 5415, 255), true, "Georgia", 8.25, false);
     row("panelOutline", menu, QRect(1800, 480, 5415, 2775), true, "", 0, false);
     row("modePanel", menu, QRect(1800, 480, 5415, 2775), true, "", 0, false);
     row("menuBackground", menu, QRect(0, 0, 12780, 8745), true, "", 0, false);
@@ -199,6 +200,8 @@ void LayoutTest::shownControlsDoNotOverlap_data()
     // window with the problem groups: each with all it can show at once.
     QTest::newRow("menu") << "menuFrame" << 15;
     QTest::newRow("Options window") << "optionsWindow" << 12;
+    // The notice of a start that found nothing, which stands in for the line.
+    QTest::newRow("menu with the notice") << "menuFrame" << 15;
 }
 
 // Every control that a container shows can be seen and clicked whole: none
@@ -210,6 +213,11 @@ void LayoutTest::shownControlsDoNotOverlap()
     QFETCH(int, expected);
     const Controls& c = m_f->c();
     c.problemLettersBox->setChecked(true); // shows the groups, and the line on the menu
+    if (QByteArray(QTest::currentDataTag()) == "menu with the notice") {
+        c.practiseSelectedBox->setChecked(true); // nothing left to practise
+        modeButton(c, "listeningButton")->click();
+        QVERIFY(!c.nothingToPractiseNotice->isHidden());
+    }
 
     auto* holder = m_f->window->findChild<QWidget*>(container);
     QVERIFY(holder);
@@ -252,8 +260,9 @@ void LayoutTest::captionsFitTheirControls_data()
     QTest::newRow("Slovak") << Language::Slovak << false;
 }
 
-// Each caption of the menu and of the Options window is drawn whole: its text
-// fits the room that its control leaves for it, across and down.
+// Each caption of the menu and of the Options window, and the edition, is
+// drawn whole: its text fits the room that its control leaves for it, across
+// and down.
 void LayoutTest::captionsFitTheirControls()
 {
     QFETCH(Language, language);
@@ -284,6 +293,7 @@ void LayoutTest::captionsFitTheirControls()
                                        c.lettersBox,
                                        c.numbersBox,
                                        c.optionsButton,
+                                       c.editionLabel,
                                        c.programmingCredit,
                                        c.recordingsCredit,
                                        c.noticeCredit,
@@ -315,6 +325,26 @@ void LayoutTest::captionsFitTheirControls()
                                 .arg(w->objectName())
                                 .arg(metrics.height())
                                 .arg(w->height())));
+    }
+
+    // The notices wrap, and each is read whole within its place.
+    c.practiseSelectedBox->setChecked(true);
+    modeButton(c, "listeningButton")->click();
+    for (QLabel* notice : {c.nothingToPractiseNotice, c.noSoundNotice}) {
+        if (notice == c.noSoundNotice)
+            notice->setText(texts::noSound.in(language));
+        QVERIFY2(notice->wordWrap(), qPrintable(notice->objectName()));
+        const QFontMetrics metrics(notice->font());
+        const QRect place(QPoint(0, 0), notice->size());
+        const QRect needed =
+            metrics.boundingRect(place, Qt::AlignHCenter | Qt::TextWordWrap, notice->text());
+        QVERIFY2(needed.height() <= place.height() && needed.width() <= place.width(),
+                 qPrintable(QStringLiteral("%1: \"%2\" needs %3 × %4 px, has %5 × %6")
+                                .arg(notice->objectName(), notice->text())
+                                .arg(needed.width())
+                                .arg(needed.height())
+                                .arg(place.width())
+                                .arg(place.height())));
     }
 }
 
