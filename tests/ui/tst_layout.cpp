@@ -67,7 +67,8 @@ void LayoutTest::controlsStandWhereTheLayoutPutsThem_data()
     // The window.
     row("exitButton", win, QRect(9960, 1095, 510, 300), true, "Arial", 9.75, true);
     row("menuFrame", win, QRect(1320, 1320, 8895, 5895), true, "", 0, false);
-    row("practiceFrame", win, QRect(1320, 1320, 8895, 5895), true, "", 0, false);
+    // Hidden under the menu, so that nothing of it is reported to a screen reader.
+    row("practiceFrame", win, QRect(1320, 1320, 8895, 5895), false, "", 0, false);
     row("editionLabel", win, QRect(8880, 240, 3015, 375), true, "Georgia", 15.75, true);
     row("titleLabel", win, QRect(1080, 240, 9375, 1215), true, "Georgia", 48, true);
     row("panelPicture", win, QRect(1080, 1080, 9375, 6375), true, "", 0, false);
