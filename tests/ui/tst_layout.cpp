@@ -34,6 +34,8 @@ private slots:
     void readingButtonsStandBelowEveryLetter();
     void gradeCaptionFitsInTheWindow();
     void focusedButtonDrawsAClearMark();
+    void focusedFlatButtonIsRinged_data();
+    void focusedFlatButtonIsRinged();
     void shownControlsDoNotOverlap_data();
     void shownControlsDoNotOverlap();
     void optionsWindowIsFixedInSize();
@@ -403,6 +405,46 @@ void LayoutTest::focusedButtonDrawsAClearMark()
         const int focused = inkOnRing();
         QVERIFY2(focused >= button->width() - unfocused, qPrintable(button->objectName()));
     }
+}
+
+void LayoutTest::focusedFlatButtonIsRinged_data()
+{
+    QTest::addColumn<QString>("control");
+    for (const char* control : {"englishFlag", "czechFlag", "slovakFlag", "webLink", "loudspeaker"})
+        QTest::newRow(control) << control;
+}
+
+// A flag, the web link and the loudspeaker are drawn as their picture or
+// text alone; holding the focus, they are ringed dark outside and light
+// within, around the picture or the text, and not ringed without it.
+void LayoutTest::focusedFlatButtonIsRinged()
+{
+    QFETCH(QString, control);
+    m_f->window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_f->window.get()));
+    if (control == "loudspeaker")
+        QTest::mouseClick(modeButton(m_f->c(), "listeningButton"), Qt::LeftButton);
+    auto* button = m_f->window->findChild<FlatButton*>(control);
+    QVERIFY(button);
+    QVERIFY(button->isVisible());
+    // The ring's corner: the picture's, or where the text starts.
+    auto ringAt = [&](QPoint corner) {
+        const QImage image = button->grab().toImage();
+        return image.pixelColor(corner) == QColor(Qt::black) &&
+               image.pixelColor(corner + QPoint(1, 1)) == QColor(Qt::white) &&
+               image.pixelColor(corner.x() + 8, corner.y()) == QColor(Qt::black) &&
+               image.pixelColor(corner.x(), corner.y() + 4) == QColor(Qt::black);
+    };
+    QPoint corner(0, 0);
+    if (control == "webLink") {
+        const QFontMetrics metrics(button->font());
+        corner.setX((button->width() - metrics.horizontalAdvance(button->text())) / 2 - 3);
+    }
+    button->clearFocus();
+    QVERIFY(!ringAt(corner));
+    button->setFocus(Qt::TabFocusReason);
+    QVERIFY(button->hasFocus());
+    QVERIFY(ringAt(corner));
 }
 
 QTEST_MAIN(LayoutTest)
