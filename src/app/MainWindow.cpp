@@ -104,8 +104,8 @@ MainWindow::MainWindow(Holder& holder, SoundPlayer& player, engine::RandomSource
     m_modes = std::make_unique<Modes>(
         ModeContext{*m_view, m_state, *m_sound, random, voices, m_clock, *m_c.practiceFrame});
     // The router is a child of the window, which owns it from here on.
-    new KeyRouter({this, m_c.repeatButton, m_c.loudspeaker, m_c.exitButton, m_c.answerBox},
-                  *m_view, *m_modes, this);
+    new KeyRouter({this, m_c.repeatButton, m_c.loudspeaker, m_c.exitButton, m_c.answerBox}, *m_view,
+                  *m_modes, this);
     connectNavigation();
     connectMenuOptions();
     connectPractisingLine();

@@ -212,7 +212,7 @@ void FlatButton::paintEvent(QPaintEvent*)
         QRect written;
         painter.setFont(font());
         painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(rect(), m_alignment.toInt(), text(), &written);
+        painter.drawText(rect(), static_cast<int>(m_alignment.toInt()), text(), &written);
         content |= written.adjusted(-3, -1, 3, 1);
     }
     content &= rect();

@@ -135,8 +135,7 @@ void AccessibilityTest::controlsArePressable_data()
     QTest::newRow("Czech flag") << "czechFlag" << button << "Čeština" << true;
     QTest::newRow("Slovak flag") << "slovakFlag" << button << "Slovenčina" << true;
     QTest::newRow("loudspeaker") << "loudspeaker" << button << "Play again" << true;
-    QTest::newRow("web link") << "webLink" << int(QAccessible::Link) << "korvanta.example"
-                              << true;
+    QTest::newRow("web link") << "webLink" << int(QAccessible::Link) << "korvanta.example" << true;
     QTest::newRow("top-right hot spot") << "exitHotSpot" << button << "Exit" << false;
 }
 
@@ -353,10 +352,10 @@ void AccessibilityTest::groupsLevelAndVerdictsAreAnnounced()
     c().answerBox->setText(group.left(2) + QLatin1Char('7'));
     QTest::keyClick(c().answerBox, Qt::Key_Return);
     QCOMPARE(notifications().size(), 2);
-    QCOMPARE(notifications().last(), QStringList({right.arg(group.at(0)), right.arg(group.at(1)),
-                                                  wrong.arg(QStringLiteral("7"), group.at(2)),
-                                                  c().groupsPrompt->text()})
-                                         .join(QStringLiteral(". ")));
+    QCOMPARE(notifications().last(),
+             QStringList({right.arg(group.at(0)), right.arg(group.at(1)),
+                          wrong.arg(QStringLiteral("7"), group.at(2)), c().groupsPrompt->text()})
+                 .join(QStringLiteral(". ")));
     QCOMPARE(g_told.last(), QStringLiteral("notification ") + notifications().last());
 
     // Perfect groups until the level rises: NEXT then announces the new level.

@@ -234,8 +234,8 @@ void KeyboardTest::escLeavesTheFocusOnTheModesButton()
     make();
     const Controls& c = this->c();
     GraphicalButton* start = modeButton(c, qPrintable(button));
-    const int index = int(std::find(c.modeButtons.begin(), c.modeButtons.end(), start) -
-                          c.modeButtons.begin());
+    const int index =
+        int(std::find(c.modeButtons.begin(), c.modeButtons.end(), start) - c.modeButtons.begin());
     if (finished) {
         m_f->finishGroups();
         QTest::mouseClick(c.nextButton, Qt::LeftButton); // "EXIT"
@@ -261,17 +261,16 @@ void KeyboardTest::arrowsMoveAmongTheModeButtons_data()
     QTest::addColumn<QString>("from");
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("to");
-    QTest::newRow("Learn spelling, Down") << "learnSpellingButton" << int(Qt::Key_Down)
-                                          << "listeningButton";
+    QTest::newRow("Learn spelling, Down")
+        << "learnSpellingButton" << int(Qt::Key_Down) << "listeningButton";
     QTest::newRow("Listening, Down") << "listeningButton" << int(Qt::Key_Down) << "groupsButton";
     QTest::newRow("groups, Down") << "groupsButton" << int(Qt::Key_Down) << "readingButton";
-    QTest::newRow("Reading, Down: the last") << "readingButton" << int(Qt::Key_Down)
-                                             << "readingButton";
+    QTest::newRow("Reading, Down: the last")
+        << "readingButton" << int(Qt::Key_Down) << "readingButton";
     QTest::newRow("Reading, Up") << "readingButton" << int(Qt::Key_Up) << "groupsButton";
-    QTest::newRow("Listening, Up") << "listeningButton" << int(Qt::Key_Up)
-                                   << "learnSpellingButton";
-    QTest::newRow("Learn spelling, Up: the first") << "learnSpellingButton" << int(Qt::Key_Up)
-                                                   << "learnSpellingButton";
+    QTest::newRow("Listening, Up") << "listeningButton" << int(Qt::Key_Up) << "learnSpellingButton";
+    QTest::newRow("Learn spelling, Up: the first")
+        << "learnSpellingButton" << int(Qt::Key_Up) << "learnSpellingButton";
 }
 
 // Up and Down move the focus among the mode buttons, as they stand, and start
@@ -303,14 +302,14 @@ void KeyboardTest::flagsArePressedByKeys_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<Language>("before");
     QTest::addColumn<Language>("after");
-    QTest::newRow("English, Space") << "englishFlag" << int(Qt::Key_Space) << Language::Czech
-                                    << Language::English;
-    QTest::newRow("English, Return") << "englishFlag" << int(Qt::Key_Return) << Language::Slovak
-                                     << Language::English;
+    QTest::newRow("English, Space")
+        << "englishFlag" << int(Qt::Key_Space) << Language::Czech << Language::English;
+    QTest::newRow("English, Return")
+        << "englishFlag" << int(Qt::Key_Return) << Language::Slovak << Language::English;
     QTest::newRow("Czech, Enter") << "czechFlag" << int(Qt::Key_Enter) << Language::English
                                   << Language::Czech;
-    QTest::newRow("Slovak, Space") << "slovakFlag" << int(Qt::Key_Space) << Language::Czech
-                                   << Language::Slovak;
+    QTest::newRow("Slovak, Space")
+        << "slovakFlag" << int(Qt::Key_Space) << Language::Czech << Language::Slovak;
 }
 
 // Each flag is reached by Tab and pressed by Space or Enter, as a click
