@@ -70,14 +70,13 @@ ClickLabel* picture(QWidget* parent, const char* name, QRect where, const char* 
     return p;
 }
 
-// A picture that acts when pressed, shown at natural size, with the hand pointer.
+// A picture that acts when pressed, shown at natural size.
 FlatButton* pictureButton(QWidget* parent, const char* name, QRect where,
                           const char* resource = nullptr)
 {
     auto* p = place(new FlatButton(parent), name, where);
     if (resource)
         p->setPicture(resourcePicture(QString::fromLatin1(resource)));
-    p->setCursor(handCursor());
     return p;
 }
 
@@ -151,6 +150,7 @@ void buildWindowControls(QWidget* window, Controls& c)
     // alone reaches it, as the Exit button is there for the keyboard.
     c.exitHotSpot = pictureButton(window, "exitHotSpot", twipsRect(11520, 75, 300, 285));
     c.exitHotSpot->setFocusPolicy(Qt::NoFocus);
+    c.exitHotSpot->setCursor(handCursor());
     c.exitHotSpot->setAccessibleName(QStringLiteral("Exit"));
     c.idleHotSpot = picture(window, "idleHotSpot", twipsRect(11190, 75, 300, 285));
     c.idleHotSpot->setCursor(handCursor());
@@ -326,6 +326,7 @@ void buildPractice(QFrame* practice, Controls& c)
     c.prompt->setText(QStringLiteral("Listen to the sound and press the right key"));
     c.loudspeaker = pictureButton(practice, "loudspeaker", twipsRect(4080, 2400, 750, 615),
                                   ":/main/listen.png");
+    c.loudspeaker->setCursor(handCursor());
     c.loudspeaker->setToolTip(texts::playAgainTip.in(Language::English));
     c.loudspeaker->setAccessibleName(texts::playAgain.in(Language::English));
 

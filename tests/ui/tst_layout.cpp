@@ -36,6 +36,8 @@ private slots:
     void focusedButtonDrawsAClearMark();
     void focusedFlatButtonIsRinged_data();
     void focusedFlatButtonIsRinged();
+    void flatButtonsKeepTheirPointers_data();
+    void flatButtonsKeepTheirPointers();
     void shownControlsDoNotOverlap_data();
     void shownControlsDoNotOverlap();
     void optionsWindowIsFixedInSize();
@@ -445,6 +447,30 @@ void LayoutTest::focusedFlatButtonIsRinged()
     button->setFocus(Qt::TabFocusReason);
     QVERIFY(button->hasFocus());
     QVERIFY(ringAt(corner));
+}
+
+void LayoutTest::flatButtonsKeepTheirPointers_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("hand");
+    QTest::newRow("English flag") << "englishFlag" << false;
+    QTest::newRow("Czech flag") << "czechFlag" << false;
+    QTest::newRow("Slovak flag") << "slovakFlag" << false;
+    QTest::newRow("web link") << "webLink" << false;
+    QTest::newRow("loudspeaker") << "loudspeaker" << true;
+    QTest::newRow("top-right hot spot") << "exitHotSpot" << true;
+}
+
+// Made buttons for the keyboard, the flags, the web link, the loudspeaker
+// and the hot spot keep the pointers they had as pictures and labels.
+void LayoutTest::flatButtonsKeepTheirPointers()
+{
+    QFETCH(QString, control);
+    QFETCH(bool, hand);
+    auto* button = m_f->window->findChild<FlatButton*>(control);
+    QVERIFY(button);
+    QCOMPARE(hasHandPointer(button), hand);
+    QCOMPARE(button->testAttribute(Qt::WA_SetCursor), hand);
 }
 
 QTEST_MAIN(LayoutTest)
