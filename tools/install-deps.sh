@@ -10,6 +10,9 @@ packages=(
   sound-theme-freedesktop xdg-utils fonts-liberation2 fonts-dejavu-core
   # tests and tools that need a real window
   xvfb xauth xdotool imagemagick
+  # the screen reader test: a private session bus, the AT-SPI bus and
+  # registry, and the listener's bindings
+  dbus-bin dbus-daemon at-spi2-core python3-pyatspi
   # writing the icon and cursor files (tools/make_assets.sh)
   icoutils
   # the desktop sound path: a private PulseAudio server, ALSA's pulse plugin,

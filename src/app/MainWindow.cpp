@@ -17,6 +17,7 @@
 #include "ui/WebLink.h"
 #include "ui/Widgets.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -29,6 +30,54 @@
 #include <algorithm>
 #include <string>
 
+namespace
+{
+
+// The window to a screen reader, without the hot spot beside the one that
+// acts as Exit: it only changes the pointer, and offers nothing to press.
+class AccessibleMainWindow : public QAccessibleWidget
+{
+public:
+    explicit AccessibleMainWindow(MainWindow* window) : QAccessibleWidget(window), m_window(window)
+    {
+    }
+
+    int childCount() const override { return static_cast<int>(offered().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<QAccessibleInterface*> children = offered();
+        return index >= 0 && index < children.size() ? children.at(index) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return static_cast<int>(offered().indexOf(child));
+    }
+
+private:
+    QList<QAccessibleInterface*> offered() const
+    {
+        QList<QAccessibleInterface*> children;
+        for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
+            QAccessibleInterface* child = QAccessibleWidget::child(i);
+            if (child && child->object() != m_window->controls().idleHotSpot)
+                children << child;
+        }
+        return children;
+    }
+
+    MainWindow* m_window;
+};
+
+QAccessibleInterface* accessibleMainWindow(const QString& className, QObject* object)
+{
+    auto* window = qobject_cast<MainWindow*>(object);
+    if (window && className == QLatin1String("MainWindow"))
+        return new AccessibleMainWindow(window);
+    return nullptr;
+}
+
+} // namespace
+
 MainWindow::MainWindow(Holder& holder, SoundPlayer& player, engine::RandomSource& random,
                        engine::RandomSource& voices, ModeClock clock, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -37,6 +86,11 @@ MainWindow::MainWindow(Holder& holder, SoundPlayer& player, engine::RandomSource
       m_sound(std::make_unique<SoundQueue>(player, [this] { paintPendingUpdates(this); })),
       m_endProgram([] { QCoreApplication::quit(); })
 {
+    static const bool accessibleKnown = [] {
+        QAccessible::installFactory(accessibleMainWindow);
+        return true;
+    }();
+    Q_UNUSED(accessibleKnown);
     setObjectName(QStringLiteral("mainWindow"));
     setFixedSize(px(11820), px(8325));
     setAutoFillBackground(true);
@@ -51,7 +105,8 @@ MainWindow::MainWindow(Holder& holder, SoundPlayer& player, engine::RandomSource
     m_modes = std::make_unique<Modes>(
         ModeContext{*m_view, m_state, *m_sound, random, voices, m_clock, *m_c.practiceFrame});
     // The router is a child of the window, which owns it from here on.
-    new KeyRouter({this, m_c.repeatButton, m_c.exitButton, m_c.answerBox}, *m_view, *m_modes, this);
+    new KeyRouter({this, m_c.repeatButton, m_c.loudspeaker, m_c.exitButton, m_c.answerBox}, *m_view,
+                  *m_modes, this);
     connectNavigation();
     connectMenuOptions();
     connectPractisingLine();
@@ -96,7 +151,7 @@ void MainWindow::copySkinPictures()
 void MainWindow::connectNavigation()
 {
     connect(m_c.exitButton, &QAbstractButton::clicked, this, &MainWindow::onExitClicked);
-    connect(m_c.exitHotSpot, &ClickLabel::clicked, this, &MainWindow::onExitClicked);
+    connect(m_c.exitHotSpot, &QAbstractButton::clicked, this, &MainWindow::onExitClicked);
     // Esc anywhere in the window presses the Exit button, once for each press:
     // a held Esc must not go on through the menu and end the program. The
     // shortcut leaves out the repeats that Qt marks as such; the guard drops
@@ -109,20 +164,22 @@ void MainWindow::connectNavigation()
     connect(escape, &QShortcut::activated, m_c.exitButton, &QAbstractButton::click);
 
     // While the menu covers the practice screen, nothing there takes the
-    // keyboard: Tab reaches only what the learner sees, and no key acts on
-    // a screen the learner cannot see.
+    // keyboard or is reported to a screen reader: Tab reaches only what the
+    // learner sees, and no key acts on a screen the learner cannot see.
     m_c.menuFrame->installEventFilter(this);
     m_c.practiceFrame->setEnabled(false);
+    m_c.practiceFrame->hide();
 
     connect(m_c.nextButton, &QAbstractButton::clicked, this, &MainWindow::onNextClicked);
 
-    connect(m_c.englishFlag, &ClickLabel::clicked, this,
+    connect(m_c.englishFlag, &QAbstractButton::clicked, this,
             [this] { selectLanguage(Language::English); });
-    connect(m_c.czechFlag, &ClickLabel::clicked, this, [this] { selectLanguage(Language::Czech); });
-    connect(m_c.slovakFlag, &ClickLabel::clicked, this,
+    connect(m_c.czechFlag, &QAbstractButton::clicked, this,
+            [this] { selectLanguage(Language::Czech); });
+    connect(m_c.slovakFlag, &QAbstractButton::clicked, this,
             [this] { selectLanguage(Language::Slovak); });
 
-    connect(m_c.webLink, &ClickLabel::clicked, this,
+    connect(m_c.webLink, &QAbstractButton::clicked, this,
             [] { openWebPage(QString::fromLatin1(credits::webAddress)); });
 
     connect(m_c.optionsButton, &QAbstractButton::clicked, m_options,
@@ -216,7 +273,7 @@ void MainWindow::connectPractice()
             m_c.nothingToPractiseNotice->setVisible(!started);
             showPractising();
         });
-    connect(m_c.loudspeaker, &ClickLabel::clicked, this,
+    connect(m_c.loudspeaker, &QAbstractButton::clicked, this,
             [this] { m_modes->replay(ReplayControl::Loudspeaker); });
     connect(m_c.repeatButton, &QAbstractButton::clicked, this,
             [this] { m_modes->replay(ReplayControl::RepeatButton); });
@@ -237,10 +294,13 @@ void MainWindow::connectPractice()
             [this] { m_modes->replay(ReplayControl::Letter); });
     // A key to hear it again, wherever the focus is: it answers nothing and
     // types nothing. The Up arrow moves nothing on this screen, so it may.
+    // On the menu the keys are off: there Up moves among the mode buttons.
     for (const QKeySequence& key : {QKeySequence(Qt::Key_F5), QKeySequence(Qt::Key_Up)}) {
         auto* again = new QShortcut(key, this);
         again->setContext(Qt::WindowShortcut);
+        again->setEnabled(false);
         connect(again, &QShortcut::activated, this, [this] { m_modes->replayKey(); });
+        m_replayKeys.push_back(again);
     }
 
     for (int k = 0; k < kSlotCount; ++k)
@@ -358,9 +418,16 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_c.menuFrame &&
         (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
         const bool menuShown = event->type() == QEvent::Show;
-        if (menuShown && m_c.practiceFrame->isAncestorOf(QApplication::focusWidget()))
-            m_c.exitButton->setFocus();
+        // Back on the menu from a mode, the keyboard is on that mode's button,
+        // so that Enter starts it again. A window shown again after being
+        // minimised keeps its focus.
+        const int ran = m_modes->runningIndex();
+        if (menuShown && !event->spontaneous() && ran >= 0)
+            m_c.modeButtons[static_cast<std::size_t>(ran)]->setFocus();
         m_c.practiceFrame->setEnabled(!menuShown);
+        m_c.practiceFrame->setVisible(!menuShown);
+        for (QShortcut* key : m_replayKeys)
+            key->setEnabled(!menuShown);
     }
     // The own selection box taking the focus turns the own selection on.
     if (watched == m_c.ownLettersBox && event->type() == QEvent::FocusIn)

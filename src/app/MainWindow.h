@@ -14,11 +14,13 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class Holder;
 class Modes;
 class ScreenView;
 class OptionsWindow;
+class QShortcut;
 class SoundPlayer;
 class SoundQueue;
 namespace engine
@@ -82,7 +84,8 @@ private:
     std::unique_ptr<SoundQueue> m_sound;
     std::unique_ptr<ScreenView> m_view;
     std::unique_ptr<Modes> m_modes;
-    OptionsWindow* m_options = nullptr; // a child of the window
+    OptionsWindow* m_options = nullptr;   // a child of the window
+    std::vector<QShortcut*> m_replayKeys; // F5 and Up, children of the window
     std::function<void()> m_endProgram;
     std::function<void()> m_firstActivation;
     bool m_activated = false;

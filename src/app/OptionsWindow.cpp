@@ -25,3 +25,11 @@ void OptionsWindow::openAtFirstOption()
     m_c.problemLettersBox->setFocus();
     open();
 }
+
+void OptionsWindow::showEvent(QShowEvent* event)
+{
+    // The style draws a focus mark only once a key has moved the focus in the
+    // window, and showing it clears that; the mark must show from the start.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    QDialog::showEvent(event);
+}

@@ -20,6 +20,9 @@ public:
     // keyboard focus on its first control. Esc or Close hides it again.
     void openAtFirstOption();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     Controls& m_c;
 };

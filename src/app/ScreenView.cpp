@@ -179,6 +179,11 @@ void ScreenView::showNoGrade()
     m_c.gradeLabel->show();
 }
 
+void ScreenView::announce(const QString& text)
+{
+    m_c.spokenNotice->say(text);
+}
+
 void ScreenView::showSlot(int k, const QString& text, SlotMark mark, const QString& spoken)
 {
     if (k < 0 || k >= kSlotCount)

@@ -33,6 +33,7 @@ public:
     void showGradeCaption(const QString& caption) override;
     void showGrade(const QString& grade, std::uint32_t colour) override;
     void showNoGrade() override;
+    void announce(const QString& text) override;
 
     void showSlot(int k, const QString& text, SlotMark mark, const QString& spoken) override;
     void hideSlots() override;

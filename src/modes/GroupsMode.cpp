@@ -59,7 +59,7 @@ bool GroupsMode::start()
     // Every run of groups climbs from the first level, whatever an earlier
     // run left counted.
     m_levels.restart();
-    showLevel();
+    const QString level = showLevel();
 
     view.setText(ScreenPart::GroupsPrompt, texts::groupsPrompt.in(language));
     view.setText(ScreenPart::RepeatButton, texts::repeat.in(language));
@@ -67,6 +67,7 @@ bool GroupsMode::start()
     rebuildPool(m_ctx);
     focusAnswerBox();
     nextGroup();
+    view.announce(level);
     return true;
 }
 
@@ -80,10 +81,11 @@ void GroupsMode::leave()
     m_spellTimer->stop();
 }
 
-void GroupsMode::showLevel()
+QString GroupsMode::showLevel()
 {
     const int level = m_levels.level();
     m_ctx.view.showGrade(QString::number(level), levelColour(level));
+    return texts::levelSpoken.in(m_ctx.view.language()).arg(level);
 }
 
 void GroupsMode::nextGroup()
@@ -133,7 +135,7 @@ void GroupsMode::spellNextLetter()
 
 void GroupsMode::replay(ReplayControl from)
 {
-    if (from == ReplayControl::Letter)
+    if (from != ReplayControl::Loudspeaker && from != ReplayControl::RepeatButton)
         return;
     m_groupPerfect = false;
     startSpelling(); // a spelling under way starts over
@@ -153,11 +155,12 @@ void GroupsMode::judgeGroup()
 
     const std::u32string typed = view.typedGroup().toStdU32String();
     const std::vector<engine::JudgedPosition> judged = m_round.judge(m_ctx.state.boxes, typed);
+    QStringList announced;
     for (std::size_t i = 0; i < judged.size(); ++i) {
         const engine::JudgedPosition& position = judged[i];
         const QString shown = QString::fromUcs4(&position.shown, 1);
-        showJudgedSlot(m_ctx, m_firstSlot + static_cast<int>(i), shown,
-                       QString(QLatin1Char(position.right)), position.isRight);
+        announced << showJudgedSlot(m_ctx, m_firstSlot + static_cast<int>(i), shown,
+                                    QString(QLatin1Char(position.right)), position.isRight);
         if (!position.isRight)
             m_groupPerfect = false;
     }
@@ -166,7 +169,7 @@ void GroupsMode::judgeGroup()
     view.setShown(ScreenPart::AnswerBox, false);
     view.setShown(ScreenPart::OkButton, false);
     const Language language = view.language();
-    view.setText(ScreenPart::GroupsPrompt, texts::groupCheckPrompt.in(language));
+    QString prompt = texts::groupCheckPrompt.in(language);
 
     switch (m_levels.countGroup(m_groupPerfect)) {
     case engine::GroupLevels::Step::NextGroup:
@@ -174,27 +177,31 @@ void GroupsMode::judgeGroup()
     case engine::GroupLevels::Step::LevelUp:
         m_ctx.state.nextStep = NextStep::LevelUp;
         view.setText(ScreenPart::NextButton, QString::fromLatin1(texts::levelUpCaption));
-        view.setText(ScreenPart::GroupsPrompt, texts::levelUp.in(language));
+        prompt = texts::levelUp.in(language);
         break;
     case engine::GroupLevels::Step::Finished:
         m_ctx.state.nextStep = NextStep::Finish;
         view.setText(ScreenPart::NextButton, QString::fromLatin1(texts::exitCaption));
-        view.setText(ScreenPart::GroupsPrompt, QString::fromLatin1(texts::congratulations));
+        prompt = QString::fromLatin1(texts::congratulations);
         break;
     }
+    view.setText(ScreenPart::GroupsPrompt, prompt);
     m_ctx.state.nextOwner = this;
     view.setShown(ScreenPart::NextButton, true);
     view.setFocus(ScreenPart::NextButton);
+    announced << prompt;
+    view.announce(joinAnnounced(announced));
 }
 
 void GroupsMode::next()
 {
     PracticeView& view = m_ctx.view;
+    QString level;
     if (m_ctx.state.nextStep == NextStep::LevelUp) {
         m_ctx.state.nextStep = NextStep::NextItem;
         view.setText(ScreenPart::NextButton, QString::fromLatin1(texts::nextCaption));
         m_levels.raise();
-        showLevel();
+        level = showLevel();
     }
     view.setText(ScreenPart::GroupsPrompt, texts::nextGroupPrompt.in(view.language()));
     view.setShown(ScreenPart::NextButton, false);
@@ -203,6 +210,8 @@ void GroupsMode::next()
     view.clearAnswerBox();
     view.setShown(ScreenPart::AnswerBox, true);
     nextGroup();
+    if (!level.isEmpty())
+        view.announce(level);
 }
 
 // Moving the focus may fail, such as when the answer box cannot take it; the

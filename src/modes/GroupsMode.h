@@ -52,7 +52,8 @@ private:
     // Enter or OK: the round judges the typed group and moves the boxes; this
     // shows the result and offers what follows.
     void judgeGroup();
-    void showLevel();
+    // The level in the grade area; returns what a screen reader is told.
+    QString showLevel();
     void focusAnswerBox();
 
     QTimer* m_spellTimer;

@@ -39,8 +39,8 @@ KeyRouter::KeyRouter(const KeyHolders& holders, const PracticeView& view, KeyRec
                      QObject* parent)
     : QObject(parent), m_holders(holders), m_view(view), m_receiver(keyReceiver)
 {
-    for (QWidget* holder :
-         {m_holders.window, m_holders.repeatButton, m_holders.exitButton, m_holders.answerBox})
+    for (QWidget* holder : {m_holders.window, m_holders.repeatButton, m_holders.loudspeaker,
+                            m_holders.exitButton, m_holders.answerBox})
         holder->installEventFilter(this);
 }
 
@@ -59,7 +59,7 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event)
             return true;
         return routePracticeKey(watched, KeyHolder::ExitButton, key);
     }
-    if (watched == m_holders.repeatButton)
+    if (watched == m_holders.repeatButton || watched == m_holders.loudspeaker)
         return routePracticeKey(watched, KeyHolder::RepeatButton, key);
     // The window's own event serves only while no control of it holds the
     // focus; keys that a focused control passes up must not be routed twice.

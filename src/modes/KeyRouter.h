@@ -1,8 +1,9 @@
 #pragma once
 
 // Turns key presses on the practice screen into answers. One routine serves
-// the four focus holders: the window itself, the Repeat and Exit buttons, and
-// the answer box of groups mode. It maps the Czech number row to digits, lets
+// the focus holders: the window itself, the two replay controls (the Repeat
+// button and the loudspeaker, which Tab reaches), the Exit button, and the
+// answer box of groups mode. It maps the Czech number row to digits, lets
 // only letters and digits through as answers, and hands each to the running
 // mode through the owner of the modes. What Qt does with a key beyond its
 // character (Space on a button, editing keys in the box) stays Qt's.
@@ -25,17 +26,18 @@ class KeyReceiver
 {
 public:
     virtual ~KeyReceiver() = default;
-    // An accepted letter or digit from the window, Repeat or Exit, on the
-    // practice screen; the receiver may change its case.
+    // An accepted letter or digit from the window, a replay control or Exit,
+    // on the practice screen; the receiver may change its case.
     virtual void answerKey(QChar& typed, KeyHolder holder) = 0;
     // Enter in the answer box.
     virtual void answerBoxEnter() = 0;
 };
 
-// The four focus holders whose keys are routed.
+// The focus holders whose keys are routed.
 struct KeyHolders {
     QWidget* window;
     QWidget* repeatButton;
+    QWidget* loudspeaker; // routed as the Repeat button is
     QWidget* exitButton;
     QWidget* answerBox;
 };
@@ -43,7 +45,7 @@ struct KeyHolders {
 class KeyRouter : public QObject
 {
 public:
-    // Installs itself on the four holders. The view tells whether the menu
+    // Installs itself on the holders. The view tells whether the menu
     // covers the practice screen, where no key is routed.
     KeyRouter(const KeyHolders& holders, const PracticeView& view, KeyReceiver& receiver,
               QObject* parent = nullptr);

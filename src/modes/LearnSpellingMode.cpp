@@ -14,6 +14,7 @@ bool LearnSpellingMode::start()
     PracticeView& view = m_ctx.view;
 
     view.showOnly({ScreenPart::Prompt});
+    m_heardLetter.clear();
     view.setText(ScreenPart::Prompt, texts::learnPrompt.in(view.language()));
     rebuildPool(m_ctx); // rebuilt as at every start, though nothing is drawn from it
 
@@ -36,5 +37,13 @@ void LearnSpellingMode::showTypedLetter()
     m_ctx.view.setText(ScreenPart::LargeLetter, typed);
     m_ctx.view.setShown(ScreenPart::LargeLetter, true);
     // Each key is a presentation of its own, in a voice drawn for it.
-    m_ctx.sound.queueLetter(typed, drawVoice(m_ctx));
+    m_heardLetter = typed;
+    m_heardVoice = drawVoice(m_ctx);
+    m_ctx.sound.queueLetter(m_heardLetter, m_heardVoice);
+}
+
+void LearnSpellingMode::replay(ReplayControl from)
+{
+    if (from == ReplayControl::Key && !m_heardLetter.isEmpty())
+        m_ctx.sound.queueLetter(m_heardLetter, m_heardVoice);
 }

@@ -65,13 +65,14 @@ void ListeningMode::judgeAnswer()
     PracticeState& s = m_ctx.state;
     int verdict = engine::kVerdictRight;
     std::string confused;
+    QStringList announced;
     if (s.typedAnswer.compare(m_askedLetter, Qt::CaseInsensitive) == 0) {
-        showJudgedSlot(m_ctx, m_seriesSlot, m_askedLetter, m_askedLetter, true);
+        announced << showJudgedSlot(m_ctx, m_seriesSlot, m_askedLetter, m_askedLetter, true);
     } else {
         // The slot shows a wrong letter in upper case; digits stay as typed.
         if (!s.typedAnswer.isEmpty())
             s.typedAnswer = upperCaseKey(s.typedAnswer.front());
-        showJudgedSlot(m_ctx, m_seriesSlot, s.typedAnswer, m_askedLetter, false);
+        announced << showJudgedSlot(m_ctx, m_seriesSlot, s.typedAnswer, m_askedLetter, false);
 
         // The typed letter is moved down too, but only when it is practised.
         if (QString::fromStdString(s.practiceSet).contains(s.typedAnswer, Qt::CaseInsensitive))
@@ -84,12 +85,13 @@ void ListeningMode::judgeAnswer()
     // the eleventh answer is Listening's alone: no other mode's verdict can
     // reach it, whatever slot this series stood at when it was left.
     if (m_seriesSlot == kLastSeriesSlot)
-        showCheckScreen();
+        announced << showCheckScreen();
     else
         presentNextItem(); // queued in the same handler that judged the key
+    m_ctx.view.announce(joinAnnounced(announced));
 }
 
-void ListeningMode::showCheckScreen()
+QStringList ListeningMode::showCheckScreen()
 {
     PracticeView& view = m_ctx.view;
     view.setShown(ScreenPart::Prompt, false);
@@ -100,7 +102,7 @@ void ListeningMode::showCheckScreen()
     m_ctx.state.nextOwner = this;
     view.setShown(ScreenPart::NextButton, true);
     view.setFocus(ScreenPart::NextButton);
-    showGrade(m_ctx);
+    return {texts::checkPrompt.in(view.language()), showGrade(m_ctx)};
 }
 
 void ListeningMode::next()

@@ -8,6 +8,7 @@
 #include "modes/Mode.h"
 
 #include <QString>
+#include <QStringList>
 
 class ListeningMode : public Mode
 {
@@ -29,8 +30,9 @@ private:
     // The next slot of the series, a drawn item, and its recording queued.
     void presentNextItem();
     void judgeAnswer();
-    // After the eleventh answer: the prompt to check, playable slots, the grade.
-    void showCheckScreen();
+    // After the eleventh answer: the prompt to check, playable slots, the
+    // grade; returns what a screen reader is told of them.
+    QStringList showCheckScreen();
 
     QString m_askedLetter;         // the letter being asked, upper case
     bool m_awaitingAnswer = false; // from the item's queuing until a key answers it

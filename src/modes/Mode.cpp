@@ -4,6 +4,6 @@
 
 void Mode::replay(ReplayControl from)
 {
-    if (from != ReplayControl::Letter)
+    if (from == ReplayControl::Loudspeaker || from == ReplayControl::RepeatButton)
         playCurrentItem(m_ctx);
 }

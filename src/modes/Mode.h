@@ -24,8 +24,9 @@ inline QChar upperCaseKey(QChar ch)
 }
 
 // Which control asked for a replay: the loudspeaker, the hidden Repeat
-// button, or the large letter.
-enum class ReplayControl { Loudspeaker, RepeatButton, Letter };
+// button, the large letter, or F5 or the Up arrow where the screen shows a
+// large letter and no loudspeaker.
+enum class ReplayControl { Loudspeaker, RepeatButton, Letter, Key };
 
 class Mode
 {
@@ -46,9 +47,10 @@ public:
     // NEXT on this mode's check screen.
     virtual void next() {}
     // The loudspeaker or the Repeat button: the current item once more. A
-    // click on the large letter replays only where a mode says so.
+    // click on the large letter, or a replay key beside it, replays only where
+    // a mode says so.
     virtual void replay(ReplayControl from);
-    // A letter or digit typed while the window, the Repeat button or the Exit
+    // A letter or digit typed while the window, a replay control or the Exit
     // button holds the focus, after the number row has become digits. The mode
     // may change the case; the holder then receives the changed character.
     virtual void answerKey(QChar& /*typed*/, KeyHolder /*holder*/) {}

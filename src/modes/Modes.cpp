@@ -14,10 +14,10 @@ namespace
 {
 
 // The modes, each with its button on the menu: the button's object name, its
-// caption before any language is applied, its captions in English, Czech and
-// Slovak, and its row on the menu's panel, counted from the top. Registering
-// a mode is adding its row here. The order of the rows is the order in which
-// Tab visits the buttons.
+// caption before any language is applied, and its captions in English, Czech
+// and Slovak. Registering a mode is adding its row here. The rows stand in
+// the order of the menu's panel, the top first, which is also the order in
+// which Tab visits the buttons.
 struct Registration {
     ModeButton button;
     std::unique_ptr<Mode> (*make)(ModeContext&);
@@ -29,19 +29,16 @@ template <class M> std::unique_ptr<Mode> make(ModeContext& ctx)
 }
 
 const Registration kRegistry[] = {
-    {{"listeningButton", "Listening", {"Listening", "Poslech", "Počúvanie"}, 1},
-     make<ListeningMode>},
     {{"learnSpellingButton",
       "Learn Spelling",
-      {"Learn spelling", "Naučte se hláskovat", "Naučte sa hláskovať"},
-      0},
+      {"Learn spelling", "Naučte se hláskovat", "Naučte sa hláskovať"}},
      make<LearnSpellingMode>},
+    {{"listeningButton", "Listening", {"Listening", "Poslech", "Počúvanie"}}, make<ListeningMode>},
     {{"groupsButton",
       "Listening: groups",
-      {"Listening: Groups", "Poslech: skupiny", "Počúvanie: skupiny"},
-      2},
+      {"Listening: Groups", "Poslech: skupiny", "Počúvanie: skupiny"}},
      make<GroupsMode>},
-    {{"readingButton", "Reading", {"Reading", "Čtení", "Čítanie"}, 3}, make<ReadingMode>},
+    {{"readingButton", "Reading", {"Reading", "Čtení", "Čítanie"}}, make<ReadingMode>},
 };
 
 } // namespace
@@ -115,7 +112,7 @@ void Modes::replayKey()
     if (view.isShown(ScreenPart::Loudspeaker))
         replay(ReplayControl::Loudspeaker);
     else if (view.isShown(ScreenPart::LargeLetter))
-        replay(ReplayControl::Letter);
+        replay(ReplayControl::Key);
 }
 
 void Modes::leave()

@@ -49,9 +49,10 @@ public:
     // goes to the mode whose check screen shows it.
     void next();
     void replay(ReplayControl from);
-    // F5 or the Up arrow on the practice screen: what a click on the replay
-    // control that the screen shows would do, the loudspeaker or Reading's
-    // letter. It stands for that click, so it asks the screen what is seen.
+    // F5 or the Up arrow on the practice screen: what a click on the
+    // loudspeaker would do where the screen shows it; beside a large letter,
+    // what the mode makes of the key (Reading's letter, or the last name heard
+    // in Learn spelling). It asks the screen what is seen.
     void replayKey();
     // Exit or Esc from the practice screen back to the menu.
     void leave();

@@ -38,10 +38,12 @@ void rebuildPool(ModeContext& ctx)
     ctx.state.boxes.buildPool(ctx.state.practiceSet);
 }
 
-void showGrade(ModeContext& ctx)
+QString showGrade(ModeContext& ctx)
 {
     const engine::Grade grade = engine::gradeFor(ctx.state.boxes);
-    ctx.view.showGrade(QString::fromStdString(grade.caption), grade.colour);
+    const QString caption = QString::fromStdString(grade.caption);
+    ctx.view.showGrade(caption, grade.colour);
+    return texts::gradeSpoken.in(ctx.view.language()).arg(caption);
 }
 
 Voice drawVoice(ModeContext& ctx)
@@ -77,18 +79,27 @@ void showSlot(ModeContext& ctx, int k, const QString& text, SlotMark mark, const
 
 } // namespace
 
-void showJudgedSlot(ModeContext& ctx, int k, const QString& given, const QString& correct,
-                    bool right)
+QString showJudgedSlot(ModeContext& ctx, int k, const QString& given, const QString& correct,
+                       bool right)
 {
     const Language language = ctx.view.language();
     ctx.state.slotVoice[k] = ctx.state.slotVoice[k + kAnswerSlots] = ctx.state.voice;
     if (right) {
-        showSlot(ctx, k, given, SlotMark::Right, texts::slotRight.in(language).arg(given));
-        return;
+        const QString spoken = texts::slotRight.in(language).arg(given);
+        showSlot(ctx, k, given, SlotMark::Right, spoken);
+        return spoken;
     }
-    showSlot(ctx, k, given, SlotMark::Wrong, texts::slotWrong.in(language).arg(given, correct));
+    const QString spoken = texts::slotWrong.in(language).arg(given, correct);
+    showSlot(ctx, k, given, SlotMark::Wrong, spoken);
     showSlot(ctx, k + kAnswerSlots, correct, SlotMark::Correction,
              texts::slotCorrection.in(language).arg(correct));
+    return spoken;
+}
+
+QString joinAnnounced(const QStringList& parts)
+{
+    // A full stop between the parts, so that a screen reader pauses there.
+    return parts.join(QStringLiteral(". "));
 }
 
 void showWaitingSlot(ModeContext& ctx, int k)

@@ -8,6 +8,7 @@
 #include "ui/SlotRow.h"
 
 #include <QString>
+#include <QStringList>
 
 struct ModeContext;
 class QTimer;
@@ -30,8 +31,9 @@ bool composePracticeSet(ModeContext& ctx);
 // Every item of the set into box 0, and an empty answer box.
 void rebuildPool(ModeContext& ctx);
 
-// The grade of the boxes as it stands, in the grade area.
-void showGrade(ModeContext& ctx);
+// The grade of the boxes as it stands, in the grade area; returns what a
+// screen reader is told of it: "Grade 2+".
+QString showGrade(ModeContext& ctx);
 
 // The voice of a new presentation: male or female as chosen in the Options
 // window, or either at random, each as likely.
@@ -45,10 +47,14 @@ void playSlot(ModeContext& ctx, int slot);
 
 // A judged answer in slot k: what was given, green when right; when wrong, in
 // red with the correct letter in the slot beneath. A screen reader hears the
-// same: "Q, wrong, correct answer N". A click on either slot later plays its
-// letter in the voice of the current item.
-void showJudgedSlot(ModeContext& ctx, int k, const QString& given, const QString& correct,
-                    bool right);
+// same, which is returned to be announced: "Q, wrong, correct answer N". A
+// click on either slot later plays its letter in the voice of the current
+// item.
+QString showJudgedSlot(ModeContext& ctx, int k, const QString& given, const QString& correct,
+                       bool right);
+
+// The parts of what a step announces, joined into what a screen reader says.
+QString joinAnnounced(const QStringList& parts);
 // A slot of a group that waits for its answer: "?" in black, underlined, and
 // later heard in the group's voice, the current item's.
 void showWaitingSlot(ModeContext& ctx, int k);

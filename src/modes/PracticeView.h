@@ -83,6 +83,11 @@ public:
     // "-" in the colour of window backgrounds, so that no grade is seen.
     virtual void showNoGrade() = 0;
 
+    // Tells a screen reader what a step has just decided, a verdict, a grade
+    // or a level, as a notice that it speaks; nothing is seen. A step says
+    // all of it at once, last, so that no part cuts off another.
+    virtual void announce(const QString& text) = 0;
+
     // Answer slot k shows a text, marked; a screen reader hears `spoken`.
     virtual void showSlot(int k, const QString& text, SlotMark mark, const QString& spoken) = 0;
     virtual void hideSlots() = 0;

@@ -86,6 +86,6 @@ void ReadingMode::judge(int verdict)
     view.setShown(ScreenPart::WrongButton, false);
     view.setShown(ScreenPart::CorrectButton, false);
     m_ctx.state.boxes.judge(verdict); // a reading has no confused letter
-    showGrade(m_ctx);
+    view.announce(showGrade(m_ctx));
     startModeTimer(m_ctx, m_nextLetterTimer, kNextAfterMs);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 class ClickLabel;
+class FlatButton;
 class GraphicalButton;
 class QCheckBox;
 class QDialog;
@@ -19,6 +20,7 @@ class QLineEdit;
 class QRadioButton;
 class QWidget;
 class RectShape;
+class SpokenNotice;
 
 struct Controls {
     QWidget* mainWindow = nullptr;
@@ -31,7 +33,7 @@ struct Controls {
     QLabel* titleLabel = nullptr;
     ClickLabel* panelPicture = nullptr; // the light panel around the frames
     QLabel* makerLabel = nullptr;
-    ClickLabel* exitHotSpot = nullptr; // top-right hot spot, acts as Exit
+    FlatButton* exitHotSpot = nullptr; // top-right hot spot, acts as Exit
     ClickLabel* idleHotSpot = nullptr; // hot spot beside it, without reaction
     QLabel* gradeLabel = nullptr;      // the grade, or the level of groups
     QLabel* gradeCaption = nullptr;    // "Your grade:" or "Level:"
@@ -43,10 +45,10 @@ struct Controls {
     QCheckBox* lettersBox = nullptr;
     // One button a practice mode, in the order of the table of modes.
     std::vector<GraphicalButton*> modeButtons;
-    ClickLabel* englishFlag = nullptr;
-    ClickLabel* slovakFlag = nullptr;
-    ClickLabel* czechFlag = nullptr;
-    ClickLabel* webLink = nullptr;
+    FlatButton* englishFlag = nullptr;
+    FlatButton* slovakFlag = nullptr;
+    FlatButton* czechFlag = nullptr;
+    FlatButton* webLink = nullptr;
     QLabel* noticeCredit = nullptr;
     QLabel* recordingsCredit = nullptr;
     QLabel* programmingCredit = nullptr;
@@ -88,8 +90,9 @@ struct Controls {
     QLabel* checkPrompt = nullptr;
     QLabel* prompt = nullptr;
     QLabel* noSoundNotice = nullptr; // the one message: no sound device plays
-    ClickLabel* loudspeaker = nullptr;
+    FlatButton* loudspeaker = nullptr;
     ClickLabel* smallLoudspeaker = nullptr;            // replays too, never shown
     std::array<ClickLabel*, kSlotCount> answerSlots{}; // answers, then the corrections beneath
     ClickLabel* practiceBackground = nullptr;
+    SpokenNotice* spokenNotice = nullptr; // what a screen reader is told, never seen
 };

@@ -6,6 +6,7 @@
 #include "ui/Twips.h"
 #include "ui/Widgets.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialog>
 #include <QFontMetrics>
@@ -67,6 +68,16 @@ ClickLabel* picture(QWidget* parent, const char* name, QRect where, const char* 
     if (resource)
         p->setPicture(resourcePicture(QString::fromLatin1(resource), p->devicePixelRatioF()),
                       stretched);
+    return p;
+}
+
+// A picture that acts when pressed, shown at natural size.
+FlatButton* pictureButton(QWidget* parent, const char* name, QRect where,
+                          const char* resource = nullptr)
+{
+    auto* p = place(new FlatButton(parent), name, where);
+    if (resource)
+        p->setPicture(resourcePicture(QString::fromLatin1(resource), p->devicePixelRatioF()));
     return p;
 }
 
@@ -136,8 +147,12 @@ void buildWindowControls(QWidget* window, Controls& c)
     c.makerLabel->setText(QString::fromUtf8(credits::makerAndYear));
     c.makerLabel->setWordWrap(false);
 
-    c.exitHotSpot = picture(window, "exitHotSpot", twipsRect(11520, 75, 300, 285));
+    // The hot spot that acts is named as the button it stands for; the mouse
+    // alone reaches it, as the Exit button is there for the keyboard.
+    c.exitHotSpot = pictureButton(window, "exitHotSpot", twipsRect(11520, 75, 300, 285));
+    c.exitHotSpot->setFocusPolicy(Qt::NoFocus);
     c.exitHotSpot->setCursor(handCursor());
+    c.exitHotSpot->setAccessibleName(QStringLiteral("Exit"));
     c.idleHotSpot = picture(window, "idleHotSpot", twipsRect(11190, 75, 300, 285));
     c.idleHotSpot->setCursor(handCursor());
 
@@ -182,17 +197,22 @@ void buildMenu(QFrame* menu, Controls& c, const std::vector<ModeButton>& modes)
 
     // The mode buttons stand in the panel at one left edge, a row apart; a
     // panel of more than four rows keeps its height and brings them closer.
-    int rows = 4;
-    for (const ModeButton& mode : modes)
-        rows = std::max(rows, mode.menuRow + 1);
+    const int rows = std::max(4, static_cast<int>(modes.size()));
     const int pitch = std::min(600, 1800 / (rows - 1));
+    int row = 0;
     for (const ModeButton& mode : modes) {
         GraphicalButton* start =
             button(menu, mode.name, mode.designCaption,
-                   twipsRect(2520, 720 + pitch * mode.menuRow, 3975, 435), modeFont, modeBack);
+                   twipsRect(2520, 720 + pitch * row++, 3975, 435), modeFont, modeBack);
         start->setCursor(handCursor());
         c.modeButtons.push_back(start);
     }
+    // In a group of buttons, Up and Down move the focus to the button above
+    // or below; the group checks none of them.
+    auto* modeGroup = new QButtonGroup(menu);
+    modeGroup->setExclusive(false);
+    for (GraphicalButton* start : c.modeButtons)
+        modeGroup->addButton(start);
 
     // The way to the options that narrow the set and choose the voice: at the
     // end of the row of check boxes, clear of the panel.
@@ -202,10 +222,11 @@ void buildMenu(QFrame* menu, Controls& c, const std::vector<ModeButton>& modes)
     c.optionsButton->setAccessibleName(speakable(c.optionsButton->text()));
 
     c.englishFlag =
-        picture(menu, "englishFlag", twipsRect(6240, 120, 240, 150), ":/main/flag_en.png");
+        pictureButton(menu, "englishFlag", twipsRect(6240, 120, 240, 150), ":/main/flag_en.png");
     c.slovakFlag =
-        picture(menu, "slovakFlag", twipsRect(6960, 120, 225, 150), ":/main/flag_sk.png");
-    c.czechFlag = picture(menu, "czechFlag", twipsRect(6600, 120, 225, 150), ":/main/flag_cz.png");
+        pictureButton(menu, "slovakFlag", twipsRect(6960, 120, 225, 150), ":/main/flag_sk.png");
+    c.czechFlag =
+        pictureButton(menu, "czechFlag", twipsRect(6600, 120, 225, 150), ":/main/flag_cz.png");
     // Each flag names its language in that language, whatever the interface
     // speaks at the moment: the learner who needs it can read it.
     for (auto [flag, name] :
@@ -233,8 +254,9 @@ void buildMenu(QFrame* menu, Controls& c, const std::vector<ModeButton>& modes)
     // design places (2160, 4695 wide), so that the recordings' credit, which
     // names both voices, stays on one line. They stand 240 twips lower than
     // the line above would need, to leave the notice its second line.
-    c.webLink = label(menu, "webLink", twipsRect(1800, 5520, 5415, 255),
-                      makeFont("Georgia", 8.25, false, true), Qt::AlignHCenter);
+    c.webLink = place(new LinkButton(menu), "webLink", twipsRect(1800, 5520, 5415, 255));
+    c.webLink->setFont(makeFont("Georgia", 8.25, false, true));
+    c.webLink->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     c.webLink->setText(QString::fromUtf8(credits::webHost));
     setTextColor(c.webLink, vbColor(0xFF0000));
     c.noticeCredit =
@@ -312,8 +334,8 @@ void buildPractice(QFrame* practice, Controls& c)
     c.prompt =
         label(practice, "prompt", twipsRect(600, 2040, 7695, 495), promptFont, Qt::AlignHCenter);
     c.prompt->setText(QStringLiteral("Listen to the sound and press the right key"));
-    c.loudspeaker =
-        picture(practice, "loudspeaker", twipsRect(4080, 2400, 750, 615), ":/main/listen.png");
+    c.loudspeaker = pictureButton(practice, "loudspeaker", twipsRect(4080, 2400, 750, 615),
+                                  ":/main/listen.png");
     c.loudspeaker->setCursor(handCursor());
     c.loudspeaker->setToolTip(texts::playAgainTip.in(Language::English));
     c.loudspeaker->setAccessibleName(texts::playAgain.in(Language::English));
@@ -358,9 +380,13 @@ void buildPractice(QFrame* practice, Controls& c)
         slotsTopFirst[k]->stackUnder(slotsTopFirst[k - 1]);
     c.practiceBackground->lower();
 
+    // Beneath the background, where nobody sees it; shown by what it says.
+    c.spokenNotice = place(new SpokenNotice(practice), "spokenNotice", twipsRect(0, 0, 15, 15));
+    c.spokenNotice->lower();
+
     hideAtStart({c.answerBox, c.correctButton, c.wrongButton, c.repeatButton, c.nextButton,
                  c.spelledPositionLabel, c.groupLabel, c.groupsPrompt, c.largeLetter, c.checkPrompt,
-                 c.loudspeaker, c.noSoundNotice});
+                 c.loudspeaker, c.noSoundNotice, c.spokenNotice});
     for (ClickLabel* slot : c.answerSlots)
         slot->hide();
 }
@@ -465,12 +491,16 @@ void buildMainWindowLayout(QWidget* window, Controls& c, const std::vector<ModeB
     buildPractice(c.practiceFrame, c);
 
     // The options that narrow the set are tabbed through in their own window;
-    // the button that opens it follows the check boxes. Reading's Correct
-    // comes before Wrong, as they stand from left to right.
-    std::vector<QWidget*> tabOrder{c.answerBox, c.repeatButton, c.exitButton};
+    // the button that opens it follows the check boxes. On the menu the
+    // flags come first, as they stand at its top, and the web link last.
+    // Reading's Correct comes before Wrong, as they stand from left to right.
+    // A control that moves the focus by hiding itself hands it on along this
+    // chain, and so to Exit before the loudspeaker.
+    std::vector<QWidget*> tabOrder{c.answerBox,   c.repeatButton, c.exitButton, c.loudspeaker,
+                                   c.englishFlag, c.czechFlag,    c.slovakFlag};
     tabOrder.insert(tabOrder.end(), c.modeButtons.begin(), c.modeButtons.end());
     tabOrder.insert(tabOrder.end(), {c.nextButton, c.okButton, c.correctButton, c.wrongButton,
-                                     c.lettersBox, c.numbersBox, c.optionsButton});
+                                     c.lettersBox, c.numbersBox, c.optionsButton, c.webLink});
     for (size_t i = 1; i < tabOrder.size(); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }

@@ -106,6 +106,9 @@ inline constexpr Text slotCorrection{"correct answer %1", "správná odpověď %
                                      "správna odpoveď %1"};
 inline constexpr Text slotWaiting{"waiting for your answer", "čeká na vaši odpověď",
                                   "čaká na vašu odpoveď"};
+// What a screen reader says of the grade and of the level of groups.
+inline constexpr Text gradeSpoken{"Grade %1", "Známka %1", "Známka %1"};
+inline constexpr Text levelSpoken{"Level %1", "Úroveň %1", "Úroveň %1"};
 
 // What the grade area's number means, for its tooltip and for a screen
 // reader: the grade of the Czech schools, or the level of groups.

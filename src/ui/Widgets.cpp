@@ -2,6 +2,7 @@
 
 #include "HandCursor.h"
 
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -124,6 +125,142 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
     QLabel::mouseReleaseEvent(event);
     if (click)
         emit clicked();
+}
+
+namespace
+{
+
+// A link to a screen reader: its text as its name unless it has one of its
+// own, and pressing it as its first action.
+class AccessibleLink : public QAccessibleWidget
+{
+public:
+    explicit AccessibleLink(QWidget* link) : QAccessibleWidget(link, QAccessible::Link) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        const QString own = QAccessibleWidget::text(kind);
+        if (kind == QAccessible::Name && own.isEmpty())
+            return link()->text();
+        return own;
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList(pressAction()) + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction()) {
+            if (link()->isEnabled())
+                link()->click();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
+private:
+    QAbstractButton* link() const { return static_cast<QAbstractButton*>(widget()); }
+};
+
+// Qt knows our own kinds of control by their class names only when they
+// derive from one of its own; these two are told to it here.
+QAccessibleInterface* accessibleOfOwnKind(const QString& className, QObject* object)
+{
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget)
+        return nullptr;
+    if (className == QLatin1String("LinkButton"))
+        return new AccessibleLink(widget);
+    if (className == QLatin1String("SpokenNotice"))
+        return new QAccessibleWidget(widget, QAccessible::Notification);
+    return nullptr;
+}
+
+void tellQtOfOwnKinds()
+{
+    static const bool told = [] {
+        QAccessible::installFactory(accessibleOfOwnKind);
+        return true;
+    }();
+    Q_UNUSED(told);
+}
+
+} // namespace
+
+FlatButton::FlatButton(QWidget* parent) : QAbstractButton(parent)
+{
+    // Tab reaches it, but a click leaves the focus where it was, as it did
+    // when these controls were plain pictures.
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void FlatButton::setPicture(const QPixmap& picture)
+{
+    m_picture = picture;
+    update();
+}
+
+void FlatButton::setAlignment(Qt::Alignment alignment)
+{
+    m_alignment = alignment;
+    update();
+}
+
+void FlatButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    QRect content;
+    if (!m_picture.isNull()) {
+        painter.drawPixmap(0, 0, m_picture);
+        content = QRect(QPoint(0, 0), m_picture.size());
+    }
+    if (!text().isEmpty()) {
+        QRect written;
+        painter.setFont(font());
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(rect(), static_cast<int>(m_alignment.toInt()), text(), &written);
+        content |= written.adjusted(-3, -1, 3, 1);
+    }
+    content &= rect();
+    if (hasFocus() && !content.isEmpty()) {
+        // A dark ring with a light one inside it, which shows on any picture
+        // and any background.
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawRect(content.adjusted(0, 0, -1, -1));
+        painter.setPen(QPen(Qt::white, 1));
+        painter.drawRect(content.adjusted(1, 1, -2, -2));
+    }
+}
+
+void FlatButton::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        !event->isAutoRepeat()) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
+LinkButton::LinkButton(QWidget* parent) : FlatButton(parent)
+{
+    tellQtOfOwnKinds();
+}
+
+SpokenNotice::SpokenNotice(QWidget* parent) : QWidget(parent)
+{
+    tellQtOfOwnKinds();
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void SpokenNotice::say(const QString& text)
+{
+    // Shown anew, the notice is reported as newly showing, its text as its
+    // name: what a screen reader speaks a notification by.
+    hide();
+    setAccessibleName(text);
+    show();
 }
 
 RectShape::RectShape(QWidget* parent) : QWidget(parent)

@@ -53,6 +53,57 @@ private:
     bool m_pressed = false;
 };
 
+// A control drawn as its picture or its line of text alone, with no bevel:
+// a flag, the loudspeaker, the top-right hot spot. It is a button to the
+// keyboard and to a screen reader: Tab reaches it unless its focus policy
+// says otherwise, Space or Enter presses it, and a screen reader finds a
+// button with a press action. While it holds the focus a mark rings its
+// picture, or its text.
+class FlatButton : public QAbstractButton
+{
+    Q_OBJECT
+public:
+    explicit FlatButton(QWidget* parent = nullptr);
+
+    // Shown at natural size from the top-left corner, clipped by the control.
+    void setPicture(const QPixmap& picture);
+    const QPixmap& picture() const { return m_picture; }
+    // How the text stands in the control; it is written in the palette's
+    // WindowText colour.
+    void setAlignment(Qt::Alignment alignment);
+
+    QSize sizeHint() const override { return size(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QPixmap m_picture;
+    Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignTop;
+};
+
+// A web address that opens in the browser: a flat button that a screen
+// reader finds as a link, with the press action of a button.
+class LinkButton : public FlatButton
+{
+    Q_OBJECT
+public:
+    explicit LinkButton(QWidget* parent = nullptr);
+};
+
+// The notice a screen reader speaks and nobody sees: what a step of the
+// practice has just decided, such as a verdict or a grade. Each say() shows
+// it anew, which a screen reader hears as a notification carrying the text.
+class SpokenNotice : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit SpokenNotice(QWidget* parent = nullptr);
+
+    void say(const QString& text);
+};
+
 // A one-pixel outline rectangle; it never takes the mouse.
 class RectShape : public QWidget
 {

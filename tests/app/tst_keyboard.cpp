@@ -1,7 +1,10 @@
 // The window from the keyboard alone, and what a screen reader hears of it:
 // Esc and Enter never end a run by accident, Tab reaches only what the
-// learner sees, Reading is judged with Enter, Space and Tab, a key replays in
-// every mode that has a replay, and the controls carry spoken names.
+// learner sees, in the order it is seen, and Esc leaves the focus on the
+// button of the mode left; Up and Down move among the mode buttons, the
+// flags and the loudspeaker are pressed by Space and Enter, Reading is
+// judged with Enter, Space and Tab, a key replays in every mode, and the
+// controls carry spoken names.
 
 #include "modes/GroupsMode.h"
 #include "modes/ListeningMode.h"
@@ -12,10 +15,13 @@
 #include "support/WindowFixture.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QDialog>
 #include <QFrame>
 #include <QLineEdit>
 #include <QtTest>
+
+#include <algorithm>
 
 class KeyboardTest : public QObject
 {
@@ -31,6 +37,15 @@ private slots:
     void enterNeverPressesExit_data();
     void enterNeverPressesExit();
     void tabOnTheMenuReachesOnlyWhatIsSeen();
+    void tabVisitsTheMenuTopToBottom();
+    void escLeavesTheFocusOnTheModesButton_data();
+    void escLeavesTheFocusOnTheModesButton();
+    void arrowsMoveAmongTheModeButtons_data();
+    void arrowsMoveAmongTheModeButtons();
+    void flagsArePressedByKeys_data();
+    void flagsArePressedByKeys();
+    void loudspeakerByKeysReplaysAndLettersStillAnswer();
+    void optionsWindowShowsItsFocusMarkAtOnce();
     void readingByKeyboardAlone();
     void replayKeyPlaysAgainAndAnswersNothing_data();
     void replayKeyPlaysAgainAndAnswersNothing();
@@ -228,7 +243,7 @@ void KeyboardTest::tabOnTheMenuReachesOnlyWhatIsSeen()
                       Qt::LeftButton); // okButton and the box stay shown
     QTest::keyClick(c().answerBox, Qt::Key_Escape);
     QVERIFY(c().menuFrame->isVisible());
-    QCOMPARE(QApplication::focusWidget(), c().exitButton);
+    QCOMPARE(QApplication::focusWidget(), modeButton(c(), "groupsButton"));
     for (const int code : {int(Qt::Key_Tab), int(Qt::Key_Backtab)}) {
         for (int n = 0; n < 30; ++n) {
             key(code);
@@ -241,6 +256,212 @@ void KeyboardTest::tabOnTheMenuReachesOnlyWhatIsSeen()
     // Enter on whatever it reached judged no group beneath the menu.
     QVERIFY(!c().answerBox->isHidden());
     QVERIFY(c().nextButton->isHidden());
+}
+
+// From Exit, Tab goes down the menu as it is seen: the flags at its top from
+// left to right, the mode buttons from the top of their panel, the options,
+// and the web link at its foot, then round to Exit; Backtab the other way.
+void KeyboardTest::tabVisitsTheMenuTopToBottom()
+{
+    make();
+    const Controls& c = this->c();
+    const QList<QWidget*> seen = {c.exitButton,
+                                  c.englishFlag,
+                                  c.czechFlag,
+                                  c.slovakFlag,
+                                  modeButton(c, "learnSpellingButton"),
+                                  modeButton(c, "listeningButton"),
+                                  modeButton(c, "groupsButton"),
+                                  modeButton(c, "readingButton"),
+                                  c.lettersBox,
+                                  c.numbersBox,
+                                  c.optionsButton,
+                                  c.webLink};
+    auto names = [](const QList<QWidget*>& widgets) {
+        QStringList list;
+        for (const QWidget* w : widgets)
+            list << (w ? w->objectName() : QStringLiteral("(none)"));
+        return list;
+    };
+    for (const int code : {int(Qt::Key_Tab), int(Qt::Key_Backtab)}) {
+        QCOMPARE(QApplication::focusWidget(), c.exitButton);
+        QList<QWidget*> visited{c.exitButton};
+        for (qsizetype n = 0; n < seen.size(); ++n) {
+            key(code);
+            visited << QApplication::focusWidget();
+        }
+        QList<QWidget*> expected = seen;
+        if (code == Qt::Key_Backtab)
+            std::reverse(expected.begin() + 1, expected.end());
+        expected << c.exitButton;
+        QCOMPARE(names(visited), names(expected));
+    }
+    for (std::size_t i = 1; i < c.modeButtons.size(); ++i)
+        QVERIFY(c.modeButtons[i]->y() > c.modeButtons[i - 1]->y());
+}
+
+void KeyboardTest::escLeavesTheFocusOnTheModesButton_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("finished"); // left by NEXT at the end, not by Esc
+    QTest::newRow("Learn spelling") << "learnSpellingButton" << false;
+    QTest::newRow("Listening") << "listeningButton" << false;
+    QTest::newRow("groups") << "groupsButton" << false;
+    QTest::newRow("Reading") << "readingButton" << false;
+    QTest::newRow("groups played to the end") << "groupsButton" << true;
+}
+
+// Back on the menu, the focus is on the button of the mode just left, so that
+// Enter starts that mode again.
+void KeyboardTest::escLeavesTheFocusOnTheModesButton()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, finished);
+    make();
+    const Controls& c = this->c();
+    GraphicalButton* start = modeButton(c, qPrintable(button));
+    const int index =
+        int(std::find(c.modeButtons.begin(), c.modeButtons.end(), start) - c.modeButtons.begin());
+    if (finished) {
+        m_f->finishGroups();
+        QTest::mouseClick(c.nextButton, Qt::LeftButton); // "EXIT"
+    } else {
+        start->setFocus();
+        key(Qt::Key_Return);
+        QVERIFY(!c.menuFrame->isVisible());
+        QCOMPARE(m_f->window->modes().runningIndex(), index);
+        keyText(QStringLiteral("k")); // a key in the mode, which Learn spelling shows
+        key(Qt::Key_Escape);
+    }
+    QVERIFY(c.menuFrame->isVisible());
+    QCOMPARE(QApplication::focusWidget(), start);
+
+    key(Qt::Key_Return);
+    QVERIFY(!c.menuFrame->isVisible());
+    QCOMPARE(m_f->window->modes().runningIndex(), index);
+    QCOMPARE(m_f->programEnds, 0);
+}
+
+void KeyboardTest::arrowsMoveAmongTheModeButtons_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("Learn spelling, Down")
+        << "learnSpellingButton" << int(Qt::Key_Down) << "listeningButton";
+    QTest::newRow("Listening, Down") << "listeningButton" << int(Qt::Key_Down) << "groupsButton";
+    QTest::newRow("groups, Down") << "groupsButton" << int(Qt::Key_Down) << "readingButton";
+    QTest::newRow("Reading, Down: the last")
+        << "readingButton" << int(Qt::Key_Down) << "readingButton";
+    QTest::newRow("Reading, Up") << "readingButton" << int(Qt::Key_Up) << "groupsButton";
+    QTest::newRow("Listening, Up") << "listeningButton" << int(Qt::Key_Up) << "learnSpellingButton";
+    QTest::newRow("Learn spelling, Up: the first")
+        << "learnSpellingButton" << int(Qt::Key_Up) << "learnSpellingButton";
+}
+
+// Up and Down move the focus among the mode buttons, as they stand, and start
+// nothing; on the practice screen Up stays a replay key.
+void KeyboardTest::arrowsMoveAmongTheModeButtons()
+{
+    QFETCH(QString, from);
+    QFETCH(int, code);
+    QFETCH(QString, to);
+    make();
+    // A run left first: the arrows act on the menu whatever ran beneath it.
+    QTest::mouseClick(modeButton(c(), "listeningButton"), Qt::LeftButton);
+    key(Qt::Key_Escape);
+    QVERIFY(c().menuFrame->isVisible());
+    QVERIFY(m_f->settle());
+    const QStringList heard = m_f->player.paths;
+
+    modeButton(c(), qPrintable(from))->setFocus();
+    key(code);
+    QCOMPARE(QApplication::focusWidget(), modeButton(c(), qPrintable(to)));
+    QVERIFY(c().menuFrame->isVisible());
+    QVERIFY(m_f->settle());
+    QCOMPARE(m_f->player.paths, heard);
+}
+
+void KeyboardTest::flagsArePressedByKeys_data()
+{
+    QTest::addColumn<QString>("flag");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<Language>("before");
+    QTest::addColumn<Language>("after");
+    QTest::newRow("English, Space")
+        << "englishFlag" << int(Qt::Key_Space) << Language::Czech << Language::English;
+    QTest::newRow("English, Return")
+        << "englishFlag" << int(Qt::Key_Return) << Language::Slovak << Language::English;
+    QTest::newRow("Czech, Enter") << "czechFlag" << int(Qt::Key_Enter) << Language::English
+                                  << Language::Czech;
+    QTest::newRow("Slovak, Space")
+        << "slovakFlag" << int(Qt::Key_Space) << Language::Czech << Language::Slovak;
+}
+
+// Each flag is reached by Tab and pressed by Space or Enter, as a click
+// would: the menu speaks its language.
+void KeyboardTest::flagsArePressedByKeys()
+{
+    QFETCH(QString, flag);
+    QFETCH(int, code);
+    QFETCH(Language, before);
+    QFETCH(Language, after);
+    make(before);
+    auto* pressed = m_f->window->findChild<QWidget*>(flag);
+    QVERIFY(pressed);
+    for (int n = 0; n < 5 && QApplication::focusWidget() != pressed; ++n)
+        key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), pressed);
+    key(code);
+    QCOMPARE(m_f->holder->language(), after);
+    const std::vector<ModeButton> modes = Modes::menuButtons();
+    QCOMPARE(modeButton(c(), "listeningButton")->text(), modes[1].caption.in(after));
+    QCOMPARE(QApplication::focusWidget(), pressed);
+    QCOMPARE(m_f->programEnds, 0);
+}
+
+// Tab reaches the loudspeaker from Exit; Space and Enter play the item again,
+// and a letter typed there still answers it.
+void KeyboardTest::loudspeakerByKeysReplaysAndLettersStillAnswer()
+{
+    make();
+    const Controls& c = this->c();
+    QTest::mouseClick(modeButton(c, "listeningButton"), Qt::LeftButton);
+    QVERIFY(m_f->settle());
+    const QString asked = m_f->lastPlayed();
+    QCOMPARE(QApplication::focusWidget(), c.exitButton);
+    key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), c.loudspeaker);
+    for (const int code : {int(Qt::Key_Space), int(Qt::Key_Return)}) {
+        const qsizetype plays = m_f->player.paths.size();
+        key(code);
+        QVERIFY(m_f->settle());
+        QCOMPARE(m_f->player.paths.mid(plays), QStringList{asked});
+    }
+    QCOMPARE(m_f->mode<ListeningMode>().seriesSlot(), 0);
+    keyText(m_f->mode<ListeningMode>().askedLetter().toLower());
+    QCOMPARE(m_f->mode<ListeningMode>().seriesSlot(), 1);
+    QCOMPARE(c.answerSlots[0]->text(), QStringLiteral("N"));
+    QVERIFY(!c.answerSlots[0]->isHidden());
+}
+
+// Opened from the keyboard, the Options window marks its first option at
+// once, before any key has moved the focus in it.
+void KeyboardTest::optionsWindowShowsItsFocusMarkAtOnce()
+{
+    make();
+    const Controls& c = this->c();
+    c.optionsButton->setFocus();
+    key(Qt::Key_Return);
+    // The platform reports the window active before the application has moved
+    // the keyboard focus into it.
+    QVERIFY(QTest::qWaitFor([&c] { return QApplication::activeWindow() == c.optionsWindow; }));
+    QCOMPARE(QApplication::focusWidget(), c.problemLettersBox);
+    const QImage marked = c.problemLettersBox->grab().toImage();
+    c.practiseSelectedBox->setFocus(); // the mark leaves the first option
+    QVERIFY(c.practiseSelectedBox->hasFocus());
+    QVERIFY(c.problemLettersBox->grab().toImage() != marked);
+    c.optionsWindow->reject();
 }
 
 // From the menu to the grade without the mouse: Tab to Reading and Enter,
@@ -352,6 +573,7 @@ bool KeyboardTest::startForReplay(const QString& mode, QString& expected)
         keyText(QStringLiteral("k"));
         if (!m_f->settle())
             return false;
+        expected = m_f->lastPlayed(); // the name heard last
     }
     return true;
 }

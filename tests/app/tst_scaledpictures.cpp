@@ -106,8 +106,14 @@ void ScaledPicturesTest::initTestCase()
 void ScaledPicturesTest::checkLabels(QWidget* window, std::map<QString, int>& found)
 {
     const int scale = pictureScale(m_ratio);
-    for (QLabel* label : window->findChildren<QLabel*>()) {
-        const QPixmap picture = label->pixmap();
+    // The pictures that labels show and those that flat buttons (the flags,
+    // the loudspeaker) draw themselves.
+    std::vector<std::pair<QWidget*, QPixmap>> shown;
+    for (QLabel* label : window->findChildren<QLabel*>())
+        shown.emplace_back(label, label->pixmap());
+    for (FlatButton* button : window->findChildren<FlatButton*>())
+        shown.emplace_back(button, button->picture());
+    for (const auto& [label, picture] : shown) {
         if (picture.isNull())
             continue;
         const QString name = label->objectName();
@@ -142,8 +148,9 @@ void ScaledPicturesTest::checkLabels(QWidget* window, std::map<QString, int>& fo
         }
 
         // What the label paints is the picture, pixel for pixel.
+        const auto* asLabel = qobject_cast<QLabel*>(label);
         if (window->isVisible() && label->isVisibleTo(window) && label->isEnabled() &&
-            !label->hasScaledContents()) {
+            !label->hasFocus() && !(asLabel && asLabel->hasScaledContents())) {
             const QImage painted = label->grab().toImage();
             QCOMPARE(painted.size(), (QSizeF(label->size()) * m_ratio).toSize());
             const qsizetype wrong = differing(painted, QPoint(), held, held.rect());

@@ -69,8 +69,9 @@ void KeyRouterTest::init()
     m_calls.clear();
     m_exitClicks = 0;
     m_view.menuShownBy = [this] { return m_c.menuFrame->isVisible(); };
-    new KeyRouter({m_c.mainWindow, m_c.repeatButton, m_c.exitButton, m_c.answerBox}, m_view, m_keys,
-                  m_window.get());
+    new KeyRouter(
+        {m_c.mainWindow, m_c.repeatButton, m_c.loudspeaker, m_c.exitButton, m_c.answerBox}, m_view,
+        m_keys, m_window.get());
     QObject::connect(m_c.exitButton, &QAbstractButton::clicked, [this] { ++m_exitClicks; });
     m_c.menuFrame->hide(); // the practice screen
     m_window->show();

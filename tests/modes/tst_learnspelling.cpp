@@ -1,6 +1,7 @@
 // Learn spelling from the learner's side: every letter and digit key shows the
-// character large and plays it, in the case its holder hands on; nothing is
-// judged, and the grade area keeps what the last mode left.
+// character large and plays it, in the case its holder hands on; F5 and Up
+// play it again in its voice; nothing is judged, and the grade area keeps
+// what the last mode left.
 
 #include "modes/LearnSpellingMode.h"
 #include "modes/Modes.h"
@@ -25,6 +26,8 @@ private slots:
     void keysShowAndPlayTheirCharacter_data();
     void keysShowAndPlayTheirCharacter();
     void twoKeysDuringOneRecordingShowAndPlayTheLast();
+    void replayKeysRepeatTheLastNameInItsVoice_data();
+    void replayKeysRepeatTheLastNameInItsVoice();
     void gradeAreaKeepsWhatTheLastModeLeft();
 
 private:
@@ -175,6 +178,58 @@ void LearnSpellingTest::twoKeysDuringOneRecordingShowAndPlayTheLast()
     QCOMPARE(m_f->player.paths, (QStringList{"Files\\w.wav", "Files\\y.wav"}));
     QCOMPARE(shownAtSecondPlay, QStringLiteral("y"));
     QCOMPARE(c().largeLetter->text(), QStringLiteral("y"));
+}
+
+void LearnSpellingTest::replayKeysRepeatTheLastNameInItsVoice_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::newRow("F5") << int(Qt::Key_F5);
+    QTest::newRow("Up") << int(Qt::Key_Up);
+}
+
+// The key plays the name heard last once more, in the voice it was heard in:
+// no voice is drawn for it. Before any key of a run there is nothing to
+// repeat, and a click on the large letter still plays nothing.
+void LearnSpellingTest::replayKeysRepeatTheLastNameInItsVoice()
+{
+    QFETCH(int, code);
+    // The voices are drawn in turn, male then female, so that a replay that
+    // drew one would change it.
+    ScriptedRandom voices({0.25, 0.75});
+    m_f = std::make_unique<WindowFixture>(Language::English, std::vector<double>{0.5},
+                                          ModeClock::driven(), &voices);
+    QVERIFY(m_f->show());
+    auto replayKey = [&] {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(code));
+        QVERIFY(m_f->settle());
+    };
+    start();
+    replayKey();
+    QVERIFY(m_f->player.paths.isEmpty());
+
+    typeChar(QStringLiteral("k"));
+    QVERIFY(m_f->settle());
+    replayKey();
+    typeChar(QStringLiteral("7"));
+    QVERIFY(m_f->settle());
+    replayKey();
+    replayKey();
+    QCOMPARE(m_f->player.paths, (QStringList{"Files\\k.wav", "Files\\k.wav", "Files\\7.wav",
+                                             "Files\\7.wav", "Files\\7.wav"}));
+    QCOMPARE(m_f->player.voices,
+             (QList<Voice>{Voice::Male, Voice::Male, Voice::Female, Voice::Female, Voice::Female}));
+    QCOMPARE(c().largeLetter->text(), QStringLiteral("7"));
+
+    QTest::mouseClick(c().largeLetter, Qt::LeftButton);
+    QVERIFY(m_f->settle());
+    QCOMPARE(m_f->player.paths.size(), 5);
+
+    // A new run has heard nothing yet.
+    QTest::mouseClick(c().exitButton, Qt::LeftButton);
+    start();
+    replayKey();
+    QCOMPARE(m_f->player.paths.size(), 5);
+    m_f.reset(); // before the voices it draws from
 }
 
 void LearnSpellingTest::gradeAreaKeepsWhatTheLastModeLeft()

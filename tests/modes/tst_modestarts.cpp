@@ -59,9 +59,10 @@ void leaveMidRun(WindowFixture& f, const QString& previous)
 
 QStringList shownOnPracticeScreen(const Controls& c)
 {
+    // The notice that a screen reader speaks is never seen.
     QStringList shown;
     for (QWidget* w : c.practiceFrame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!w->isHidden())
+        if (!w->isHidden() && w != c.spokenNotice)
             shown << w->objectName();
     shown.sort();
     return shown;

@@ -48,6 +48,7 @@ public:
         gradeColour = colour;
     }
     void showNoGrade() override { grade = QStringLiteral("-"); }
+    void announce(const QString& text) override { note("announce", text); }
 
     void showSlot(int k, const QString& text, SlotMark, const QString& spoken) override
     {

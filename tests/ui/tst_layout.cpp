@@ -38,6 +38,10 @@ private slots:
     void focusedButtonDrawsAClearMark();
     void focusMarkKeepsClearOfTheCaption_data();
     void focusMarkKeepsClearOfTheCaption();
+    void focusedFlatButtonIsRinged_data();
+    void focusedFlatButtonIsRinged();
+    void flatButtonsKeepTheirPointers_data();
+    void flatButtonsKeepTheirPointers();
     void shownControlsDoNotOverlap_data();
     void shownControlsDoNotOverlap();
     void optionsWindowIsFixedInSize();
@@ -71,7 +75,8 @@ void LayoutTest::controlsStandWhereTheLayoutPutsThem_data()
     // The window.
     row("exitButton", win, QRect(9960, 1095, 510, 300), true, "Arial", 9.75, true);
     row("menuFrame", win, QRect(1320, 1320, 8895, 5895), true, "", 0, false);
-    row("practiceFrame", win, QRect(1320, 1320, 8895, 5895), true, "", 0, false);
+    // Hidden under the menu, so that nothing of it is reported to a screen reader.
+    row("practiceFrame", win, QRect(1320, 1320, 8895, 5895), false, "", 0, false);
     row("editionLabel", win, QRect(8880, 240, 3015, 375), true, "Georgia", 15.75, true);
     row("titleLabel", win, QRect(1080, 240, 9375, 1215), true, "Georgia", 48, true);
     row("panelPicture", win, QRect(1080, 1080, 9375, 6375), true, "", 0, false);
@@ -524,6 +529,70 @@ void LayoutTest::focusMarkKeepsClearOfTheCaption()
         }
         button->clearFocus();
     }
+}
+
+void LayoutTest::focusedFlatButtonIsRinged_data()
+{
+    QTest::addColumn<QString>("control");
+    for (const char* control : {"englishFlag", "czechFlag", "slovakFlag", "webLink", "loudspeaker"})
+        QTest::newRow(control) << control;
+}
+
+// A flag, the web link and the loudspeaker are drawn as their picture or
+// text alone; holding the focus, they are ringed dark outside and light
+// within, around the picture or the text, and not ringed without it.
+void LayoutTest::focusedFlatButtonIsRinged()
+{
+    QFETCH(QString, control);
+    m_f->window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_f->window.get()));
+    if (control == "loudspeaker")
+        QTest::mouseClick(modeButton(m_f->c(), "listeningButton"), Qt::LeftButton);
+    auto* button = m_f->window->findChild<FlatButton*>(control);
+    QVERIFY(button);
+    QVERIFY(button->isVisible());
+    // The ring's corner: the picture's, or where the text starts.
+    auto ringAt = [&](QPoint corner) {
+        const QImage image = button->grab().toImage();
+        return image.pixelColor(corner) == QColor(Qt::black) &&
+               image.pixelColor(corner + QPoint(1, 1)) == QColor(Qt::white) &&
+               image.pixelColor(corner.x() + 8, corner.y()) == QColor(Qt::black) &&
+               image.pixelColor(corner.x(), corner.y() + 4) == QColor(Qt::black);
+    };
+    QPoint corner(0, 0);
+    if (control == "webLink") {
+        const QFontMetrics metrics(button->font());
+        corner.setX((button->width() - metrics.horizontalAdvance(button->text())) / 2 - 3);
+    }
+    button->clearFocus();
+    QVERIFY(!ringAt(corner));
+    button->setFocus(Qt::TabFocusReason);
+    QVERIFY(button->hasFocus());
+    QVERIFY(ringAt(corner));
+}
+
+void LayoutTest::flatButtonsKeepTheirPointers_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("hand");
+    QTest::newRow("English flag") << "englishFlag" << false;
+    QTest::newRow("Czech flag") << "czechFlag" << false;
+    QTest::newRow("Slovak flag") << "slovakFlag" << false;
+    QTest::newRow("web link") << "webLink" << false;
+    QTest::newRow("loudspeaker") << "loudspeaker" << true;
+    QTest::newRow("top-right hot spot") << "exitHotSpot" << true;
+}
+
+// Made buttons for the keyboard, the flags, the web link, the loudspeaker
+// and the hot spot keep the pointers they had as pictures and labels.
+void LayoutTest::flatButtonsKeepTheirPointers()
+{
+    QFETCH(QString, control);
+    QFETCH(bool, hand);
+    auto* button = m_f->window->findChild<FlatButton*>(control);
+    QVERIFY(button);
+    QCOMPARE(hasHandPointer(button), hand);
+    QCOMPARE(button->testAttribute(Qt::WA_SetCursor), hand);
 }
 
 QTEST_MAIN(LayoutTest)
