@@ -15,3 +15,9 @@ inline QColor vbColor(quint32 bgr)
 enum class SystemColor { ScrollBars, InactiveBorder, WindowBackground, WindowText, ButtonText };
 
 QColor systemColor(SystemColor which);
+
+// The colour of a box in "My letters", from a light red for box 0 (new or
+// weak) through amber and yellow to a green for box 5 (mastered). Black text
+// reads well on each; the box number is always written beside it, so colour
+// is never the only sign.
+QColor boxColour(int box);
