@@ -139,34 +139,48 @@ int main(int argc, char** argv)
     const Memory menu = memoryNow();
     printMemory("menu, at start", menu);
 
-    // Three series of Listening on letters and digits, every third answer
-    // wrong, then back to the menu: the confusions fill, the window stays
-    // unmade.
+    // Series of Listening on letters and digits, every third answer wrong,
+    // then back to the menu: the confusions fill, the window stays unmade.
+    // The first series bring the practice screen's own cost, and the next
+    // ones fill the caches of the glyphs shown in the slots; what the last
+    // ones add is what answers cost while the window is never opened.
     c.numbersBox->setChecked(true);
-    for (QAbstractButton* button : c.modeButtons)
-        if (button->objectName() == QLatin1String("listeningButton"))
-            button->click();
-    settle(window);
-    const ListeningMode* listening = window.modes().find<ListeningMode>();
-    for (int answer = 0; answer < 33; ++answer) {
-        QString typed = listening->askedLetter();
-        if (answer % 3 == 2)
-            typed = typed == QLatin1String("Q") ? QStringLiteral("W") : QStringLiteral("Q");
-        QChar key = typed.front();
-        window.modes().answerKey(key, KeyHolder::ExitButton);
+    auto startListening = [&] {
+        for (QAbstractButton* button : c.modeButtons)
+            if (button->objectName() == QLatin1String("listeningButton"))
+                button->click();
         settle(window);
-        if (c.nextButton->isVisible()) { // the check screen after eleven
-            window.modes().next();
+    };
+    startListening();
+    const ListeningMode* listening = window.modes().find<ListeningMode>();
+    auto answer = [&](int answers) {
+        for (int i = 0; i < answers; ++i) {
+            QString typed = listening->askedLetter();
+            if (i % 3 == 2)
+                typed = typed == QLatin1String("Q") ? QStringLiteral("W") : QStringLiteral("Q");
+            QChar key = typed.front();
+            window.modes().answerKey(key, KeyHolder::ExitButton);
             settle(window);
+            if (c.nextButton->isVisible()) { // the check screen after eleven
+                window.modes().next();
+                settle(window);
+            }
         }
-    }
-    window.onExitClicked();
-    settle(window);
-    malloc_trim(0);
-    const Memory answered = memoryNow();
+        window.onExitClicked();
+        settle(window);
+        malloc_trim(0);
+        return memoryNow();
+    };
+    const Memory answered = answer(33);
     printMemory("menu, after 33 answers, My letters never opened", answered);
-    std::printf("%-58s heap %+8.1f kB   resident %+8.1f kB\n", "  growth",
-                answered.heap - menu.heap, answered.resident - menu.resident);
+    startListening();
+    const Memory warmed = answer(330);
+    printMemory("menu, after 330 answers more (the slots' glyphs cached)", warmed);
+    startListening();
+    const Memory answeredMore = answer(330);
+    printMemory("menu, after 330 answers more, still never opened", answeredMore);
+    std::printf("%-58s heap %+8.1f kB   resident %+8.1f kB\n", "  growth over the last 330 answers",
+                answeredMore.heap - warmed.heap, answeredMore.resident - warmed.resident);
     std::printf("%-58s %s\n", "  My letters window made", window.myLettersWindow() ? "yes" : "no");
     std::printf("%-58s %zu bytes, fixed\n", "  the confusions' tables", sizeof(engine::Confusions));
 
@@ -200,6 +214,6 @@ int main(int argc, char** argv)
     const Memory opened = memoryNow();
     printMemory("menu, after the window was opened and closed", opened);
     std::printf("%-58s heap %+8.1f kB   resident %+8.1f kB\n", "  the window's own cost",
-                opened.heap - answered.heap, opened.resident - answered.resident);
+                opened.heap - answeredMore.heap, opened.resident - answeredMore.resident);
     return 0;
 }
