@@ -222,6 +222,8 @@ void MyLettersWindow::listConfusions()
         item->setData(Qt::AccessibleTextRole, spoken);
         item->setToolTip(spoken);
     }
+    // The most missed first, whatever the list showed at the last opening.
+    list->scrollToTop();
 }
 
 void MyLettersWindow::offerPractice()
