@@ -372,7 +372,7 @@ void MyLettersTest::keyboardFromTheMenuToATileAndBack()
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     QCOMPARE(spoken(QApplication::focusWidget()), QStringLiteral("B, box 3"));
-    const int plays = m_f->player.paths.size();
+    const qsizetype plays = m_f->player.paths.size();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     settle();
     QCOMPARE(m_f->player.paths.size(), plays + 1);
@@ -470,7 +470,7 @@ void MyLettersTest::clickOnATilePlaysItsLetter()
     act("listening");
     QVERIFY(open());
     QCOMPARE(tiles(), (QStringList{"K0", "Q0"}));
-    const int plays = m_f->player.paths.size();
+    const qsizetype plays = m_f->player.paths.size();
     QTest::mouseClick(l().tiles[1], Qt::LeftButton);
     settle();
     QCOMPARE(m_f->player.paths.size(), plays + 1);
