@@ -67,7 +67,9 @@ fuzz: deps
 # start-up, CPU, memory, key to sound (bench/window_bench; not part of
 # `make test`). It prints figures and judges none. RUNS runs of each program,
 # PRESSES key presses in all; BASELINE=/path/to/korvanta adds another build of
-# the program, such as main before a change, as a third column.
+# the program, such as main before a change, as a third column. Then the cost
+# of the My letters window: the menu's memory while it was never opened, and
+# the time to open it (bench/bench_myletters.cpp).
 RUNS ?= 20
 PRESSES ?= 100
 BASELINE ?=
@@ -75,3 +77,5 @@ BASELINE ?=
 bench: build
 	@bench/window_bench --build $(BUILD_DIR) --runs $(RUNS) --presses $(PRESSES) \
 		$(if $(BASELINE),--baseline $(BASELINE))
+	@echo
+	@$(BUILD_DIR)/bench/korvanta_bench_myletters $(RUNS)

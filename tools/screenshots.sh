@@ -3,11 +3,15 @@
 # look at: the splash, the menu in Czech, English and Slovak, and in each
 # language a Listening series half done and its check screen with the grade,
 # then a group of Listening: groups being typed and the group judged; then, in
-# English, a key in Learn spelling and a Reading letter to judge; last, in each
+# English, a key in Learn spelling and a Reading letter to judge; in each
 # language, the Options window with two problem groups chosen and the menu
 # naming the letters that they leave, then the menu's notice when Letters
-# is unticked and a mode button finds nothing to practise; and a run without
-# any sound device, whose practice screen says so. The English check screen is also saved as the window alone, appstream-check-en.png: the
+# is unticked and a mode button finds nothing to practise; in each language
+# again, two series of Listening on letters and digits and the My letters
+# window after them (opened by its button, and in Slovak by F2 from the
+# practice screen), then "Practise these" and the menu naming what it took;
+# and a run without any sound device, whose practice screen says so. The
+# English check screen is also saved as the window alone, appstream-check-en.png: the
 # screenshot that the software centres show (assets/desktop/).
 # The program hears short synthetic tones instead of the recordings, and its
 # sound goes to files, so no sound card is needed.
@@ -39,6 +43,10 @@ LEARN=("$HARNESS_FRAME_ORIGIN" 2520 720 3975 435)
 READING=("$HARNESS_FRAME_ORIGIN" 2520 2520 3975 435)
 OPTIONS=("$HARNESS_FRAME_ORIGIN" 7335 3360 1335 450)
 LETTERS=("$HARNESS_FRAME_ORIGIN" 1800 3360 300 450) # the box of lettersBox
+MY_LETTERS=("$HARNESS_FRAME_ORIGIN" 7260 2790 1575 450)
+NUMBERS=("$HARNESS_FRAME_ORIGIN" 4440 3360 300 450) # on its indicator
+NEXT=("$HARNESS_FRAME_ORIGIN" 6840 5040 1815 495)
+PRACTISE_THESE=("$HARNESS_WINDOW_ORIGIN" 270 6840 2400 450)
 declare -A FLAG=(
     [en]="$HARNESS_FRAME_ORIGIN 6240 120 240 150" # englishFlag
     [cs]="$HARNESS_FRAME_ORIGIN 6600 120 225 150" # czechFlag
@@ -179,6 +187,51 @@ for language in cs en sk; do
     step=$((step + 1))
 done
 harness_click "${LETTERS[@]}"
+
+# My letters after real series: the problem letters off again, letters and
+# digits on, and in each language two series of Listening, every third
+# answer wrong; the confusions gather over the whole run.
+harness_open_options "${OPTIONS[@]}"
+harness_click_in "$HARNESS_OPTIONS" "$HARNESS_WINDOW_ORIGIN" 240 240 300 330 # problemLettersBox
+harness_key Escape
+harness_wait_options_closed
+harness_click "${NUMBERS[@]}"
+for language in cs en sk; do
+    click_flag "$language"
+    harness_click "${CMD_START[@]}"
+    for series in 1 2; do
+        for item in {1..11}; do
+            answer $((plays + item))
+        done
+        plays=$((plays + 11))
+        if ((series == 1)); then
+            harness_click "${NEXT[@]}"
+        fi
+    done
+    if [[ $language == sk ]]; then
+        harness_key F2
+    else
+        harness_click "${EXIT[@]}"
+        harness_click "${MY_LETTERS[@]}"
+    fi
+    harness_wait_my_letters
+    shoot "$(printf '%02d' $step)-my-letters-$language"
+    harness_screenshot "$outdir/my-letters-window-$language.png" "$HARNESS_MY_LETTERS"
+    step=$((step + 1))
+    if [[ $language != sk ]]; then
+        harness_key Escape
+        harness_wait_my_letters_closed
+    fi
+done
+# A letter heard again from its tile: the first tile has the keyboard.
+harness_key Return
+harness_wait_plays $((plays + 1))
+plays=$((plays + 1))
+harness_click_in "$HARNESS_MY_LETTERS" "${PRACTISE_THESE[@]}"
+harness_wait_my_letters_closed
+harness_click "${EXIT[@]}"
+shoot "$(printf '%02d' $step)-menu-practise-these-sk"
+step=$((step + 1))
 
 harness_click "${EXIT[@]}"
 harness_wait 5 harness_program_ended || harness_fail "the program did not end after Exit"

@@ -2,6 +2,7 @@
 
 #include "app/HeldKeyGuard.h"
 #include "app/Holder.h"
+#include "app/MyLettersWindow.h"
 #include "app/OptionsWindow.h"
 #include "app/ScreenView.h"
 #include "engine/PracticeSet.h"
@@ -83,7 +84,7 @@ MainWindow::MainWindow(Holder& holder, SoundPlayer& player, engine::RandomSource
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_holder(holder), m_clock(clock),
-      m_sound(std::make_unique<SoundQueue>(player, [this] { paintPendingUpdates(this); })),
+      m_sound(std::make_unique<SoundQueue>(player, [this] { paintBeforePlay(); })),
       m_endProgram([] { QCoreApplication::quit(); })
 {
     static const bool accessibleKnown = [] {
@@ -184,6 +185,13 @@ void MainWindow::connectNavigation()
 
     connect(m_c.optionsButton, &QAbstractButton::clicked, m_options,
             &OptionsWindow::openAtFirstOption);
+    connect(m_c.myLettersButton, &QAbstractButton::clicked, this, &MainWindow::openMyLetters);
+    // F2 opens it from the practice screen, where no button leads to it, and
+    // from the menu alike.
+    auto* myLettersKey = new QShortcut(QKeySequence(Qt::Key_F2), this);
+    myLettersKey->setContext(Qt::WindowShortcut);
+    myLettersKey->setAutoRepeat(false);
+    connect(myLettersKey, &QShortcut::activated, this, &MainWindow::openMyLetters);
 }
 
 void MainWindow::selectLanguage(Language language)
@@ -235,7 +243,24 @@ void MainWindow::applyLanguage()
     m_c.voiceHeading->setText(texts::voiceHeading.in(l));
     m_c.voiceHeading->setAccessibleName(m_c.voiceHeading->text());
     setCaption(m_c.closeButton, texts::closeButton.in(l));
+    setCaption(m_c.myLettersButton, texts::myLetters.in(l));
+    m_c.myLettersButton->setToolTip(texts::myLettersTip.in(l));
     showPractising();
+}
+
+void MainWindow::paintBeforePlay()
+{
+    paintPendingUpdates(this);
+    // A letter heard from a modal window shows its click there too.
+    if (QWidget* modal = QApplication::activeModalWidget())
+        paintPendingUpdates(modal);
+}
+
+void MainWindow::openMyLetters()
+{
+    if (!m_myLetters)
+        m_myLetters = new MyLettersWindow(m_c, m_state, *m_modes, m_holder, this);
+    m_myLetters->openOnLetters();
 }
 
 void MainWindow::onExitClicked()

@@ -21,6 +21,7 @@ class Modes;
 class ScreenView;
 class OptionsWindow;
 class QShortcut;
+class MyLettersWindow;
 class SoundPlayer;
 class SoundQueue;
 namespace engine
@@ -58,6 +59,11 @@ public:
     // The Exit button: back to the menu, or the end of the program from the menu.
     void onExitClicked();
 
+    // The menu's My letters button, or F2: the window, built the first time.
+    void openMyLetters();
+    // Null until the window first opens.
+    MyLettersWindow* myLettersWindow() const { return m_myLetters; }
+
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -65,6 +71,8 @@ protected:
 
 private:
     void copySkinPictures();
+    // What the handler that queued a sound changed is seen before it plays.
+    void paintBeforePlay();
     void connectNavigation();
     void connectMenuOptions();
     void connectPractisingLine();
@@ -86,6 +94,9 @@ private:
     std::unique_ptr<Modes> m_modes;
     OptionsWindow* m_options = nullptr;   // a child of the window
     std::vector<QShortcut*> m_replayKeys; // F5 and Up, children of the window
+    // A child of the window too, but made only when the learner first asks
+    // for it: a run that never opens it pays nothing for it.
+    MyLettersWindow* m_myLetters = nullptr;
     std::function<void()> m_endProgram;
     std::function<void()> m_firstActivation;
     bool m_activated = false;

@@ -161,6 +161,8 @@ void GroupsMode::judgeGroup()
         const QString shown = QString::fromUcs4(&position.shown, 1);
         announced << showJudgedSlot(m_ctx, m_firstSlot + static_cast<int>(i), shown,
                                     QString(QLatin1Char(position.right)), position.isRight);
+        m_ctx.state.confusions.countAnswer(static_cast<unsigned char>(position.right),
+                                           position.shown);
         if (!position.isRight)
             m_groupPerfect = false;
     }

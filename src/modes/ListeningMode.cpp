@@ -80,6 +80,9 @@ void ListeningMode::judgeAnswer()
         verdict = engine::kVerdictWrong;
     }
     s.boxes.judge(verdict, confused);
+    // Whatever was typed counts as heard for the letter, practised or not.
+    if (!s.typedAnswer.isEmpty() && !m_askedLetter.isEmpty())
+        s.confusions.countAnswer(m_askedLetter.front().unicode(), s.typedAnswer.front().unicode());
 
     // Only a Listening series fills eleven slots, so the check screen after
     // the eleventh answer is Listening's alone: no other mode's verdict can

@@ -7,6 +7,8 @@
 #include "modes/PracticeState.h"
 #include "modes/PracticeView.h"
 #include "modes/ReadingMode.h"
+#include "sound/RecordingPath.h"
+#include "sound/SoundQueue.h"
 
 #include <algorithm>
 
@@ -134,6 +136,11 @@ void Modes::slotClicked(int k)
 void Modes::playCurrentItem()
 {
     ::playCurrentItem(m_ctx);
+}
+
+void Modes::playLetter(const QString& letter)
+{
+    m_ctx.sound.queueSound(letterRecordingPath(letter), drawVoice(m_ctx));
 }
 
 void Modes::answerKey(QChar& typed, KeyHolder holder)

@@ -63,6 +63,9 @@ public:
     void slotClicked(int k);
     // The small hidden loudspeaker: the current item, whatever the mode.
     void playCurrentItem();
+    // A letter heard again from "My letters": in the voice chosen under
+    // Options, or either at random, through the queue of every other play.
+    void playLetter(const QString& letter);
 
     // The keys of the practice screen, for the running mode.
     void answerKey(QChar& typed, KeyHolder holder) override;

@@ -4,6 +4,7 @@
 // mode works on. What only one mode needs lives in that mode's class.
 
 #include "engine/BoxScheduler.h"
+#include "engine/Confusions.h"
 #include "engine/PracticeSet.h"
 #include "sound/Voice.h"
 #include "ui/SlotRow.h"
@@ -27,6 +28,8 @@ struct PracticeState {
 
     // Item table, boxes, current item and the item asked last.
     engine::BoxScheduler boxes;
+    // What was heard as what since the program started; no mode start clears it.
+    engine::Confusions confusions;
     // The voice the current item is heard in: drawn with it, and kept for
     // every replay of it.
     Voice voice = Voice::Female;

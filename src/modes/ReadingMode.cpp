@@ -7,6 +7,8 @@
 
 #include <QTimer>
 
+#include <string>
+
 namespace
 {
 
@@ -62,7 +64,9 @@ void ReadingMode::showNextLetter()
     engine::BoxScheduler& boxes = m_ctx.state.boxes;
     boxes.drawItem(m_ctx.random);
     m_ctx.state.voice = drawVoice(m_ctx);
-    m_ctx.view.setText(ScreenPart::LargeLetter, QString::fromStdString(boxes.currentLetter()));
+    const std::string& letter = boxes.currentLetter();
+    m_shownLetter = letter.empty() ? 0 : static_cast<unsigned char>(letter.front());
+    m_ctx.view.setText(ScreenPart::LargeLetter, QString::fromStdString(letter));
     startModeTimer(m_ctx, m_revealTimer, kHearAfterMs);
     m_ctx.view.setShown(ScreenPart::LargeLetter, true);
 }
@@ -86,6 +90,7 @@ void ReadingMode::judge(int verdict)
     view.setShown(ScreenPart::WrongButton, false);
     view.setShown(ScreenPart::CorrectButton, false);
     m_ctx.state.boxes.judge(verdict); // a reading has no confused letter
+    m_ctx.state.confusions.countReading(m_shownLetter, verdict == engine::kVerdictRight);
     view.announce(showGrade(m_ctx));
     startModeTimer(m_ctx, m_nextLetterTimer, kNextAfterMs);
 }

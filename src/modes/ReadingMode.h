@@ -34,4 +34,7 @@ private:
     // under way is still shown, heard and offered beneath the menu.
     QTimer* m_revealTimer;     // 1000 ms after the letter is shown: play it, offer the verdict
     QTimer* m_nextLetterTimer; // 200 ms after a verdict or the start: the next letter
+
+    // The letter on screen, which a verdict is about.
+    char32_t m_shownLetter = 0;
 };

@@ -19,3 +19,8 @@ QColor systemColor(SystemColor which);
 // The grade's and the level's colours as the grade label shows them, on the
 // dark border of the window.
 QColor gradeShade(quint32 bgr);
+// The colour of a box in "My letters", from a light red for box 0 (new or
+// weak) through amber and yellow to a green for box 5 (mastered). Black text
+// reads well on each; the box number is always written beside it, so colour
+// is never the only sign.
+QColor boxColour(int box);

@@ -6,17 +6,22 @@
 
 #include "ui/SlotRow.h"
 
+#include "engine/BoxScheduler.h"
+#include "engine/Confusions.h"
+
 #include <array>
 #include <vector>
 
 class ClickLabel;
 class FlatButton;
 class GraphicalButton;
+class LetterTile;
 class QCheckBox;
 class QDialog;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QRadioButton;
 class QWidget;
 class RectShape;
@@ -60,6 +65,9 @@ struct Controls {
     // What to do when a mode button found nothing to practise.
     QLabel* nothingToPractiseNotice = nullptr;
 
+    // Opens the My letters window.
+    GraphicalButton* myLettersButton = nullptr;
+
     // The Options window: built with the main window and kept for the run, so
     // its controls hold their state between openings.
     QDialog* optionsWindow = nullptr;
@@ -95,4 +103,22 @@ struct Controls {
     std::array<ClickLabel*, kSlotCount> answerSlots{}; // answers, then the corrections beneath
     ClickLabel* practiceBackground = nullptr;
     SpokenNotice* spokenNotice = nullptr; // what a screen reader is told, never seen
+};
+
+// The controls of the My letters window. The window is built the first time
+// it opens, so they stay null until then.
+struct MyLettersControls {
+    QDialog* window = nullptr;
+    QLabel* boxesHeading = nullptr;
+    // One column a box, 0 to 5, with the box's number written above it.
+    std::array<QLabel*, engine::kLastBox + 1> boxHeadings{};
+    std::array<QFrame*, engine::kLastBox + 1> boxColumns{};
+    // Enough tiles for any pool; the window places those it needs.
+    std::array<LetterTile*, engine::kCharacterCount> tiles{};
+    QLabel* noPracticeNote = nullptr; // instead of the boxes, before any mode has started
+    QLabel* confusionsHeading = nullptr;
+    QListWidget* confusionsList = nullptr;
+    GraphicalButton* practiseTheseButton = nullptr;
+    QLabel* practiseTheseNote = nullptr;           // what the button takes, or why it cannot
+    GraphicalButton* closeLettersButton = nullptr; // closes the window, as Esc does
 };

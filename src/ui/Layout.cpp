@@ -12,6 +12,7 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
 #include <algorithm>
 #include <initializer_list>
@@ -220,6 +221,15 @@ void buildMenu(QFrame* menu, Controls& c, const std::vector<ModeButton>& modes)
                              makeFont("Georgia", 9.75, true), vbColor(0xE0E0E0));
     c.optionsButton->setCursor(handCursor());
     c.optionsButton->setAccessibleName(speakable(c.optionsButton->text()));
+    // The way to the learner's letters stands just above it, right of the
+    // panel, where the menu had nothing; wider than Options, so that "Moje
+    // písmena" fits.
+    c.myLettersButton =
+        button(menu, "myLettersButton", "My letters", twipsRect(7260, 2790, 1575, 450),
+               makeFont("Georgia", 9.75, true), vbColor(0xE0E0E0));
+    c.myLettersButton->setCursor(handCursor());
+    c.myLettersButton->setAccessibleName(speakable(c.myLettersButton->text()));
+    c.myLettersButton->setToolTip(texts::myLettersTip.in(Language::English));
 
     c.englishFlag =
         pictureButton(menu, "englishFlag", twipsRect(6240, 120, 240, 150), ":/main/flag_en.png");
@@ -276,9 +286,10 @@ void buildMenu(QFrame* menu, Controls& c, const std::vector<ModeButton>& modes)
     std::vector<QWidget*> topFirst{c.numbersBox, c.lettersBox};
     topFirst.insert(topFirst.end(), c.modeButtons.begin(), c.modeButtons.end());
     topFirst.insert(topFirst.end(),
-                    {c.optionsButton, c.englishFlag, c.slovakFlag, c.czechFlag, c.practisingLine,
-                     c.nothingToPractiseNotice, c.webLink, c.noticeCredit, c.recordingsCredit,
-                     c.programmingCredit, c.panelOutline, c.modePanel, c.menuBackground});
+                    {c.optionsButton, c.myLettersButton, c.englishFlag, c.slovakFlag, c.czechFlag,
+                     c.practisingLine, c.nothingToPractiseNotice, c.webLink, c.noticeCredit,
+                     c.recordingsCredit, c.programmingCredit, c.panelOutline, c.modePanel,
+                     c.menuBackground});
     stackTopFirst(topFirst);
     hideAtStart({c.practisingLine, c.nothingToPractiseNotice});
 }
@@ -464,7 +475,116 @@ void buildOptions(QDialog* window, Controls& c)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }
 
+// The My letters window, in twips: one column a box across the top, the
+// confusions beneath, the buttons at the foot.
+constexpr int kLettersMargin = 270;
+constexpr int kColumnWidth = 1740;
+constexpr int kColumnPitch = 1800;
+constexpr int kColumnsTop = 840;
+constexpr int kColumnHeight = 3840;
+constexpr int kTileSize = 390;
+constexpr int kTilePitch = 420;
+constexpr int kTileInset = 45;
+
+int columnLeft(int box)
+{
+    return kLettersMargin + kColumnPitch * box;
+}
+
+void buildMyLetters(QDialog* window, MyLettersControls& c)
+{
+    const QFont headingFont = makeFont("Georgia", 9.75, true);
+    const QFont captionFont = makeFont("Georgia", 8.25, true);
+    const QColor lightGrey = vbColor(0xE0E0E0);
+
+    c.boxesHeading =
+        place(new QLabel(window), "boxesHeading", twipsRect(kLettersMargin, 150, 10740, 330));
+    c.boxesHeading->setFont(headingFont);
+
+    for (int box = engine::kFirstBox; box <= engine::kLastBox; ++box) {
+        const QByteArray heading = "boxHeadings(" + QByteArray::number(box) + ")";
+        QLabel* label = place(new QLabel(window), heading.constData(),
+                              twipsRect(columnLeft(box), 540, kColumnWidth, 300));
+        label->setFont(captionFont);
+        label->setAlignment(Qt::AlignCenter);
+        setBack(label, boxColour(box));
+        c.boxHeadings[box] = label;
+
+        const QByteArray column = "boxColumns(" + QByteArray::number(box) + ")";
+        QFrame* frame = place(new QFrame(window), column.constData(),
+                              twipsRect(columnLeft(box), kColumnsTop, kColumnWidth, kColumnHeight));
+        frame->setFrameShape(QFrame::Box);
+        frame->setFrameShadow(QFrame::Plain);
+        setBack(frame, boxColour(box).lighter(118));
+        c.boxColumns[box] = frame;
+    }
+
+    const QFont tileFont = makeFont("Georgia", 12, true);
+    for (std::size_t i = 0; i < c.tiles.size(); ++i) {
+        const QByteArray name = "tiles(" + QByteArray::number(qulonglong(i)) + ")";
+        auto* tile = new LetterTile(window);
+        tile->setObjectName(QString::fromLatin1(name));
+        tile->setFont(tileFont);
+        tile->hide();
+        c.tiles[i] = tile;
+    }
+
+    c.noPracticeNote =
+        place(new QLabel(window), "noPracticeNote", twipsRect(kLettersMargin, 540, 10740, 4140));
+    c.noPracticeNote->setFont(makeFont("Arial", 12, true));
+    c.noPracticeNote->setAlignment(Qt::AlignCenter);
+    c.noPracticeNote->setWordWrap(true);
+    c.noPracticeNote->hide();
+
+    c.confusionsHeading =
+        place(new QLabel(window), "confusionsHeading", twipsRect(kLettersMargin, 4800, 10740, 300));
+    c.confusionsHeading->setFont(headingFont);
+    c.confusionsList = place(new QListWidget(window), "confusionsList",
+                             twipsRect(kLettersMargin, 5130, 10740, 1500));
+    c.confusionsList->setFont(headingFont);
+    c.confusionsList->setSelectionMode(QAbstractItemView::NoSelection);
+    setColor(c.confusionsList, QPalette::Base, lightGrey);
+
+    c.practiseTheseButton =
+        button(window, "practiseTheseButton", "Practise these",
+               twipsRect(kLettersMargin, 6840, 2400, 450), headingFont, lightGrey);
+    c.practiseTheseButton->setCursor(handCursor());
+    c.practiseTheseNote =
+        place(new QLabel(window), "practiseTheseNote", twipsRect(2790, 6840, 6780, 450));
+    c.practiseTheseNote->setFont(makeFont("Georgia", 8.25, false));
+    c.practiseTheseNote->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    c.practiseTheseNote->setWordWrap(true);
+    c.closeLettersButton = button(window, "closeLettersButton", "Close",
+                                  twipsRect(9690, 6840, 1320, 450), headingFont, lightGrey);
+    c.closeLettersButton->setCursor(handCursor());
+
+    // The tiles come first, one of them a tab stop at a time; then the
+    // list, the button that takes its letters, and Close.
+    std::vector<QWidget*> tabOrder(c.tiles.begin(), c.tiles.end());
+    tabOrder.insert(tabOrder.end(),
+                    {c.confusionsList, c.practiseTheseButton, c.closeLettersButton});
+    for (size_t i = 1; i < tabOrder.size(); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+}
+
 } // namespace
+
+QRect tileRect(int box, int place)
+{
+    const int perRow = kTilesPerColumnRow;
+    return twipsRect(columnLeft(box) + kTileInset + kTilePitch * (place % perRow),
+                     kColumnsTop + kTileInset + kTilePitch * (place / perRow), kTileSize,
+                     kTileSize);
+}
+
+void buildMyLettersWindowLayout(QDialog* window, MyLettersControls& c)
+{
+    c.window = window;
+    window->setObjectName(QStringLiteral("myLettersWindow"));
+    window->setFixedSize(px(11280), px(7560));
+    setBack(window, vbColor(0xC0C0C0));
+    buildMyLetters(window, c);
+}
 
 int readingButtonsTop(const QLabel* letter)
 {
@@ -492,15 +612,17 @@ void buildMainWindowLayout(QWidget* window, Controls& c, const std::vector<ModeB
 
     // The options that narrow the set are tabbed through in their own window;
     // the button that opens it follows the check boxes. On the menu the
-    // flags come first, as they stand at its top, and the web link last.
+    // flags come first, as they stand at its top, My letters follows the mode
+    // buttons, at the height of the last, and the web link comes last.
     // Reading's Correct comes before Wrong, as they stand from left to right.
     // A control that moves the focus by hiding itself hands it on along this
     // chain, and so to Exit before the loudspeaker.
     std::vector<QWidget*> tabOrder{c.answerBox,   c.repeatButton, c.exitButton, c.loudspeaker,
                                    c.englishFlag, c.czechFlag,    c.slovakFlag};
     tabOrder.insert(tabOrder.end(), c.modeButtons.begin(), c.modeButtons.end());
-    tabOrder.insert(tabOrder.end(), {c.nextButton, c.okButton, c.correctButton, c.wrongButton,
-                                     c.lettersBox, c.numbersBox, c.optionsButton, c.webLink});
+    tabOrder.insert(tabOrder.end(),
+                    {c.myLettersButton, c.nextButton, c.okButton, c.correctButton, c.wrongButton,
+                     c.lettersBox, c.numbersBox, c.optionsButton, c.webLink});
     for (size_t i = 1; i < tabOrder.size(); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }

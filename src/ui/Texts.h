@@ -67,6 +67,59 @@ inline constexpr Text practising{"Practising:", "Procvičování:", "Precvičova
 // What the line says when no option leaves anything to practise.
 inline constexpr Text nothingSelected{"nothing selected", "nic nevybráno", "nič nevybrané"};
 
+// The My letters window and the way to it: the learner's letters in their
+// boxes, what was heard as what, and "Practise these".
+inline constexpr Text myLetters{"My letters", "Moje písmena", "Moje písmená"};
+inline constexpr Text myLettersTip{"My letters (F2)", "Moje písmena (F2)", "Moje písmená (F2)"};
+inline constexpr Text boxesHeading{
+    "Your letters in their boxes, from 0 (new or weak) to 5 (mastered):",
+    "Vaše písmena v přihrádkách, od 0 (nová nebo slabá) do 5 (zvládnutá):",
+    "Vaše písmená v priehradkách, od 0 (nové alebo slabé) do 5 (zvládnuté):"};
+inline constexpr Text boxColumn{"Box %1", "Přihrádka %1", "Priehradka %1"};
+inline constexpr Text noPracticeYet{
+    "No practice has started yet. Start one from the menu, and the letters it practises "
+    "show here in their boxes.",
+    "Zatím neběželo žádné procvičování. Spusťte ho z nabídky a procvičovaná písmena se tu "
+    "ukážou ve svých přihrádkách.",
+    "Zatiaľ neprebehlo žiadne precvičovanie. Spustite ho z ponuky a precvičované písmená sa "
+    "tu ukážu vo svojich priehradkách."};
+inline constexpr Text confusionsHeading{
+    "Confused since the program started: the letter heard → the letters given for it",
+    "Záměny od spuštění programu: slyšené písmeno → písmena zadaná místo něj",
+    "Zámeny od spustenia programu: počuté písmeno → písmená zadané namiesto neho"};
+inline constexpr Text noConfusions{"No confusions yet.", "Zatím žádné záměny.",
+                                   "Zatiaľ žiadne zámeny."};
+// Reading's verdicts on a letter, after its confusions; %1 and %2 say how
+// often, "×2" to the eye and "twice" to the ear.
+inline constexpr Text readRight{"read right %1", "přečteno správně %1", "prečítané správne %1"};
+inline constexpr Text readWrong{"read wrong %1", "přečteno špatně %1", "prečítané špatne %1"};
+inline constexpr Text readRightAndWrong{"read right %1, wrong %2", "přečteno správně %1, špatně %2",
+                                        "prečítané správne %1, špatne %2"};
+inline constexpr Text practiseThese{"Practise these", "Procvičit tato", "Precvičiť tieto"};
+inline constexpr Text practiseTheseTakes{"Puts %1 into “Practise selected” for the next start.",
+                                         "Vloží %1 do „Procvičovat vybrané“ pro další spuštění.",
+                                         "Vloží %1 do „Precvičovať vybrané“ na ďalšie spustenie."};
+inline constexpr Text noConfusionsYet{
+    "Nothing to practise yet: no letter has been confused.",
+    "Zatím není co procvičit: žádné písmeno nebylo zaměněno.",
+    "Zatiaľ nie je čo precvičiť: žiadne písmeno nebolo zamenené."};
+// What a screen reader hears for a tile ("B, box 2, heard as D three times,
+// P once") and for a line of the confusions.
+inline constexpr Text tileName{"%1, box %2", "%1, přihrádka %2", "%1, priehradka %2"};
+inline constexpr Text heardAs{"heard as %1", "slyšeno jako %1", "počuté ako %1"};
+inline constexpr Text noLetter{"no letter", "žádné písmeno", "žiadne písmeno"};
+// How often, as a screen reader should say it: once to ten times in words,
+// then in digits.
+inline constexpr Text timesInWords[] = {
+    {"0 times", "0krát", "0-krát"},           {"once", "jednou", "raz"},
+    {"twice", "dvakrát", "dvakrát"},          {"three times", "třikrát", "trikrát"},
+    {"four times", "čtyřikrát", "štyrikrát"}, {"five times", "pětkrát", "päťkrát"},
+    {"six times", "šestkrát", "šesťkrát"},    {"seven times", "sedmkrát", "sedemkrát"},
+    {"eight times", "osmkrát", "osemkrát"},   {"nine times", "devětkrát", "deväťkrát"},
+    {"ten times", "desetkrát", "desaťkrát"},
+};
+inline constexpr Text timesInDigits{"%1 times", "%1krát", "%1-krát"};
+
 // Texts that the practice modes set when they run.
 inline constexpr Text listeningPrompt{"Listen to the sound and press the right key",
                                       "Poslouchejte a stiskněte odpovídající písmeno",

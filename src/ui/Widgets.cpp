@@ -94,6 +94,58 @@ void GraphicalButton::keyPressEvent(QKeyEvent* event)
     QAbstractButton::keyPressEvent(event);
 }
 
+LetterTile::LetterTile(QWidget* parent) : QAbstractButton(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(handCursor());
+}
+
+void LetterTile::setBackColor(const QColor& color)
+{
+    m_back = color;
+    update();
+}
+
+void LetterTile::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRect area = rect();
+    painter.fillRect(area, m_back.isValid() ? m_back : palette().color(QPalette::Button));
+    const QColor ink = palette().color(QPalette::ButtonText);
+    painter.setPen(isDown() ? ink : palette().color(QPalette::Mid));
+    painter.drawRect(area.adjusted(0, 0, -1, -1));
+    painter.setPen(ink);
+    painter.setFont(font());
+    painter.drawText(isDown() ? area.translated(1, 1) : area, Qt::AlignCenter, text());
+    if (hasFocus()) {
+        // The mark of the graphical buttons, two pixels of dots in the ink.
+        painter.setPen(QPen(ink, 2, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(area).adjusted(2, 2, -2, -2));
+    }
+}
+
+void LetterTile::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        emit stepAsked(event->key());
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!event->isAutoRepeat())
+            click();
+        return;
+    default:
+        QAbstractButton::keyPressEvent(event);
+    }
+}
+
 ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent)
 {
     setAttribute(Qt::WA_TranslucentBackground);

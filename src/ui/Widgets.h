@@ -19,6 +19,9 @@ public:
 
     void setPictures(const QPixmap& normal, const QPixmap& pressed, const QPixmap& disabled);
     void setBackColor(const QColor& color);
+    // Whether a face is drawn over the back colour (Options and My letters
+    // have none).
+    bool hasFace() const { return !m_normal.isNull(); }
 
     QSize sizeHint() const override { return size(); }
 
@@ -29,6 +32,32 @@ protected:
 
 private:
     QPixmap m_normal, m_pressed, m_disabled;
+    QColor m_back;
+};
+
+// A letter of "My letters" on the colour of its box: a button that plays
+// the letter when clicked, or on Space or Enter. The arrow keys, Home and End
+// do not move along the tab chain as on other buttons: the window that lays
+// out the tiles moves among them.
+class LetterTile : public QAbstractButton
+{
+    Q_OBJECT
+public:
+    explicit LetterTile(QWidget* parent = nullptr);
+
+    void setBackColor(const QColor& color);
+
+    QSize sizeHint() const override { return size(); }
+
+signals:
+    // An arrow key, Home or End pressed on the tile.
+    void stepAsked(int key);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
     QColor m_back;
 };
 

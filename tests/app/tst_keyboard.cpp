@@ -259,8 +259,9 @@ void KeyboardTest::tabOnTheMenuReachesOnlyWhatIsSeen()
 }
 
 // From Exit, Tab goes down the menu as it is seen: the flags at its top from
-// left to right, the mode buttons from the top of their panel, the options,
-// and the web link at its foot, then round to Exit; Backtab the other way.
+// left to right, the mode buttons from the top of their panel, My letters
+// beside the last of them, the options, and the web link at its foot, then
+// round to Exit; Backtab the other way.
 void KeyboardTest::tabVisitsTheMenuTopToBottom()
 {
     make();
@@ -273,6 +274,7 @@ void KeyboardTest::tabVisitsTheMenuTopToBottom()
                                   modeButton(c, "listeningButton"),
                                   modeButton(c, "groupsButton"),
                                   modeButton(c, "readingButton"),
+                                  c.myLettersButton,
                                   c.lettersBox,
                                   c.numbersBox,
                                   c.optionsButton,

@@ -187,10 +187,10 @@ void ScaledPicturesTest::buttonFaces()
     const QImage face = resourcePicture(QStringLiteral(":/skin/cmd_grey.png"), m_ratio).toImage();
     int checked = 0;
     for (GraphicalButton* button : f.window->findChildren<GraphicalButton*>()) {
-        // The wide ones on show, at their left end, away from the caption,
-        // the bevel and the focus mark.
-        if (!button->isVisibleTo(f.window.get()) || !button->isEnabled() || button->width() < 100 ||
-            button->height() < 20)
+        // The wide ones on show with a face, at their left end, away from
+        // the caption, the bevel and the focus mark.
+        if (!button->hasFace() || !button->isVisibleTo(f.window.get()) || !button->isEnabled() ||
+            button->width() < 100 || button->height() < 20)
             continue;
         QRect placed(QPoint(0, 0), face.deviceIndependentSize().toSize());
         placed.moveCenter(button->rect().center());

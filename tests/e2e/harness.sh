@@ -33,6 +33,10 @@ HARNESS_OPTIONS_HEIGHT=$((322 * HARNESS_SCALE))
 HARNESS_SPLASH_WIDTH=$((302 * HARNESS_SCALE))
 HARNESS_SPLASH_HEIGHT=$((145 * HARNESS_SCALE))
 
+# The My letters window's client area in pixels (11280 x 7560 twips).
+HARNESS_MY_LETTERS_WIDTH=752
+HARNESS_MY_LETTERS_HEIGHT=504
+
 # Containers of the layout: their left and top in twips within the window.
 HARNESS_WINDOW_ORIGIN="0 0"
 HARNESS_FRAME_ORIGIN="1320 1320" # the menu and the practice frames lie on one another
@@ -281,6 +285,28 @@ harness_options_closed() {
 # is the main window's again.
 harness_wait_options_closed() {
     harness_wait 10 harness_options_closed || harness_fail "the Options window did not close"
+    harness_focus_main_window
+}
+
+# harness_wait_my_letters: waits for the My letters window, opened by a click
+# or by F2, and gives it the keyboard; sets HARNESS_MY_LETTERS.
+harness_wait_my_letters() {
+    harness_wait 10 harness_find_window '' "$HARNESS_MY_LETTERS_WIDTH" \
+        "$HARNESS_MY_LETTERS_HEIGHT" || harness_fail "the My letters window did not appear"
+    HARNESS_MY_LETTERS=$HARNESS_FOUND
+    timeout 10 xdotool windowfocus --sync "$HARNESS_MY_LETTERS" ||
+        harness_fail "could not focus the My letters window"
+    harness_log "My letters window $HARNESS_MY_LETTERS"
+}
+
+harness_my_letters_closed() {
+    ! harness_find_window '' "$HARNESS_MY_LETTERS_WIDTH" "$HARNESS_MY_LETTERS_HEIGHT"
+}
+
+# harness_wait_my_letters_closed: the window has gone, and the keyboard is
+# the main window's again.
+harness_wait_my_letters_closed() {
+    harness_wait 10 harness_my_letters_closed || harness_fail "the My letters window did not close"
     harness_focus_main_window
 }
 

@@ -94,6 +94,7 @@ void LayoutTest::controlsStandWhereTheLayoutPutsThem_data()
     row("learnSpellingButton", menu, QRect(2520, 720, 3975, 435), true, "Georgia", 15.75, true);
     row("listeningButton", menu, QRect(2520, 1320, 3975, 435), true, "Georgia", 15.75, true);
     row("optionsButton", menu, QRect(7335, 3360, 1335, 450), true, "Georgia", 9.75, true);
+    row("myLettersButton", menu, QRect(7260, 2790, 1575, 450), true, "Georgia", 9.75, true);
     row("englishFlag", menu, QRect(6240, 120, 240, 150), true, "", 0, false);
     row("czechFlag", menu, QRect(6600, 120, 225, 150), true, "", 0, false);
     row("slovakFlag", menu, QRect(6960, 120, 225, 150), true, "", 0, false);
@@ -203,10 +204,10 @@ void LayoutTest::shownControlsDoNotOverlap_data()
 
     // The menu with the line that names a narrowed set, and the Options
     // window with the problem groups: each with all it can show at once.
-    QTest::newRow("menu") << "menuFrame" << 15;
+    QTest::newRow("menu") << "menuFrame" << 16;
     QTest::newRow("Options window") << "optionsWindow" << 12;
     // The notice of a start that found nothing, which stands in for the line.
-    QTest::newRow("menu with the notice") << "menuFrame" << 15;
+    QTest::newRow("menu with the notice") << "menuFrame" << 16;
 }
 
 // Every control that a container shows can be seen and clicked whole: none
@@ -299,6 +300,7 @@ void LayoutTest::captionsFitTheirControls()
                                        c.numbersBox,
                                        c.optionsButton,
                                        c.editionLabel,
+                                       c.myLettersButton,
                                        c.programmingCredit,
                                        c.recordingsCredit,
                                        c.noticeCredit,

@@ -1,0 +1,139 @@
+#include "engine/Confusions.h"
+
+#include <algorithm>
+
+namespace engine
+{
+
+namespace
+{
+
+constexpr int kLetters = 26;
+constexpr int kNoLetterColumn = kCharacterCount;
+
+int columnOf(char32_t given)
+{
+    const int index = Confusions::indexOf(given);
+    return index >= 0 ? index : kNoLetterColumn;
+}
+
+char lowerCase(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+} // namespace
+
+int Confusions::indexOf(char32_t c)
+{
+    if (c >= U'a' && c <= U'z')
+        return static_cast<int>(c - U'a');
+    if (c >= U'A' && c <= U'Z')
+        return static_cast<int>(c - U'A');
+    if (c >= U'0' && c <= U'9')
+        return kLetters + static_cast<int>(c - U'0');
+    return -1;
+}
+
+char Confusions::characterAt(int index)
+{
+    if (index >= 0 && index < kLetters)
+        return static_cast<char>('A' + index);
+    if (index >= kLetters && index < kCharacterCount)
+        return static_cast<char>('0' + index - kLetters);
+    return kNoLetter;
+}
+
+void Confusions::countAnswer(char32_t heard, char32_t given)
+{
+    const int row = indexOf(heard);
+    if (row < 0)
+        return;
+    const int column = columnOf(given);
+    if (column == row)
+        return;
+    ++m_given[row][column];
+    ++m_misses[row];
+    ++m_totalMisses;
+}
+
+void Confusions::countReading(char32_t letter, bool right)
+{
+    const int row = indexOf(letter);
+    if (row < 0)
+        return;
+    if (right) {
+        ++m_readRight[row];
+        return;
+    }
+    ++m_readWrong[row];
+    ++m_misses[row];
+    ++m_totalMisses;
+}
+
+int Confusions::misses(char32_t heard) const
+{
+    const int row = indexOf(heard);
+    return row < 0 ? 0 : m_misses[row];
+}
+
+int Confusions::timesGiven(char32_t heard, char32_t given) const
+{
+    const int row = indexOf(heard);
+    if (row < 0)
+        return 0;
+    const int column = given == static_cast<char32_t>(kNoLetter) ? kNoLetterColumn : indexOf(given);
+    return column < 0 ? 0 : m_given[row][column];
+}
+
+int Confusions::readRight(char32_t letter) const
+{
+    const int row = indexOf(letter);
+    return row < 0 ? 0 : m_readRight[row];
+}
+
+int Confusions::readWrong(char32_t letter) const
+{
+    const int row = indexOf(letter);
+    return row < 0 ? 0 : m_readWrong[row];
+}
+
+std::vector<Confusions::Row> Confusions::rows() const
+{
+    std::vector<Row> missed;
+    for (int row = 0; row < kCharacterCount; ++row) {
+        if (m_misses[row] == 0)
+            continue;
+        Row r{characterAt(row), m_misses[row], {}, m_readRight[row], m_readWrong[row]};
+        for (int column = 0; column <= kNoLetterColumn; ++column)
+            if (m_given[row][column] > 0)
+                r.given.push_back({characterAt(column), m_given[row][column]});
+        // Stable: equal counts keep the order of the table, A to Z, 0 to 9.
+        std::stable_sort(r.given.begin(), r.given.end(),
+                         [](const Given& a, const Given& b) { return a.count > b.count; });
+        missed.push_back(std::move(r));
+    }
+    std::stable_sort(missed.begin(), missed.end(),
+                     [](const Row& a, const Row& b) { return a.misses > b.misses; });
+    return missed;
+}
+
+std::string Confusions::lettersToPractise(std::size_t most) const
+{
+    std::string letters;
+    auto take = [&](char c) {
+        if (letters.size() < most && c != kNoLetter &&
+            letters.find(lowerCase(c)) == std::string::npos)
+            letters += lowerCase(c);
+    };
+    for (const Row& row : rows()) {
+        take(row.heard);
+        for (const Given& given : row.given)
+            take(given.letter);
+        if (letters.size() >= most)
+            break;
+    }
+    return letters;
+}
+
+} // namespace engine

@@ -1,0 +1,177 @@
+// What was heard as what: answers counted into the table, the rows in the
+// order of the most missed, the letters that "Practise these" takes, and
+// counting that allocates nothing.
+
+#include "engine/Confusions.h"
+
+#include <QStringList>
+#include <QTest>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+// Every allocation of the program counted, so that a test can tell that a
+// stretch of code made none.
+namespace
+{
+std::atomic<long> allocations{0};
+} // namespace
+
+void* operator new(std::size_t size)
+{
+    ++allocations;
+    if (void* block = std::malloc(size == 0 ? 1 : size))
+        return block;
+    throw std::bad_alloc();
+}
+void operator delete(void* block) noexcept
+{
+    std::free(block);
+}
+void operator delete(void* block, std::size_t) noexcept
+{
+    std::free(block);
+}
+
+namespace
+{
+
+// Answers written as "heard given" pairs: "BD" is B heard and D given, "B_"
+// B heard and a group's position left empty, "B!" B heard and "!" given;
+// "e+" and "e-" read E right and wrong.
+void countAll(engine::Confusions& confusions, const QStringList& answers)
+{
+    for (const QString& answer : answers) {
+        const char32_t heard = answer.at(0).unicode();
+        const char32_t given = answer.at(1).unicode();
+        if (given == U'+' || given == U'-')
+            confusions.countReading(heard, given == U'+');
+        else
+            confusions.countAnswer(heard, given);
+    }
+}
+
+// The rows in short: "B3:D2,P1" is B missed three times, D given twice and
+// P once; "r1w2" adds a reading right once and wrong twice.
+QString shortRows(const engine::Confusions& confusions)
+{
+    QStringList rows;
+    for (const engine::Confusions::Row& row : confusions.rows()) {
+        QString text = QChar(row.heard) + QString::number(row.misses);
+        QStringList given;
+        for (const engine::Confusions::Given& g : row.given)
+            given << QChar(g.letter) + QString::number(g.count);
+        if (!given.isEmpty())
+            text += QLatin1Char(':') + given.join(QLatin1Char(','));
+        if (row.readRight > 0 || row.readWrong > 0)
+            text += QStringLiteral(" r%1w%2").arg(row.readRight).arg(row.readWrong);
+        rows << text;
+    }
+    return rows.join(QStringLiteral(" | "));
+}
+
+} // namespace
+
+class TestConfusions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rowsOfAnswers_data();
+    void rowsOfAnswers();
+    void lettersToPractise_data();
+    void lettersToPractise();
+    void countingAllocatesNothing();
+};
+
+void TestConfusions::rowsOfAnswers_data()
+{
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QString>("rows");
+
+    QTest::newRow("nothing") << QStringList{} << QString();
+    QTest::newRow("right answers only") << QStringList{"BB", "Bb", "77", "e+"} << QString();
+    QTest::newRow("one letter, most given first")
+        << QStringList{"BP", "BD", "BD", "BB", "BD"} << "B4:D3,P1";
+    QTest::newRow("case does not count") << QStringList{"bd", "Bd", "bD"} << "B3:D3";
+    QTest::newRow("most missed first")
+        << QStringList{"AE", "GJ", "GH", "GJ", "AI"} << "G3:J2,H1 | A2:E1,I1";
+    QTest::newRow("equal counts in the order A to Z, then digits")
+        << QStringList{"3E", "ZS", "CS", "BV", "BP"} << "B2:P1,V1 | C1:S1 | Z1:S1 | 31:E1";
+    QTest::newRow("a digit for a letter, a letter for a digit")
+        << QStringList{"O0", "0O", "0O"} << "02:O2 | O1:01";
+    QTest::newRow("empty positions and signs")
+        << QStringList{"B_", "B!", "BD", "B\u011b"} << "B4:_3,D1";
+    QTest::newRow("readings count right and wrong")
+        << QStringList{"E+", "E-", "E+", "F+"} << "E1 r2w1";
+    QTest::newRow("readings beside answers")
+        << QStringList{"BD", "B-", "B+", "CS", "C-", "C-"} << "C3:S1 r0w2 | B2:D1 r1w1";
+    QTest::newRow("a heard character no pool holds")
+        << QStringList{"_B", "!A", "\u011bE"} << QString();
+}
+
+void TestConfusions::rowsOfAnswers()
+{
+    QFETCH(QStringList, answers);
+    QFETCH(QString, rows);
+
+    engine::Confusions confusions;
+    countAll(confusions, answers);
+    QCOMPARE(shortRows(confusions), rows);
+    QCOMPARE(confusions.isEmpty(), rows.isEmpty());
+}
+
+void TestConfusions::lettersToPractise_data()
+{
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QString>("letters");
+
+    QTest::newRow("none") << QStringList{"BB", "e+"} << QString();
+    QTest::newRow("one pair") << QStringList{"BD"} << "bd";
+    QTest::newRow("heard, then what was given for it, most given first")
+        << QStringList{"BP", "BD", "BD", "GJ"} << "bdpgj";
+    // A and G are missed as often: A comes first.
+    QTest::newRow("ties in the order A to Z") << QStringList{"GJ", "AE"} << "aegj";
+    QTest::newRow("every letter once") << QStringList{"BD", "DB", "DB", "PB"} << "dbp";
+    QTest::newRow("more than eight: the most missed are kept")
+        << QStringList{"AE", "AE", "AE", "GJ", "GJ", "GH", "CS", "CZ", "MN", "QK", "VW"}
+        << "aegjhcsz";
+    QTest::newRow("cut within a row")
+        << QStringList{"AB", "AC", "AD", "AE", "AF", "AG", "AH", "AI", "AJ", "AK"} << "abcdefgh";
+    QTest::newRow("digits") << QStringList{"30", "38", "38", "S5"} << "380s5";
+    QTest::newRow("no letter is never taken") << QStringList{"B_", "B_", "C!"} << "bc";
+    QTest::newRow("a reading miss brings its letter alone")
+        << QStringList{"E-", "E-", "BD"} << "ebd";
+}
+
+void TestConfusions::lettersToPractise()
+{
+    QFETCH(QStringList, answers);
+    QFETCH(QString, letters);
+
+    engine::Confusions confusions;
+    countAll(confusions, answers);
+    QCOMPARE(QString::fromStdString(confusions.lettersToPractise()), letters);
+}
+
+// Counting runs on the key path, between a key and its sound: it must not
+// touch the allocator however many answers come.
+void TestConfusions::countingAllocatesNothing()
+{
+    engine::Confusions confusions;
+    const long before = allocations.load();
+    for (int i = 0; i < 100000; ++i) {
+        confusions.countAnswer(U'0' + char32_t(i % 10), U'A' + char32_t(i % 26));
+        confusions.countAnswer(U'B', U'_');
+        confusions.countReading(U'C', i % 2 == 0);
+    }
+    const long counted = allocations.load() - before;
+    QCOMPARE(counted, 0L);
+    QCOMPARE(confusions.misses(U'B'), 100000);
+    QCOMPARE(confusions.timesGiven(U'B', U'_'), 100000);
+    QCOMPARE(confusions.readWrong(U'C'), 50000);
+}
+
+QTEST_APPLESS_MAIN(TestConfusions)
+#include "tst_confusions.moc"
