@@ -492,13 +492,17 @@ void LayoutTest::focusMarkKeepsClearOfTheCaption()
         const QImage focused = button->grab().toImage();
 
         // Ink of the caption as a mask; the mark's pixels, listed.
-        std::vector<bool> ink(std::size_t(plain.width() * plain.height()), false);
+        const auto at = [&plain](QPoint p) {
+            return static_cast<std::size_t>(p.y()) * static_cast<std::size_t>(plain.width()) +
+                   static_cast<std::size_t>(p.x());
+        };
+        std::vector<bool> ink(at(QPoint(0, plain.height())), false);
         QList<QPoint> mark;
         bool anyInk = false;
         for (int y = 0; y < plain.height(); ++y) {
             for (int x = 0; x < plain.width(); ++x) {
                 if (plain.pixel(x, y) != uncaptioned.pixel(x, y))
-                    anyInk = ink[std::size_t(y * plain.width() + x)] = true;
+                    anyInk = ink[at(QPoint(x, y))] = true;
                 if (plain.pixel(x, y) != focused.pixel(x, y))
                     mark << QPoint(x, y);
             }
@@ -513,8 +517,7 @@ void LayoutTest::focusMarkKeepsClearOfTheCaption()
             for (int dy = -1; dy <= 1; ++dy) {
                 for (int dx = -1; dx <= 1; ++dx) {
                     const QPoint letter = dot + QPoint(dx, dy);
-                    if (!plain.rect().contains(letter) ||
-                        !ink[std::size_t(letter.y() * plain.width() + letter.x())])
+                    if (!plain.rect().contains(letter) || !ink[at(letter)])
                         continue;
                     const int apart = std::max(std::abs(dx), std::abs(dy));
                     if (apart >= (roomy.contains(letter) ? 2 : 1))
