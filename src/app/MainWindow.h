@@ -21,6 +21,7 @@ class ScreenView;
 class OptionsWindow;
 class SoundPlayer;
 class SoundQueue;
+class WindowZoom;
 namespace engine
 {
 class RandomSource;
@@ -44,6 +45,8 @@ public:
     const PracticeState& state() const { return m_state; }
     const SoundQueue& sound() const { return *m_sound; }
     Modes& modes() const { return *m_modes; }
+    // The zoom and full screen, with their keys.
+    WindowZoom& windowZoom() const { return *m_zoom; }
 
     // What ends the program; tests replace it to observe the end.
     void setProgramEnd(std::function<void()> end) { m_endProgram = std::move(end); }
@@ -83,6 +86,7 @@ private:
     std::unique_ptr<ScreenView> m_view;
     std::unique_ptr<Modes> m_modes;
     OptionsWindow* m_options = nullptr; // a child of the window
+    WindowZoom* m_zoom = nullptr;       // a child of the window
     std::function<void()> m_endProgram;
     std::function<void()> m_firstActivation;
     bool m_activated = false;

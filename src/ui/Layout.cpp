@@ -65,8 +65,7 @@ ClickLabel* picture(QWidget* parent, const char* name, QRect where, const char* 
 {
     auto* p = place(new ClickLabel(parent), name, where);
     if (resource)
-        p->setPicture(resourcePicture(QString::fromLatin1(resource), p->devicePixelRatioF()),
-                      stretched);
+        p->setResourcePicture(QString::fromLatin1(resource), stretched);
     return p;
 }
 
@@ -306,7 +305,7 @@ void buildPractice(QFrame* practice, Controls& c)
     c.loudspeaker =
         picture(practice, "loudspeaker", twipsRect(4080, 2400, 750, 615), ":/main/listen.png");
     c.loudspeaker->setCursor(handCursor());
-    c.loudspeaker->setToolTip(texts::playAgainTip.in(Language::English));
+    c.loudspeaker->setToolTip(texts::replayTip(Language::English));
     c.loudspeaker->setAccessibleName(texts::playAgain.in(Language::English));
 
     // The answer-slot row: 0..10 large answers, 11..21 the corrections beneath.
@@ -451,6 +450,7 @@ QColor selectionBoxBackground(bool inUse)
 void buildMainWindowLayout(QWidget* window, Controls& c, const std::vector<ModeButton>& modes)
 {
     c.mainWindow = window;
+    window->setToolTip(texts::zoomKeysTip.in(Language::English));
     buildWindowControls(window, c);
     buildMenu(c.menuFrame, c, modes);
     buildPractice(c.practiceFrame, c);

@@ -1,0 +1,158 @@
+#include "ui/Zoom.h"
+
+#include "ui/Widgets.h"
+
+#include <QCheckBox>
+#include <QProxyStyle>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+
+int zoomedLength(int length, qreal zoom)
+{
+    return int(std::lround(length * zoom));
+}
+
+// The desktop's style, with the indicators of check boxes and option buttons
+// and the gap after them at the zoom: it draws an indicator to the size it
+// is given, and would keep it at its 1x size beside a larger caption.
+class ZoomStyle : public QProxyStyle
+{
+public:
+    void setZoom(qreal zoom) { m_zoom = zoom; }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override
+    {
+        const int size = QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+        case PM_CheckBoxLabelSpacing:
+        case PM_RadioButtonLabelSpacing:
+            return zoomedLength(size, m_zoom);
+        default:
+            return size;
+        }
+    }
+
+private:
+    qreal m_zoom = 1;
+};
+
+} // namespace
+
+QRect zoomedRect(const QRect& rect, qreal zoom)
+{
+    const int left = zoomedLength(rect.left(), zoom);
+    const int top = zoomedLength(rect.top(), zoom);
+    return QRect(left, top, zoomedLength(rect.left() + rect.width(), zoom) - left,
+                 zoomedLength(rect.top() + rect.height(), zoom) - top);
+}
+
+QSize zoomedSize(const QSize& size, qreal zoom)
+{
+    return QSize(zoomedLength(size.width(), zoom), zoomedLength(size.height(), zoom));
+}
+
+LayoutZoom& LayoutZoom::of(QWidget* window)
+{
+    if (auto* zoom = window->findChild<LayoutZoom*>(QString(), Qt::FindDirectChildrenOnly))
+        return *zoom;
+    return *new LayoutZoom(window);
+}
+
+LayoutZoom::LayoutZoom(QWidget* window)
+    : QObject(window), m_window(window), m_baseSize(window->size()),
+      m_basePoints(window->font().pointSizeF())
+{
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (widget->window() != window)
+            continue; // a control of a window of its own, such as a dialog
+        Placed placed;
+        placed.widget = widget;
+        placed.rect = widget->geometry();
+        placed.onWindow = widget->parentWidget() == window;
+        // A control without a font of its own takes its parent's, and so the
+        // window's, which the zoom sets too.
+        if (widget->testAttribute(Qt::WA_SetFont)) {
+            placed.points = widget->font().pointSizeF();
+            if (placed.points <= 0)
+                placed.pixels = widget->font().pixelSize();
+        }
+        m_placed.push_back(placed);
+    }
+}
+
+LayoutZoom::~LayoutZoom()
+{
+    // A control that outlives the zoom goes back to the desktop's style.
+    for (const Placed& placed : m_placed)
+        if (placed.widget && m_style && placed.widget->style() == m_style)
+            placed.widget->setStyle(nullptr);
+}
+
+void LayoutZoom::apply(qreal zoom, QPoint offset)
+{
+    const bool updates = m_window->updatesEnabled();
+    m_window->setUpdatesEnabled(false);
+    m_zoom = zoom;
+    if (zoom != 1 && !m_style) {
+        auto* style = new ZoomStyle;
+        style->setParent(this);
+        m_style = style;
+    }
+    if (m_style)
+        static_cast<ZoomStyle*>(m_style)->setZoom(zoom);
+
+    if (m_basePoints > 0) {
+        QFont font = m_window->font();
+        font.setPointSizeF(m_basePoints * zoom);
+        m_window->setFont(font);
+    }
+    for (const Placed& placed : m_placed) {
+        QWidget* widget = placed.widget;
+        if (!widget)
+            continue;
+        // The place first: a picture is fitted to it.
+        widget->setGeometry(
+            zoomedRect(placed.rect, zoom).translated(placed.onWindow ? offset : QPoint()));
+        if (placed.points > 0 || placed.pixels > 0) {
+            // The font as it is now, which may be underlined since, at the
+            // size of the zoom.
+            QFont font = widget->font();
+            if (placed.points > 0)
+                font.setPointSizeF(placed.points * zoom);
+            else
+                font.setPixelSize(std::max(1, zoomedLength(placed.pixels, zoom)));
+            widget->setFont(font);
+        }
+        if (auto* button = qobject_cast<GraphicalButton*>(widget))
+            button->setZoom(zoom);
+        else if (auto* label = qobject_cast<ClickLabel*>(widget))
+            label->reloadPicture(zoom);
+        else if (auto* shape = dynamic_cast<RectShape*>(widget))
+            shape->setZoom(zoom);
+        else if (qobject_cast<QCheckBox*>(widget) || qobject_cast<QRadioButton*>(widget))
+            widget->setStyle(zoom == 1 ? nullptr : m_style);
+    }
+    m_window->setUpdatesEnabled(updates);
+}
+
+void LayoutZoom::applyToWindow(qreal zoom)
+{
+    const bool updates = m_window->updatesEnabled();
+    m_window->setUpdatesEnabled(false);
+    if (m_window->minimumSize() == m_window->maximumSize())
+        m_window->setFixedSize(zoomedSize(m_baseSize, zoom));
+    else
+        m_window->resize(zoomedSize(m_baseSize, zoom));
+    apply(zoom);
+    m_window->setUpdatesEnabled(updates);
+}
