@@ -3,6 +3,7 @@
 #include "ui/Widgets.h"
 
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QProxyStyle>
 #include <QRadioButton>
 
@@ -15,6 +16,19 @@ namespace
 int zoomedLength(int length, qreal zoom)
 {
     return int(std::lround(length * zoom));
+}
+
+// A font at a zoom: at 1x as it was set; otherwise in whole pixels, never
+// more than zoom times those it is drawn in at 1x, so that a text that fits
+// its control at 1x fits it at every zoom.
+//   points: its size at 1x, or 0 for a font sized in pixels
+//   pixels: the pixels it is drawn in at 1x
+void zoomFont(QFont& font, qreal points, int pixels, qreal zoom)
+{
+    if (zoom == 1 && points > 0)
+        font.setPointSizeF(points);
+    else
+        font.setPixelSize(std::max(1, int(std::floor(pixels * zoom + 0.001))));
 }
 
 // The desktop's style, with the indicators of check boxes and option buttons
@@ -70,7 +84,7 @@ LayoutZoom& LayoutZoom::of(QWidget* window)
 
 LayoutZoom::LayoutZoom(QWidget* window)
     : QObject(window), m_window(window), m_baseSize(window->size()),
-      m_basePoints(window->font().pointSizeF())
+      m_basePoints(window->font().pointSizeF()), m_basePixels(QFontInfo(window->font()).pixelSize())
 {
     for (QWidget* widget : window->findChildren<QWidget*>()) {
         if (widget->window() != window)
@@ -82,9 +96,8 @@ LayoutZoom::LayoutZoom(QWidget* window)
         // A control without a font of its own takes its parent's, and so the
         // window's, which the zoom sets too.
         if (widget->testAttribute(Qt::WA_SetFont)) {
-            placed.points = widget->font().pointSizeF();
-            if (placed.points <= 0)
-                placed.pixels = widget->font().pixelSize();
+            placed.points = std::max(0.0, widget->font().pointSizeF());
+            placed.pixels = QFontInfo(widget->font()).pixelSize();
         }
         m_placed.push_back(placed);
     }
@@ -111,11 +124,9 @@ void LayoutZoom::apply(qreal zoom, QPoint offset)
     if (m_style)
         static_cast<ZoomStyle*>(m_style)->setZoom(zoom);
 
-    if (m_basePoints > 0) {
-        QFont font = m_window->font();
-        font.setPointSizeF(m_basePoints * zoom);
-        m_window->setFont(font);
-    }
+    QFont windowFont = m_window->font();
+    zoomFont(windowFont, m_basePoints, m_basePixels, zoom);
+    m_window->setFont(windowFont);
     for (const Placed& placed : m_placed) {
         QWidget* widget = placed.widget;
         if (!widget)
@@ -123,14 +134,11 @@ void LayoutZoom::apply(qreal zoom, QPoint offset)
         // The place first: a picture is fitted to it.
         widget->setGeometry(
             zoomedRect(placed.rect, zoom).translated(placed.onWindow ? offset : QPoint()));
-        if (placed.points > 0 || placed.pixels > 0) {
+        if (placed.pixels > 0) {
             // The font as it is now, which may be underlined since, at the
             // size of the zoom.
             QFont font = widget->font();
-            if (placed.points > 0)
-                font.setPointSizeF(placed.points * zoom);
-            else
-                font.setPixelSize(std::max(1, zoomedLength(placed.pixels, zoom)));
+            zoomFont(font, placed.points, placed.pixels, zoom);
             widget->setFont(font);
         }
         if (auto* button = qobject_cast<GraphicalButton*>(widget))

@@ -3,8 +3,8 @@
 // The zoom of a window of ours: its layout drawn larger as a whole. The
 // layout stays what the twips give at 1x; a zoom places every control at its
 // 1x rectangle times the zoom and sets every font to its 1x size times the
-// zoom, so that text is drawn at the larger size, never enlarged as a
-// picture. Lines, marks and pictures follow: pictures come in the version
+// zoom (in whole pixels, never more), so that text is drawn at the larger
+// size, never enlarged as a picture. Lines, marks and pictures follow: pictures come in the version
 // for the screen's pixel ratio times the zoom (see resourcePicture).
 
 #include <QObject>
@@ -57,14 +57,15 @@ private:
     struct Placed {
         QPointer<QWidget> widget;
         QRect rect;            // at 1x, in its parent
-        qreal points = 0;      // the font's size at 1x, when the widget sets its own
-        int pixels = 0;        // the same for a font sized in pixels
+        qreal points = 0;      // the font's size at 1x, when the widget sets its own...
+        int pixels = 0;        // ...and the pixels it is drawn in (0: its parent's font)
         bool onWindow = false; // a child of the window itself, moved by the offset
     };
 
     QWidget* m_window;
     QSize m_baseSize;
-    qreal m_basePoints = 0; // the window's own font at 1x
+    qreal m_basePoints = 0; // the window's own font at 1x, and its pixels
+    int m_basePixels = 0;
     std::vector<Placed> m_placed;
     QStyle* m_style = nullptr; // the indicators of check boxes and option buttons
     qreal m_zoom = 1;

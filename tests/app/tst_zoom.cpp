@@ -50,21 +50,37 @@ const QStringList shownPictures = {
 struct Placed {
     QRect rect; // in its parent
     qreal points = 0;
-    QPixmap picture; // a label's, or none
+    int pixels = 0;      // of its font, as drawn
+    qreal textWidth = 0; // of its caption on one line
+    QPixmap picture;     // a label's, or none
 };
 
 using Layout = std::map<QWidget*, Placed>;
+
+QString captionOf(const QWidget* w)
+{
+    if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+        return button->text();
+    if (const auto* label = qobject_cast<const QLabel*>(w))
+        return label->wordWrap() ? QString() : label->text();
+    return QString();
+}
+
+Placed placedOf(QWidget* w, QRect rect)
+{
+    const auto* label = qobject_cast<QLabel*>(w);
+    return {rect, w->font().pointSizeF(), QFontInfo(w->font()).pixelSize(),
+            QFontMetricsF(w->font()).horizontalAdvance(captionOf(w)),
+            label ? label->pixmap() : QPixmap()};
+}
 
 Layout layoutOf(std::initializer_list<QWidget*> windows)
 {
     Layout layout;
     for (QWidget* window : windows) {
-        layout[window] = {QRect(QPoint(), window->size()), window->font().pointSizeF(), {}};
-        for (QWidget* w : window->findChildren<QWidget*>()) {
-            const auto* label = qobject_cast<QLabel*>(w);
-            layout[w] = {w->geometry(), w->font().pointSizeF(),
-                         label ? label->pixmap() : QPixmap()};
-        }
+        layout[window] = placedOf(window, QRect(QPoint(), window->size()));
+        for (QWidget* w : window->findChildren<QWidget*>())
+            layout[w] = placedOf(w, w->geometry());
     }
     return layout;
 }
@@ -252,8 +268,19 @@ void ZoomTest::layoutScalesAsAWhole()
                      qAbs(got.left() + got.width() - want.right()) <= 1 &&
                      qAbs(got.top() + got.height() - want.bottom()) <= 1,
                  qPrintable(what));
-        QVERIFY2(qAbs(widget->font().pointSizeF() - base.points * z) < 0.01,
-                 qPrintable(widget->objectName()));
+        // Whole pixels, up to the zoom's: a caption grows no more than its
+        // control, and what fits at 1x fits at every zoom.
+        const Placed now = placedOf(widget, got);
+        QVERIFY2(now.pixels <= base.pixels * z + 0.001 && now.pixels > base.pixels * z - 1,
+                 qPrintable(QStringLiteral("%1: %2 px for %3")
+                                .arg(widget->objectName())
+                                .arg(now.pixels)
+                                .arg(base.pixels)));
+        QVERIFY2(now.textWidth <= base.textWidth * z + 1,
+                 qPrintable(QStringLiteral("%1: \"%2\" %3 px wide for %4")
+                                .arg(widget->objectName(), captionOf(widget))
+                                .arg(now.textWidth)
+                                .arg(base.textWidth)));
     }
 
     // The indicators of the check boxes and option buttons grow with their captions.
