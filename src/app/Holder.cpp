@@ -12,13 +12,21 @@
 namespace
 {
 
-QLabel* picture(QWidget* parent, const char* name, const char* resource)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setPixmap(resourcePicture(QString::fromLatin1(resource), label->devicePixelRatioF()));
-    return label;
-}
+// The skin pictures: where each is kept, its object name and its resource.
+struct SkinPicture {
+    QLabel* Holder::*label;
+    const char* name;
+    const char* resource;
+};
+constexpr SkinPicture skinPictures[] = {
+    {&Holder::darkBackground, "darkBackground", ":/skin/dark_big_background.pgm"},
+    {&Holder::greyPaper, "greyPaper", ":/skin/grey_big.pgm"},
+    {&Holder::greyPanel, "greyPanel", ":/skin/grey_big_panel.pgm"},
+    {&Holder::sandPanel, "sandPanel", ":/skin/sand_mid_panel.ppm"},
+    {&Holder::buttonPicture, "buttonPicture", ":/skin/cmd_grey.png"},
+    {&Holder::buttonPressedPicture, "buttonPressedPicture", ":/skin/cmd_grey_down.png"},
+    {&Holder::buttonDisabledPicture, "buttonDisabledPicture", ":/skin/cmd_grey_disabled.png"},
+};
 
 QRadioButton* option(QWidget* parent, const char* name, const char* caption, bool selected)
 {
@@ -74,13 +82,21 @@ Holder::Holder(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindow
     programNameBox->hide();
     emptiedBox->hide();
 
-    darkBackground = picture(this, "darkBackground", ":/skin/dark_big_background.pgm");
-    greyPaper = picture(this, "greyPaper", ":/skin/grey_big.pgm");
-    greyPanel = picture(this, "greyPanel", ":/skin/grey_big_panel.pgm");
-    sandPanel = picture(this, "sandPanel", ":/skin/sand_mid_panel.ppm");
-    buttonPicture = picture(this, "buttonPicture", ":/skin/cmd_grey.png");
-    buttonPressedPicture = picture(this, "buttonPressedPicture", ":/skin/cmd_grey_down.png");
-    buttonDisabledPicture = picture(this, "buttonDisabledPicture", ":/skin/cmd_grey_disabled.png");
+    for (const SkinPicture& skin : skinPictures) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QString::fromLatin1(skin.name));
+        label->setPixmap(
+            resourcePicture(QString::fromLatin1(skin.resource), label->devicePixelRatioF()));
+        this->*skin.label = label;
+    }
+}
+
+void Holder::loadSkinPictures(qreal devicePixelRatio, qreal zoom)
+{
+    for (const SkinPicture& skin : skinPictures)
+        (this->*skin.label)
+            ->setPixmap(
+                resourcePicture(QString::fromLatin1(skin.resource), devicePixelRatio, zoom));
 }
 
 Language Holder::language() const

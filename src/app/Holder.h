@@ -47,4 +47,8 @@ public:
     QLabel* buttonPicture;
     QLabel* buttonPressedPicture;
     QLabel* buttonDisabledPicture;
+
+    // Reads the skin pictures again, in the versions for a window of that
+    // pixel ratio laid out at that zoom; the window then shows them again.
+    void loadSkinPictures(qreal devicePixelRatio, qreal zoom);
 };

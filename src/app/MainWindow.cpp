@@ -5,6 +5,7 @@
 #include "app/MyLettersWindow.h"
 #include "app/OptionsWindow.h"
 #include "app/ScreenView.h"
+#include "app/WindowZoom.h"
 #include "engine/PracticeSet.h"
 #include "engine/RandomSource.h"
 #include "modes/KeyRouter.h"
@@ -112,6 +113,10 @@ MainWindow::MainWindow(Holder& holder, SoundPlayer& player, engine::RandomSource
     connectMenuOptions();
     connectPractisingLine();
     connectPractice();
+    m_zoom = new WindowZoom(this, m_holder, [this] {
+        copySkinPictures();
+        showPractising(); // cut to the width of its line at the new size
+    });
 
     // The load, in order.
     copySkinPictures();
@@ -222,7 +227,8 @@ void MainWindow::applyLanguage()
     setCaption(m_c.femaleVoiceOption, texts::femaleVoiceOption.in(l));
     m_c.practiseSelectedBox->setToolTip(texts::selectionTip.in(l));
     m_c.ownLettersBox->setToolTip(texts::selectionTip.in(l));
-    m_c.loudspeaker->setToolTip(texts::playAgainTip.in(l));
+    m_c.loudspeaker->setToolTip(texts::replayTip(l));
+    setToolTip(texts::zoomKeysTip.in(l));
     m_c.loudspeaker->setAccessibleName(texts::playAgain.in(l));
     m_c.answerBox->setAccessibleName(texts::answerBox.in(l));
     m_view->describeGradeArea();
@@ -478,6 +484,7 @@ void MainWindow::onActivated()
         m_firstActivation();
     m_holder.emptiedBox->clear();
     m_state.boxes.lastItem = -1;
+    m_zoom->followScreen();
     // The voice options are offered in the Options window, so the activation
     // no longer hides them, whatever the holder's accent option says.
 }

@@ -24,6 +24,7 @@ class QShortcut;
 class MyLettersWindow;
 class SoundPlayer;
 class SoundQueue;
+class WindowZoom;
 namespace engine
 {
 class RandomSource;
@@ -47,6 +48,8 @@ public:
     const PracticeState& state() const { return m_state; }
     const SoundQueue& sound() const { return *m_sound; }
     Modes& modes() const { return *m_modes; }
+    // The zoom and full screen, with their keys.
+    WindowZoom& windowZoom() const { return *m_zoom; }
 
     // What ends the program; tests replace it to observe the end.
     void setProgramEnd(std::function<void()> end) { m_endProgram = std::move(end); }
@@ -97,6 +100,7 @@ private:
     // A child of the window too, but made only when the learner first asks
     // for it: a run that never opens it pays nothing for it.
     MyLettersWindow* m_myLetters = nullptr;
+    WindowZoom* m_zoom = nullptr;         // a child of the window
     std::function<void()> m_endProgram;
     std::function<void()> m_firstActivation;
     bool m_activated = false;

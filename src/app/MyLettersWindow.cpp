@@ -9,6 +9,7 @@
 #include "ui/Layout.h"
 #include "ui/Texts.h"
 #include "ui/Widgets.h"
+#include "ui/Zoom.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -102,6 +103,10 @@ MyLettersWindow::MyLettersWindow(Controls& mainControls, const PracticeState& st
       m_c(mainControls), m_state(state), m_modes(modes), m_holder(holder)
 {
     buildMyLettersWindowLayout(this, m_l);
+    // The layout as it stands at 1x, noted before anything is zoomed: the
+    // window is made while the main window may be zoomed already, and
+    // follows it when first shown.
+    LayoutZoom::of(this);
     setModal(true);
     for (LetterTile* tile : m_l.tiles) {
         connect(tile, &QAbstractButton::clicked, this, [this, tile] {
@@ -190,7 +195,7 @@ void MyLettersWindow::placeTiles(bool started)
             m_tileBoxes[next] = box;
             LetterTile* tile = m_l.tiles[next++];
             tile->setText(QString(QLatin1Char(letter)));
-            tile->setGeometry(tileRect(box, static_cast<int>(place)));
+            LayoutZoom::of(this).place(tile, tileRect(box, static_cast<int>(place)));
             tile->setBackColor(boxColour(box));
             tile->setAccessibleName(name);
             tile->setToolTip(name);

@@ -67,8 +67,7 @@ ClickLabel* picture(QWidget* parent, const char* name, QRect where, const char* 
 {
     auto* p = place(new ClickLabel(parent), name, where);
     if (resource)
-        p->setPicture(resourcePicture(QString::fromLatin1(resource), p->devicePixelRatioF()),
-                      stretched);
+        p->setResourcePicture(QString::fromLatin1(resource), stretched);
     return p;
 }
 
@@ -78,7 +77,7 @@ FlatButton* pictureButton(QWidget* parent, const char* name, QRect where,
 {
     auto* p = place(new FlatButton(parent), name, where);
     if (resource)
-        p->setPicture(resourcePicture(QString::fromLatin1(resource), p->devicePixelRatioF()));
+        p->setResourcePicture(QString::fromLatin1(resource));
     return p;
 }
 
@@ -348,7 +347,7 @@ void buildPractice(QFrame* practice, Controls& c)
     c.loudspeaker = pictureButton(practice, "loudspeaker", twipsRect(4080, 2400, 750, 615),
                                   ":/main/listen.png");
     c.loudspeaker->setCursor(handCursor());
-    c.loudspeaker->setToolTip(texts::playAgainTip.in(Language::English));
+    c.loudspeaker->setToolTip(texts::replayTip(Language::English));
     c.loudspeaker->setAccessibleName(texts::playAgain.in(Language::English));
 
     // The answer-slot row: 0..10 large answers, 11..21 the corrections beneath.
@@ -606,6 +605,7 @@ QColor selectionBoxBackground(bool inUse)
 void buildMainWindowLayout(QWidget* window, Controls& c, const std::vector<ModeButton>& modes)
 {
     c.mainWindow = window;
+    window->setToolTip(texts::zoomKeysTip.in(Language::English));
     buildWindowControls(window, c);
     buildMenu(c.menuFrame, c, modes);
     buildPractice(c.practiceFrame, c);

@@ -151,6 +151,12 @@ inline constexpr Text levelUp{"Excellent, you go on to the next level!",
 // a screen reader names the answer box and the answer slots.
 inline constexpr Text playAgain{"Play again", "Přehrát znovu", "Prehrať znova"};
 inline constexpr Text playAgainTip{"Play again (F5)", "Přehrát znovu (F5)", "Prehrať znova (F5)"};
+// The keys that zoom the windows and show them full screen: the main
+// window's tooltip, and the line under the replay key in the loudspeaker's.
+inline constexpr Text zoomKeysTip{
+    "Zoom: Ctrl+Plus, Ctrl+Minus, Ctrl+0. Full screen: F11 (F11 again to leave).",
+    "Zvětšení: Ctrl+Plus, Ctrl+Minus, Ctrl+0. Celá obrazovka: F11 (zpět opět F11).",
+    "Zväčšenie: Ctrl+Plus, Ctrl+Mínus, Ctrl+0. Celá obrazovka: F11 (späť opäť F11)."};
 inline constexpr Text answerBox{"Your answer", "Vaše odpověď", "Vaša odpoveď"};
 inline constexpr Text slotRight{"%1, right", "%1, správně", "%1, správne"};
 inline constexpr Text slotWrong{"%1, wrong, correct answer %2", "%1, špatně, správná odpověď %2",
@@ -200,5 +206,11 @@ inline constexpr char exitCaption[] = "EXIT";
 inline constexpr char congratulations[] = "C O N G R A T U L A T I O N S !";
 inline constexpr char noGrade[] = "-";
 inline constexpr char title[] = "Korvanta";
+
+// The loudspeaker's tooltip: the replay key, and under it the zoom keys.
+inline QString replayTip(Language language)
+{
+    return playAgainTip.in(language) + QLatin1Char('\n') + zoomKeysTip.in(language);
+}
 
 } // namespace texts

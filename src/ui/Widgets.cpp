@@ -39,6 +39,37 @@ void GraphicalButton::setBackColor(const QColor& color)
     update();
 }
 
+void GraphicalButton::setZoom(qreal zoom)
+{
+    m_zoom = zoom;
+    update();
+}
+
+namespace
+{
+
+// The width of a line that is one pixel wide at 1x: whole pixels, so that
+// it stays crisp.
+int lineWidth(qreal zoom)
+{
+    return std::max(1, int(std::lround(zoom)));
+}
+
+// An outline `width` pixels wide just inside `area`: the top and left edges
+// in one colour, then the bottom and right ones over their corners in another.
+void drawEdges(QPainter& painter, const QRect& area, int width, const QColor& topLeft,
+               const QColor& bottomRight)
+{
+    painter.fillRect(QRect(area.left(), area.top(), area.width(), width), topLeft);
+    painter.fillRect(QRect(area.left(), area.top(), width, area.height()), topLeft);
+    painter.fillRect(QRect(area.left(), area.bottom() - width + 1, area.width(), width),
+                     bottomRight);
+    painter.fillRect(QRect(area.right() - width + 1, area.top(), width, area.height()),
+                     bottomRight);
+}
+
+} // namespace
+
 void GraphicalButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -56,31 +87,27 @@ void GraphicalButton::paintEvent(QPaintEvent*)
         painter.drawPixmap(target.topLeft(), picture);
     }
 
-    // A raised or sunken one-pixel bevel, like the desktop's push buttons.
+    // A raised or sunken bevel, one pixel at 1x, like the desktop's push buttons.
     const QColor light = palette().color(QPalette::Light);
     const QColor dark = palette().color(QPalette::Shadow);
-    painter.setPen(down ? dark : light);
-    painter.drawLine(area.topLeft(), area.topRight());
-    painter.drawLine(area.topLeft(), area.bottomLeft());
-    painter.setPen(down ? light : dark);
-    painter.drawLine(area.bottomLeft(), area.bottomRight());
-    painter.drawLine(area.topRight(), area.bottomRight());
+    const int bevel = lineWidth(m_zoom);
+    drawEdges(painter, area, bevel, down ? dark : light, down ? light : dark);
 
     QRect textArea = area;
     if (down)
-        textArea.translate(1, 1);
+        textArea.translate(bevel, bevel);
     painter.setFont(font());
     painter.setPen(isEnabled() ? palette().color(QPalette::ButtonText)
                                : palette().color(QPalette::Disabled, QPalette::ButtonText));
     painter.drawText(textArea, Qt::AlignCenter | Qt::TextShowMnemonic, text());
 
     if (hasFocus()) {
-        // A mark that a keyboard user sees at a glance: two pixels of dots
-        // in the caption's colour along the edge, over the bevel, so that it
-        // keeps clear of the caption even on the small Exit button.
-        painter.setPen(QPen(palette().color(QPalette::ButtonText), 2, Qt::DotLine));
+        // A mark that a keyboard user sees at a glance: two pixels (at 1x)
+        // of dots in the caption's colour along the edge, over the bevel, so
+        // that it keeps clear of the caption even on the small Exit button.
+        painter.setPen(QPen(palette().color(QPalette::ButtonText), 2 * m_zoom, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(area).adjusted(1, 1, -1, -1));
+        painter.drawRect(QRectF(area).adjusted(m_zoom, m_zoom, -m_zoom, -m_zoom));
     }
 }
 
@@ -160,6 +187,19 @@ void ClickLabel::setPicture(const QPixmap& picture, bool stretched)
     setScaledContents(stretched && picture.deviceIndependentSize().toSize() != size());
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setPixmap(picture);
+}
+
+void ClickLabel::setResourcePicture(const QString& path, bool stretched, qreal zoom)
+{
+    m_resource = path;
+    m_stretched = stretched;
+    setPicture(resourcePicture(path, devicePixelRatioF(), zoom), stretched);
+}
+
+void ClickLabel::reloadPicture(qreal zoom)
+{
+    if (!m_resource.isEmpty())
+        setPicture(resourcePicture(m_resource, devicePixelRatioF(), zoom), m_stretched);
 }
 
 void ClickLabel::mousePressEvent(QMouseEvent* event)
@@ -252,6 +292,20 @@ void FlatButton::setPicture(const QPixmap& picture)
     update();
 }
 
+void FlatButton::setResourcePicture(const QString& path)
+{
+    m_resource = path;
+    setPicture(resourcePicture(path, devicePixelRatioF(), m_zoom));
+}
+
+void FlatButton::setZoom(qreal zoom)
+{
+    m_zoom = zoom;
+    if (!m_resource.isEmpty())
+        m_picture = resourcePicture(m_resource, devicePixelRatioF(), zoom);
+    update();
+}
+
 void FlatButton::setAlignment(Qt::Alignment alignment)
 {
     m_alignment = alignment;
@@ -277,11 +331,9 @@ void FlatButton::paintEvent(QPaintEvent*)
     if (hasFocus() && !content.isEmpty()) {
         // A dark ring with a light one inside it, which shows on any picture
         // and any background.
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(Qt::black, 1));
-        painter.drawRect(content.adjusted(0, 0, -1, -1));
-        painter.setPen(QPen(Qt::white, 1));
-        painter.drawRect(content.adjusted(1, 1, -2, -2));
+        const int ring = lineWidth(m_zoom);
+        drawEdges(painter, content, ring, Qt::black, Qt::black);
+        drawEdges(painter, content.adjusted(ring, ring, -ring, -ring), ring, Qt::white, Qt::white);
     }
 }
 
@@ -320,11 +372,17 @@ RectShape::RectShape(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+void RectShape::setZoom(qreal zoom)
+{
+    m_zoom = zoom;
+    update();
+}
+
 void RectShape::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    const QColor outline = palette().color(QPalette::WindowText);
+    drawEdges(painter, rect(), lineWidth(m_zoom), outline, outline);
 }
 
 namespace
@@ -471,8 +529,17 @@ QString pictureVersion(const QString& path, int scale)
     return path.chopped(suffix.size() + 1) + QStringLiteral("@%1x.png").arg(scale);
 }
 
-QPixmap resourcePicture(const QString& path, qreal devicePixelRatio)
+QPixmap resourcePicture(const QString& path, qreal devicePixelRatio, qreal zoom)
 {
+    if (zoom != 1) {
+        // The version for the device pixels of the zoomed place, then told
+        // to cover zoom times the place of the 1x picture: at the screen's
+        // own ratio when a version has as many pixels as that place.
+        QPixmap picture = resourcePicture(path, devicePixelRatio * zoom);
+        picture.setDevicePixelRatio(picture.devicePixelRatio() / zoom);
+        return picture;
+    }
+
     const int scale = pictureScale(devicePixelRatio);
     if (scale == 1)
         return readPicture(path);
@@ -519,8 +586,9 @@ void paintPendingUpdates(QWidget* window)
 
 void centreOnScreen(QWidget* window)
 {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = window->rect();
+    if (const QScreen* screen = window->screen()) {
+        // A window is moved by its frame, which the desktop draws around it.
+        QRect frame(QPoint(), window->frameGeometry().size());
         frame.moveCenter(screen->availableGeometry().center());
         window->move(frame.topLeft());
     }

@@ -22,6 +22,8 @@ public:
     // Whether a face is drawn over the back colour (Options and My letters
     // have none).
     bool hasFace() const { return !m_normal.isNull(); }
+    // The bevel and the focus mark, drawn zoom times as wide as at 1x.
+    void setZoom(qreal zoom);
 
     QSize sizeHint() const override { return size(); }
 
@@ -33,6 +35,7 @@ protected:
 private:
     QPixmap m_normal, m_pressed, m_disabled;
     QColor m_back;
+    qreal m_zoom = 1;
 };
 
 // A letter of "My letters" on the colour of its box: a button that plays
@@ -70,6 +73,11 @@ public:
     explicit ClickLabel(QWidget* parent = nullptr);
 
     void setPicture(const QPixmap& picture, bool stretched);
+    // A picture of the program's resources (see resourcePicture), in the
+    // version for the label's screen and the zoom; remembered, so that a
+    // change of zoom or of screen can read it again.
+    void setResourcePicture(const QString& path, bool stretched, qreal zoom = 1);
+    void reloadPicture(qreal zoom);
 
 signals:
     void clicked();
@@ -80,6 +88,8 @@ protected:
 
 private:
     bool m_pressed = false;
+    bool m_stretched = false;
+    QString m_resource;
 };
 
 // A control drawn as its picture or its line of text alone, with no bevel:
@@ -97,6 +107,10 @@ public:
     // Shown at natural size from the top-left corner, clipped by the control.
     void setPicture(const QPixmap& picture);
     const QPixmap& picture() const { return m_picture; }
+    // A picture of the program's resources, read again at each zoom in the
+    // version for the control's pixels; the focus ring widens with the zoom.
+    void setResourcePicture(const QString& path);
+    void setZoom(qreal zoom);
     // How the text stands in the control; it is written in the palette's
     // WindowText colour.
     void setAlignment(Qt::Alignment alignment);
@@ -109,6 +123,8 @@ protected:
 
 private:
     QPixmap m_picture;
+    QString m_resource;
+    qreal m_zoom = 1;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignTop;
 };
 
@@ -138,9 +154,14 @@ class RectShape : public QWidget
 {
 public:
     explicit RectShape(QWidget* parent = nullptr);
+    // The outline, drawn zoom times as wide as at 1x.
+    void setZoom(qreal zoom);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    qreal m_zoom = 1;
 };
 
 // A picture of the program's resources, read by Qt's reader of the format its
@@ -156,7 +177,11 @@ protected:
 // picture covers, drawn pixel for pixel. A ratio between two versions gets the
 // larger one scaled down smoothly, once, to the pixels of the place. Only the
 // version used is read; at a ratio of 1 or less, only the 1x picture.
-QPixmap resourcePicture(const QString& path, qreal devicePixelRatio = 1);
+//
+// zoom is how much larger than at 1x the window lays its controls out: the
+// picture comes in the version for devicePixelRatio times zoom, and covers
+// zoom times the 1x picture's place.
+QPixmap resourcePicture(const QString& path, qreal devicePixelRatio = 1, qreal zoom = 1);
 
 // The version of the pictures drawn for a device pixel ratio: 1, 2 or 3, the
 // smallest that is not enlarged, or 3 for any larger ratio.
@@ -182,7 +207,7 @@ bool hasHandPointer(const QWidget* widget);
 // that queued it are seen while it plays.
 void paintPendingUpdates(QWidget* window);
 
-// Places a window in the middle of the screen's free area.
+// Places a window in the middle of the free area of the screen it is on.
 void centreOnScreen(QWidget* window);
 
 // Sets a button's caption and its accessible name: the caption as a screen

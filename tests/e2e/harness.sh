@@ -36,6 +36,15 @@ HARNESS_SPLASH_HEIGHT=$((145 * HARNESS_SCALE))
 # The My letters window's client area in pixels (11280 x 7560 twips).
 HARNESS_MY_LETTERS_WIDTH=752
 HARNESS_MY_LETTERS_HEIGHT=504
+# The size of the virtual screen, WIDTH x HEIGHT pixels; by default one that
+# holds the main window at the scale above.
+HARNESS_SCREEN=${HARNESS_SCREEN:-$((1024 * HARNESS_SCALE))x$((768 * HARNESS_SCALE))}
+
+# The zoom of the main window's layout, and where the layout's top left
+# corner lies in the window ("X Y" pixels), as the zoom keys or full screen
+# (F11) have set them; clicks in the main window follow them.
+HARNESS_ZOOM=1
+HARNESS_OFFSET="0 0"
 
 # Containers of the layout: their left and top in twips within the window.
 HARNESS_WINDOW_ORIGIN="0 0"
@@ -180,7 +189,7 @@ harness_start_xvfb() {
     : >"$displayfile"
     # -noreset: a server that resets when its last client leaves (an xdotool
     # query) can refuse the program that connects at that moment.
-    Xvfb -displayfd 3 -screen 0 "$((1024 * HARNESS_SCALE))x$((768 * HARNESS_SCALE))x24" \
+    Xvfb -displayfd 3 -screen 0 "${HARNESS_SCREEN}x24" \
         -nolisten tcp -noreset "${auth[@]}" \
         3>"$displayfile" 2>"$HARNESS_DIR/xvfb.log" &
     HARNESS_XVFB_PID=$!
@@ -254,8 +263,34 @@ harness_click_in() {
     local window=$1 origin_x=${2% *} origin_y=${2#* }
     local x=$(((origin_x + $3 + $5 / 2) * HARNESS_SCALE / 15))
     local y=$(((origin_y + $4 + $6 / 2) * HARNESS_SCALE / 15))
+    if [[ $window == "$HARNESS_WINDOW" && $HARNESS_ZOOM != 1 ]]; then
+        read -r x y < <(harness_zoomed "$x" "$y")
+    fi
     timeout 10 xdotool mousemove --window "$window" "$x" "$y" click 1 ||
         harness_fail "click at $x,$y in window $window failed"
+}
+
+# harness_zoomed X Y: a point of the 1x layout in the zoomed window.
+harness_zoomed() {
+    awk -v x="$1" -v y="$2" -v zoom="$HARNESS_ZOOM" -v offset="$HARNESS_OFFSET" \
+        'BEGIN { split(offset, o, " "); printf "%d %d\n", o[1] + x * zoom + 0.5, o[2] + y * zoom + 0.5 }'
+}
+
+# harness_full_screen: F11, then waits for the main window to cover the
+# screen; the clicks then follow the layout as it is fitted to the screen.
+harness_full_screen() {
+    local width=${HARNESS_SCREEN%x*} height=${HARNESS_SCREEN#*x}
+    harness_key F11
+    harness_wait 10 harness_find_window '^Korvanta$' "$width" "$height" ||
+        harness_fail "the main window did not go full screen"
+    HARNESS_WINDOW=$HARNESS_FOUND
+    # As large as the screen holds the layout, in the middle.
+    read -r HARNESS_ZOOM HARNESS_OFFSET < <(awk -v w="$width" -v h="$height" \
+        -v bw="$HARNESS_MAIN_WIDTH" -v bh="$HARNESS_MAIN_HEIGHT" 'BEGIN {
+            z = w / bw < h / bh ? w / bw : h / bh
+            sw = int(bw * z + 0.5); sh = int(bh * z + 0.5)
+            printf "%.6f %d %d\n", z, int((w - sw) / 2), int((h - sh) / 2) }')
+    harness_log "full screen: zoom $HARNESS_ZOOM, layout at $HARNESS_OFFSET"
 }
 
 # harness_focus_main_window: gives the keyboard back to the main window, as
