@@ -25,7 +25,9 @@
 //   a <ns>                   snd_pcm_open returned
 //   W <ns>                   snd_pcm_writei called
 //   C <ns>                   snd_pcm_close returned
-// Without the variable the calls pass through untouched. The Qt functions are
+// Without the variable the calls pass through untouched. From a key press
+// read to the first write that follows it the lines wait in memory, so that
+// the way being timed has no more system calls than the program's own. The Qt functions are
 // the ones a program or another Qt library calls through its own table of
 // imports; calls inside libQt6Core itself are bound there and never seen.
 
@@ -49,6 +51,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <mutex>
 
 namespace
 {
@@ -69,13 +72,47 @@ long long nowNs()
     return ts.tv_sec * 1'000'000'000LL + ts.tv_nsec;
 }
 
-void writeLine(const char* line, int length, std::size_t room)
+void writeLine(const char* line, int length)
 {
-    if (length > 0 && static_cast<std::size_t>(length) < room) {
-        // A lost line shows as a missing figure; there is nothing else to do.
-        [[maybe_unused]] const ssize_t written =
-            write(traceFd(), line, static_cast<std::size_t>(length));
+    // A lost line shows as a missing figure; there is nothing else to do.
+    [[maybe_unused]] const ssize_t written = write(traceFd(), line, static_cast<std::size_t>(length));
+}
+
+// The lines held back on a key's way to its sound: from the key's X event to
+// the first write, the closing of the device, a full buffer or 50 ms,
+// whichever comes first.
+constexpr long long kLongestHold = 50'000'000;
+std::mutex heldMutex;
+char held[16384];
+std::size_t heldLength = 0;
+long long holdingSince = -1;
+
+void flushHeld()
+{
+    if (heldLength > 0)
+        writeLine(held, static_cast<int>(heldLength));
+    heldLength = 0;
+    holdingSince = -1;
+}
+
+enum class Hold { Keep, Start, Release };
+
+void sendLine(const char* line, int length, std::size_t room, long long at, Hold hold = Hold::Keep)
+{
+    if (length <= 0 || static_cast<std::size_t>(length) >= room)
+        return;
+    const std::lock_guard lock(heldMutex);
+    if (hold == Hold::Start && holdingSince < 0)
+        holdingSince = at;
+    const bool holding = holdingSince >= 0 && at - holdingSince < kLongestHold &&
+                         heldLength + static_cast<std::size_t>(length) <= sizeof held;
+    if (holding && hold != Hold::Release) {
+        std::memcpy(held + heldLength, line, static_cast<std::size_t>(length));
+        heldLength += static_cast<std::size_t>(length);
+        return;
     }
+    flushHeld();
+    writeLine(line, length);
 }
 
 void note(char kind, long long ns, long long pixels = -1, const char* call = nullptr)
@@ -87,7 +124,9 @@ void note(char kind, long long ns, long long pixels = -1, const char* call = nul
     const int length =
         pixels < 0 ? std::snprintf(line, sizeof line, "%c %lld\n", kind, ns)
                    : std::snprintf(line, sizeof line, "%c %lld %lld %s\n", kind, ns, pixels, call);
-    writeLine(line, length, sizeof line);
+    const Hold hold = kind == 'X' ? Hold::Start : kind == 'W' || kind == 'C' ? Hold::Release
+                                                                             : Hold::Keep;
+    sendLine(line, length, sizeof line, ns, hold);
     errno = saved;
 }
 
@@ -129,7 +168,7 @@ void noteOpen(const char* path)
     char line[96];
     const int length = std::snprintf(line, sizeof line, "O %lld %lld %lld %lld\n", at,
                                      foldersListed.load(), entriesRead.load(), statusCalls.load());
-    writeLine(line, length, sizeof line);
+    sendLine(line, length, sizeof line, at);
     errno = saved;
 }
 
