@@ -8,6 +8,9 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
+
+class QSocketNotifier;
 
 // The window's queue of one recording. A handler queues a path and returns;
 // one timer tick later the window paints what the handler changed and the
@@ -24,6 +27,7 @@ public:
     // outlive the queue.
     explicit SoundQueue(SoundPlayer& player, std::function<void()> beforePlay = {},
                         QObject* parent = nullptr);
+    ~SoundQueue() override;
 
     // A path and the voice it is to be heard in.
     void queueSound(const QString& path, Voice voice);
@@ -43,10 +47,14 @@ signals:
 
 private:
     void playQueuedSound();
+    void wakeWhenDue();
 
     SoundPlayer& m_player;
     std::function<void()> m_beforePlay;
     QString m_queuedPath;
     Voice m_voice = Voice::Female;
     QTimer m_playTimer;
+    // Wakes the event loop when the tick is due; -1 when there is none.
+    int m_dueFd = -1;
+    std::unique_ptr<QSocketNotifier> m_due;
 };
