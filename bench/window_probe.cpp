@@ -135,12 +135,13 @@ Options parseOptions(int argc, char** argv)
     return o;
 }
 
-// The preload's marks on the way from a key press to its sound, in order (see
+// The preload's marks on the way from a key press to its sound (see
 // bench/trace_preload.cpp): the X event read, the key delivered, a timer
-// started, the key's delivery returned, the paint begun and its image sent,
-// the paint called before the play begun and ended, the recording opened, a
-// thread started, snd_pcm_open called and returned, the first write.
-constexpr char kStepKinds[] = "XKQkBPSUOHAaW";
+// started (the sound queued), a thread started, the recording opened,
+// snd_pcm_open called and returned, the key's delivery returned, the paint
+// begun and its image sent, the paint called before the play begun and
+// ended, the first write.
+constexpr char kStepKinds[] = "XKQHOAakBPSUW";
 
 // A line of the preload's trace.
 struct TraceEvent {
@@ -600,42 +601,49 @@ private:
         return -1;
     }
 
-    // Prints the moments of the steps from a press to its first write, each
-    // looked for after the step before it that was seen, and the file system
-    // calls made before the recording was opened.
+    // Prints the moment of each step from a press to its first write. The
+    // main thread's steps follow one another; the device thread's may run
+    // beside them, once the sound is queued. A step is the first mark of its
+    // kind after the step it follows, and the sound queued is the last timer
+    // the key's handlers started.
     void printSteps(long long pressed, long long written) const
     {
+        std::map<char, long long> at;
+        const auto first = [&](char kind, long long after) {
+            return after < 0 ? -1 : markAfter(kind, after, written);
+        };
+        const auto either = [](long long a, long long b) { return a >= 0 ? a : b; };
+        at['X'] = first('X', pressed);
+        at['K'] = first('K', either(at['X'], pressed));
+        at['k'] = first('k', at['K']);
+        at['Q'] = -1;
+        for (const TraceEvent& event : m_events)
+            if (event.kind == 'Q' && at['K'] >= 0 && event.ns > at['K'] &&
+                event.ns <= either(at['k'], written))
+                at['Q'] = event.ns;
+        at['B'] = first('B', either(at['k'], at['K']));
+        at['P'] = first('P', at['B']);
+        at['S'] = first('S', either(at['k'], at['K']));
+        at['U'] = first('U', at['S']);
+        at['H'] = first('H', either(at['Q'], at['K']));
+        at['O'] = first('O', at['K']);
+        at['A'] = first('A', std::max({at['K'], at['H'], at['O']}));
+        at['a'] = first('a', at['A']);
+        at['W'] = written;
+
         std::string line = "steps";
-        long long last = pressed;
-        long long keyDelivered = -1;
         for (const char* kind = kStepKinds; *kind; ++kind) {
-            long long at = -1;
-            if (*kind == 'Q' && keyDelivered >= 0) {
-                // The last timer the key's handlers started: the sound's.
-                const long long end = markAfter('k', keyDelivered, written);
-                for (const TraceEvent& event : m_events)
-                    if (event.kind == 'Q' && event.ns > keyDelivered &&
-                        event.ns <= (end >= 0 ? end : written))
-                        at = event.ns;
-            } else if (*kind == 'W') {
-                at = written;
-            } else {
-                at = markAfter(*kind, last, written);
-            }
-            if (*kind == 'K')
-                keyDelivered = at;
             char value[32];
-            if (at < 0)
+            if (at[*kind] < 0)
                 std::snprintf(value, sizeof value, " -");
             else
-                std::snprintf(value, sizeof value, " %.3f", static_cast<double>(at - pressed) / 1e6);
+                std::snprintf(value, sizeof value, " %.3f",
+                              static_cast<double>(at[*kind] - pressed) / 1e6);
             line += value;
-            if (at >= 0)
-                last = at;
         }
         std::printf("%s\n", line.c_str());
         for (const TraceEvent& event : m_events)
-            if (event.kind == 'O' && event.ns > pressed && event.ns <= written) {
+            if (event.kind == 'O' && event.ns == at['O']) {
                 std::printf("lookup %lld %lld %lld\n", event.folders, event.entries, event.stats);
                 break;
             }

@@ -25,11 +25,34 @@ using Clock = AlsaPlayer::Clock;
 // reference, so a thread that is stuck in the device may outlive the player.
 struct AlsaPlayer::DeviceLine {
     std::mutex mutex;
+    // The thread ended; or, preparing, it knows its recording's length or
+    // waits for its order.
     std::condition_variable ended;
+    std::condition_variable ordered; // a prepared play's order was given
     bool busy = false;     // a device thread is at work
     bool refused = false;  // the device would not take the recording's format
     bool noDevice = false; // no device could be opened
     std::optional<Clock::time_point> firstFrame;
+
+    // A prepared play: the thread looks the recording up and opens it and the
+    // device, then waits for its order.
+    enum class Order { Wait, Play, Drop };
+    Order order = Order::Wait;
+    bool ready = false;      // the recording and the device are open: the order is awaited
+    bool unplayable = false; // no playable recording at the path
+    bool expired = false;    // no order came within the grace
+    std::optional<Clock::duration> length; // the recording's, once it is open
+    Clock::time_point deadline;            // given with Order::Play
+
+    // For a new thread, with the mutex held.
+    void start()
+    {
+        busy = true;
+        refused = noDevice = unplayable = expired = ready = false;
+        order = Order::Wait;
+        length.reset();
+        firstFrame.reset();
+    }
 };
 
 namespace
@@ -76,15 +99,27 @@ bool waitForRoom(snd_pcm_t* pcm, Clock::time_point deadline)
     return snd_pcm_recover(pcm, ready, 1) == 0;
 }
 
+using Order = AlsaPlayer::DeviceLine::Order;
+
 // One play's work on the device, all of it on the device thread.
 class DeviceJob
 {
 public:
+    // A recording already open, to be played by the deadline.
     DeviceJob(std::unique_ptr<RecordingFile> recording, std::string device,
               Clock::time_point deadline, AlsaPlayer::Pace pace,
               std::shared_ptr<AlsaPlayer::DeviceLine> line)
         : m_recording(std::move(recording)), m_device(std::move(device)), m_deadline(deadline),
           m_pace(pace), m_line(std::move(line))
+    {
+    }
+
+    // A prepared play: the path is looked up and opened here, and played when
+    // the order comes.
+    DeviceJob(QString path, Voice voice, RecordingFolders folders, std::string device,
+              AlsaPlayer::Pace pace, std::shared_ptr<AlsaPlayer::DeviceLine> line)
+        : m_device(std::move(device)), m_pace(pace), m_line(std::move(line)),
+          m_prepared(Prepared{std::move(path), voice, std::move(folders)})
     {
     }
 
@@ -100,23 +135,67 @@ public:
 
         bool refused = false;
         bool noDevice = false;
-        {
+        bool expired = false;
+        if (m_prepared)
+            openPrepared();
+        if (m_recording) {
             // Closing the device may wait too (a pipe's reader, a sound
             // server): the line stays busy until it is done.
             Pcm pcm = openDevice(refused, noDevice);
-            if (pcm)
+            if (pcm && (!m_prepared || awaitOrder(expired)))
                 playTo(pcm.get());
         }
+        const bool unplayable = !m_recording;
         m_recording.reset();
 
         const std::lock_guard lock(m_line->mutex);
         m_line->busy = false;
+        m_line->ready = false;
         m_line->refused = refused;
         m_line->noDevice = noDevice;
+        m_line->unplayable = unplayable;
+        m_line->expired = expired;
         m_line->ended.notify_all();
     }
 
 private:
+    struct Prepared {
+        QString path;
+        Voice voice;
+        RecordingFolders folders;
+    };
+
+    void openPrepared()
+    {
+        const QString file = resolveRecording(m_prepared->path, m_prepared->voice,
+                                              m_prepared->folders);
+        if (!file.isEmpty())
+            m_recording = RecordingFile::open(QFile::encodeName(file).constData(),
+                                              RecordingFile::Formats::WavOnly);
+        if (m_recording) {
+            const std::lock_guard lock(m_line->mutex);
+            m_line->length = m_recording->length();
+            m_line->ended.notify_all();
+        }
+    }
+
+    // Waits, with the device open, for play() to order the play or to let
+    // it go, and for at most the grace. True to play.
+    bool awaitOrder(bool& expired)
+    {
+        std::unique_lock lock(m_line->mutex);
+        m_line->ready = true;
+        m_line->ended.notify_all();
+        const bool ordered = m_line->ordered.wait_for(
+            lock, AlsaPlayer::kGrace, [this] { return m_line->order != Order::Wait; });
+        m_line->ready = false;
+        expired = !ordered;
+        if (!ordered || m_line->order == Order::Drop)
+            return false;
+        m_deadline = m_line->deadline;
+        return true;
+    }
+
     Pcm openDevice(bool& refused, bool& noDevice)
     {
         snd_pcm_t* opened = nullptr;
@@ -219,6 +298,7 @@ private:
     Clock::time_point m_deadline;
     AlsaPlayer::Pace m_pace;
     std::shared_ptr<AlsaPlayer::DeviceLine> m_line;
+    std::optional<Prepared> m_prepared;
 };
 
 } // namespace
@@ -232,25 +312,81 @@ AlsaPlayer::AlsaPlayer(const QString& device, RecordingFolders folders, Pace pac
 }
 
 // A device thread still at work keeps the line alive and ends on its own; the
-// player never joins it.
-AlsaPlayer::~AlsaPlayer() = default;
+// player never joins it. A prepared one is let go.
+AlsaPlayer::~AlsaPlayer()
+{
+    letPreparedGo(Clock::now());
+}
+
+void AlsaPlayer::prepare(const QString& path, Voice voice)
+{
+    if (m_prepared && m_prepared->path == path && m_prepared->voice == voice)
+        return;
+    // Another path replaced the one prepared: it is let go, and the play of
+    // this one starts afresh unless the device is free again at once.
+    letPreparedGo(Clock::now());
+    const std::lock_guard lock(m_line->mutex);
+    if (m_line->busy)
+        return; // a device still at an earlier play: play() will tell
+    m_line->start();
+    // The thread gets folders of its own: QDir is not to be shared between
+    // threads.
+    RecordingFolders folders(QDir(m_folders.workDir.path()), m_folders.installed);
+    try {
+        std::thread(&DeviceJob::run,
+                    std::make_unique<DeviceJob>(path, voice, std::move(folders),
+                                                m_device.toStdString(), m_pace, m_line))
+            .detach();
+    } catch (const std::system_error&) {
+        m_line->busy = false; // no thread to be had: play() will try again
+        return;
+    }
+    m_prepared = Prepared{path, voice};
+}
+
+void AlsaPlayer::letPreparedGo(Clock::time_point waitUntil)
+{
+    std::unique_lock lock(m_line->mutex);
+    if (m_prepared) {
+        m_prepared.reset();
+        m_letGo = true;
+        m_line->order = Order::Drop;
+        m_line->ordered.notify_all();
+    }
+    if (m_letGo)
+        m_line->ended.wait_until(lock, waitUntil, [this] { return !m_line->busy; });
+    m_letGo = m_letGo && m_line->busy;
+}
 
 PlayOutcome AlsaPlayer::play(const QString& path, Voice voice)
 {
     const auto start = Clock::now();
     m_firstFrame.reset();
 
-    const QString file = resolveRecording(path, voice, m_folders);
-    if (!file.isEmpty()) {
-        auto recording = RecordingFile::open(QFile::encodeName(file).constData(),
-                                             RecordingFile::Formats::WavOnly);
+    std::optional<Outcome> outcome;
+    if (m_prepared && m_prepared->path == path && m_prepared->voice == voice) {
+        m_prepared.reset();
+        outcome = playPrepared(start);
+    } else {
+        // A play prepared and let go closes its device, which takes a moment.
+        letPreparedGo(start + kGrace);
+    }
+    if (!outcome) {
+        const QString file = resolveRecording(path, voice, m_folders);
+        auto recording = file.isEmpty() ? nullptr
+                                        : RecordingFile::open(QFile::encodeName(file).constData(),
+                                                              RecordingFile::Formats::WavOnly);
         if (recording) {
             const auto deadline = start + recording->length() + kGrace;
-            const Outcome outcome = playOnDevice(std::move(recording), deadline);
-            if (outcome != Outcome::Refused)
-                return outcome == Outcome::Heard ? PlayOutcome::Played : PlayOutcome::NoDevice;
+            outcome = playOnDevice(std::move(recording), deadline);
+        } else {
+            outcome = Outcome::Unplayable;
         }
     }
+    if (*outcome == Outcome::Heard)
+        return PlayOutcome::Played;
+    if (*outcome == Outcome::Silent)
+        return PlayOutcome::NoDevice;
 
     // Nothing is cached: the default sound is looked up each time it is needed.
     // It is the desktop's own file, so any format that libsndfile reads will do.
@@ -269,6 +405,44 @@ PlayOutcome AlsaPlayer::play(const QString& path, Voice voice)
                                                                            : PlayOutcome::Played;
 }
 
+// The prepared play, ordered once its recording and device are open; empty
+// when it gave up waiting for the order, so that the play starts afresh.
+std::optional<AlsaPlayer::Outcome> AlsaPlayer::playPrepared(Clock::time_point start)
+{
+    std::unique_lock lock(m_line->mutex);
+    // The recording's length bounds the wait as soon as it is known.
+    const auto deadline = [&] {
+        return start + m_line->length.value_or(RecordingFile::kLongestSound) + kGrace;
+    };
+    while (m_line->busy && !m_line->ready) {
+        if (m_line->ended.wait_until(lock, deadline()) == std::cv_status::timeout &&
+            Clock::now() >= deadline()) {
+            // Stuck on the way to the device: silence now, and the thread
+            // lets go of it when it can.
+            m_line->order = Order::Drop;
+            m_line->ordered.notify_all();
+            return Outcome::Silent;
+        }
+    }
+    if (!m_line->busy) {
+        if (m_line->expired)
+            return std::nullopt;
+        if (m_line->unplayable)
+            return Outcome::Unplayable;
+        if (m_line->noDevice)
+            return Outcome::Silent;
+        return Outcome::Refused;
+    }
+
+    m_line->order = Order::Play;
+    m_line->deadline = deadline();
+    m_line->ordered.notify_all();
+    const bool ended =
+        m_line->ended.wait_until(lock, m_line->deadline, [this] { return !m_line->busy; });
+    m_firstFrame = m_line->firstFrame;
+    return ended ? Outcome::Heard : Outcome::Silent;
+}
+
 AlsaPlayer::Outcome AlsaPlayer::playOnDevice(std::unique_ptr<RecordingFile> recording,
                                              Clock::time_point deadline)
 {
@@ -276,10 +450,7 @@ AlsaPlayer::Outcome AlsaPlayer::playOnDevice(std::unique_ptr<RecordingFile> reco
     // Still stuck in an earlier play: silence now rather than a wait behind it.
     if (m_line->busy)
         return Outcome::Silent;
-    m_line->busy = true;
-    m_line->refused = false;
-    m_line->noDevice = false;
-    m_line->firstFrame.reset();
+    m_line->start();
 
     try {
         std::thread(&DeviceJob::run,

@@ -62,6 +62,7 @@ void SoundQueue::queueSound(const QString& path, Voice voice)
     m_voice = voice;
     m_playTimer.start();
     wakeWhenDue();
+    m_player.prepare(path, voice);
 }
 
 void SoundQueue::queueRecording(const QString& fileName, Voice voice)

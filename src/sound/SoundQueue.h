@@ -15,7 +15,8 @@ class QSocketNotifier;
 // The window's queue of one recording. A handler queues a path and returns;
 // one timer tick later the window paints what the handler changed and the
 // player plays the recording to its end. A second path queued before the tick
-// replaces the first, with its voice.
+// replaces the first, with its voice. The player is told of each path queued,
+// so that it may get the recording ready while the tick is awaited.
 class SoundQueue : public QObject
 {
     Q_OBJECT
