@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <condition_variable>
+#include <functional>
 #include <csignal>
 #include <mutex>
 #include <string>
@@ -44,7 +45,14 @@ struct AlsaPlayer::DeviceLine {
     std::optional<Clock::duration> length; // the recording's, once it is open
     Clock::time_point deadline;            // given with Order::Play
 
-    // For a new thread, with the mutex held.
+    // The device thread: it waits for a job, runs it and waits for the next,
+    // until the player is gone.
+    std::condition_variable work;
+    std::function<void()> job;
+    bool serving = false; // the thread exists
+    bool quit = false;    // the player is gone: end when idle
+
+    // For a new job, with the mutex held.
     void start()
     {
         busy = true;
@@ -125,14 +133,6 @@ public:
 
     void run()
     {
-        // A pipe whose reader has gone (ALSA's file plugin) must fail the
-        // write, not end the program: SIGPIPE stays pending on this thread
-        // and is dropped when it ends.
-        sigset_t pipe;
-        sigemptyset(&pipe);
-        sigaddset(&pipe, SIGPIPE);
-        pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
-
         bool refused = false;
         bool noDevice = false;
         bool expired = false;
@@ -301,7 +301,53 @@ private:
     std::optional<Prepared> m_prepared;
 };
 
+// The device thread's life: one job after another, until the player is gone
+// and no job is left. A thread stuck in a device keeps the line alive and
+// ends on its own, if ever; nothing waits for it.
+void serve(const std::shared_ptr<AlsaPlayer::DeviceLine>& line)
+{
+    // A pipe whose reader has gone (ALSA's file plugin) must fail the write,
+    // not end the program: SIGPIPE is blocked on this thread, and one left
+    // pending by a play is taken off after it.
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+    for (;;) {
+        std::function<void()> job;
+        {
+            std::unique_lock lock(line->mutex);
+            line->work.wait(lock, [&] { return line->job || line->quit; });
+            if (!line->job)
+                return;
+            job = std::move(line->job);
+            line->job = nullptr;
+        }
+        job();
+        const timespec none{};
+        while (sigtimedwait(&pipe, nullptr, &none) == SIGPIPE) {
+        }
+    }
+}
+
 } // namespace
+
+// Hands a job to the device thread, started on the first: false when no
+// thread is to be had. With the line's mutex held.
+bool AlsaPlayer::startJob(std::function<void()> job)
+{
+    if (!m_line->serving) {
+        try {
+            std::thread(serve, m_line).detach();
+        } catch (const std::system_error&) {
+            return false;
+        }
+        m_line->serving = true;
+    }
+    m_line->job = std::move(job);
+    m_line->work.notify_one();
+    return true;
+}
 
 AlsaPlayer::AlsaPlayer(const QString& device, RecordingFolders folders, Pace pace)
     : m_device(device.toLocal8Bit()), m_folders(std::move(folders)), m_pace(pace),
@@ -311,11 +357,15 @@ AlsaPlayer::AlsaPlayer(const QString& device, RecordingFolders folders, Pace pac
     std::call_once(silenced, [] { snd_lib_error_set_handler(ignoreAlsaError); });
 }
 
-// A device thread still at work keeps the line alive and ends on its own; the
-// player never joins it. A prepared one is let go.
+// The device thread ends once it has no job left, and the player never joins
+// it: one stuck in a device keeps the line alive and ends on its own. A
+// prepared play is let go.
 AlsaPlayer::~AlsaPlayer()
 {
     letPreparedGo(Clock::now());
+    const std::lock_guard lock(m_line->mutex);
+    m_line->quit = true;
+    m_line->work.notify_one();
 }
 
 void AlsaPlayer::prepare(const QString& path, Voice voice)
@@ -331,13 +381,10 @@ void AlsaPlayer::prepare(const QString& path, Voice voice)
     m_line->start();
     // The thread gets folders of its own: QDir is not to be shared between
     // threads.
-    RecordingFolders folders(QDir(m_folders.workDir.path()), m_folders.installed);
-    try {
-        std::thread(&DeviceJob::run,
-                    std::make_unique<DeviceJob>(path, voice, std::move(folders),
-                                                m_device.toStdString(), m_pace, m_line))
-            .detach();
-    } catch (const std::system_error&) {
+    auto job = std::make_shared<DeviceJob>(
+        path, voice, RecordingFolders(QDir(m_folders.workDir.path()), m_folders.installed),
+        m_device.toStdString(), m_pace, m_line);
+    if (!startJob([job] { job->run(); })) {
         m_line->busy = false; // no thread to be had: play() will try again
         return;
     }
@@ -452,12 +499,9 @@ AlsaPlayer::Outcome AlsaPlayer::playOnDevice(std::unique_ptr<RecordingFile> reco
         return Outcome::Silent;
     m_line->start();
 
-    try {
-        std::thread(&DeviceJob::run,
-                    std::make_unique<DeviceJob>(std::move(recording), m_device.toStdString(),
-                                                deadline, m_pace, m_line))
-            .detach();
-    } catch (const std::system_error&) {
+    auto job = std::make_shared<DeviceJob>(std::move(recording), m_device.toStdString(), deadline,
+                                           m_pace, m_line);
+    if (!startJob([job] { job->run(); })) {
         m_line->busy = false; // no thread to be had: silence
         return Outcome::Silent;
     }

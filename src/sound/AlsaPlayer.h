@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -18,9 +19,10 @@ class RecordingFile;
 // desktop's default sound; with no sound device, play() returns at once in
 // silence.
 //
-// The device work runs on a thread of its own, which the caller waits for: no
-// call waits longer than the recording's length (cut at ten seconds) plus two
-// seconds, whatever the device does. A device that is still stuck in an
+// The device work runs on a thread of the player's, started with its first
+// play and kept, which the caller waits for: no call waits longer than the
+// recording's length (cut at ten seconds) plus two seconds, whatever the
+// device does. A device that is still stuck in an
 // earlier play makes later plays return at once in silence, and neither the
 // destructor nor the end of the program waits for it.
 //
@@ -70,6 +72,7 @@ private:
     Outcome playOnDevice(std::unique_ptr<RecordingFile> recording, Clock::time_point deadline);
     std::optional<Outcome> playPrepared(Clock::time_point start);
     void letPreparedGo(Clock::time_point waitUntil);
+    bool startJob(std::function<void()> job);
 
     QByteArray m_device;
     RecordingFolders m_folders;
