@@ -8,6 +8,7 @@
 
 #include <alsa/asoundlib.h>
 #include <pthread.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -313,6 +314,13 @@ void serve(const std::shared_ptr<AlsaPlayer::DeviceLine>& line)
     sigemptyset(&pipe);
     sigaddset(&pipe, SIGPIPE);
     pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+    // Woken to get a play ready while the window's thread still handles the
+    // key and paints, the thread must not take the processor from it: on a
+    // busy machine that thread would then wait behind every other program.
+    // A batch thread runs when a processor is free, and is never woken ahead
+    // of the thread that is running.
+    const sched_param batch{};
+    pthread_setschedparam(pthread_self(), SCHED_BATCH, &batch);
     for (;;) {
         std::function<void()> job;
         {
