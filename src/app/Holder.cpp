@@ -78,9 +78,9 @@ Holder::Holder(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindow
     greyPaper = picture(this, "greyPaper", ":/skin/grey_big.pgm");
     greyPanel = picture(this, "greyPanel", ":/skin/grey_big_panel.pgm");
     sandPanel = picture(this, "sandPanel", ":/skin/sand_mid_panel.ppm");
-    buttonPicture = picture(this, "buttonPicture", ":/skin/cmd_grey.png");
-    buttonPressedPicture = picture(this, "buttonPressedPicture", ":/skin/cmd_grey_down.png");
-    buttonDisabledPicture = picture(this, "buttonDisabledPicture", ":/skin/cmd_grey_disabled.png");
+    buttonPicture = picture(this, "buttonPicture", ":/skin/cmd_grey.pgm");
+    buttonPressedPicture = picture(this, "buttonPressedPicture", ":/skin/cmd_grey_down.pgm");
+    buttonDisabledPicture = picture(this, "buttonDisabledPicture", ":/skin/cmd_grey_disabled.pgm");
 }
 
 Language Holder::language() const
