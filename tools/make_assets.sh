@@ -219,11 +219,6 @@ for s in "${scales[@]}"; do
   # shellcheck disable=SC2046
   convert $(mottle 852 583 20 0.3 "$s") +level-colors '#dcdcdc,#eeeeee' \
     -colorspace Gray -colors 32 "$grey_master"
-  if ((s == 1)); then
-    convert "$grey_master" -strip "PGM:$out/skin/grey_big.pgm"
-  else
-    skin_png GRAY "$out/skin/grey_big@${s}x.png" "$grey_master"
-  fi
 
   # Sand: a warm base with fine light and dark grains.
   # shellcheck disable=SC2046
@@ -262,6 +257,19 @@ for s in "${scales[@]}"; do
   stretched "$(master grey_big "$s")" "${panel_twips[@]}" PGM "$out/skin/grey_big_panel.pgm" "$s"
   stretched "$(master sand_mid "$s")" "${menu_panel_twips[@]}" PPM \
     "$out/skin/sand_mid_panel.ppm" "$s"
+done
+
+# The paper is shown at natural size behind the menu and the practice screen,
+# in their frames: only the frame's part of it ever shows, and only that part
+# goes into the program.
+frame_twips=(8895 5895) # menuFrame and practiceFrame, which clip their backgrounds
+for s in "${scales[@]}"; do
+  crop="$(($(px "${frame_twips[0]}") * s))x$(($(px "${frame_twips[1]}") * s))+0+0"
+  if ((s == 1)); then
+    convert "$(master grey_big 1)" -crop "$crop" +repage -strip "PGM:$out/skin/grey_big.pgm"
+  else
+    skin_png GRAY "$out/skin/grey_big@${s}x.png" "$(master grey_big "$s")" -crop "$crop" +repage
+  fi
 done
 
 # Button faces: a soft vertical gradient with a one-pixel bevel. The pressed

@@ -183,7 +183,7 @@ void TestResources::largeSkins_data()
     // the window's own test checks against the layout.
     // clang-format off
     QTest::newRow("dark, stretched") << ":/skin/dark_big_background.pgm" << QSize()         << QImage::Format_Grayscale8;
-    QTest::newRow("grey")            << ":/skin/grey_big.pgm"            << QSize(852, 583) << QImage::Format_Grayscale8;
+    QTest::newRow("grey, framed")    << ":/skin/grey_big.pgm"            << QSize(593, 393) << QImage::Format_Grayscale8;
     QTest::newRow("grey, stretched") << ":/skin/grey_big_panel.pgm"      << QSize()         << QImage::Format_Grayscale8;
     QTest::newRow("sand, stretched") << ":/skin/sand_mid_panel.ppm"      << QSize()         << QImage::Format_RGB888;
     QTest::newRow("button")          << ":/skin/cmd_grey.pgm"            << QSize(256, 49)  << QImage::Format_Grayscale8;
@@ -226,7 +226,7 @@ void TestResources::largerVersions_data()
     // at the size the window shows them, which the window's test checks.
     // clang-format off
     QTest::newRow("dark, stretched")  << ":/skin/dark_big_background.pgm" << QSize()         << false;
-    QTest::newRow("grey")             << ":/skin/grey_big.pgm"            << QSize(852, 583) << false;
+    QTest::newRow("grey, framed")     << ":/skin/grey_big.pgm"            << QSize(593, 393) << false;
     QTest::newRow("grey, stretched")  << ":/skin/grey_big_panel.pgm"      << QSize()         << false;
     QTest::newRow("sand, stretched")  << ":/skin/sand_mid_panel.ppm"      << QSize()         << false;
     QTest::newRow("button")           << ":/skin/cmd_grey.pgm"            << QSize(256, 49)  << false;
