@@ -75,7 +75,8 @@ long long nowNs()
 void writeLine(const char* line, int length)
 {
     // A lost line shows as a missing figure; there is nothing else to do.
-    [[maybe_unused]] const ssize_t written = write(traceFd(), line, static_cast<std::size_t>(length));
+    [[maybe_unused]] const ssize_t written =
+        write(traceFd(), line, static_cast<std::size_t>(length));
 }
 
 // The lines held back on a key's way to its sound: from the key's X event to
@@ -124,8 +125,9 @@ void note(char kind, long long ns, long long pixels = -1, const char* call = nul
     const int length =
         pixels < 0 ? std::snprintf(line, sizeof line, "%c %lld\n", kind, ns)
                    : std::snprintf(line, sizeof line, "%c %lld %lld %s\n", kind, ns, pixels, call);
-    const Hold hold = kind == 'X' ? Hold::Start : kind == 'W' || kind == 'C' ? Hold::Release
-                                                                             : Hold::Keep;
+    const Hold hold = kind == 'X'                  ? Hold::Start
+                      : kind == 'W' || kind == 'C' ? Hold::Release
+                                                   : Hold::Keep;
     sendLine(line, length, sizeof line, ns, hold);
     errno = saved;
 }
@@ -222,8 +224,8 @@ void noteKeyPress(const xcb_generic_event_t* event)
 
 // Qt's functions by their mangled names: a free function whose first
 // parameter is the object stands in for a member function.
-bool sendEventHook(QObject* receiver, QEvent* event) __asm__(
-    "_ZN16QCoreApplication9sendEventEP7QObjectP6QEvent");
+bool sendEventHook(QObject* receiver,
+                   QEvent* event) __asm__("_ZN16QCoreApplication9sendEventEP7QObjectP6QEvent");
 bool sendSpontaneousEventHook(QObject* receiver, QEvent* event) __asm__(
     "_ZN16QCoreApplication20sendSpontaneousEventEP7QObjectP6QEvent");
 void sendPostedEventsHook(QObject* receiver, int eventType) __asm__(
@@ -233,8 +235,8 @@ void painterHook(void* painter, void* device) __asm__("_ZN8QPainterC1EP12QPaintD
 
 bool sendEventHook(QObject* receiver, QEvent* event)
 {
-    static const auto real = next(&sendEventHook,
-                                  "_ZN16QCoreApplication9sendEventEP7QObjectP6QEvent", "libQt6Core.so.6");
+    static const auto real = next(
+        &sendEventHook, "_ZN16QCoreApplication9sendEventEP7QObjectP6QEvent", "libQt6Core.so.6");
     return deliver(real, receiver, event);
 }
 
@@ -248,8 +250,9 @@ bool sendSpontaneousEventHook(QObject* receiver, QEvent* event)
 
 void sendPostedEventsHook(QObject* receiver, int eventType)
 {
-    static const auto real = next(&sendPostedEventsHook,
-                                  "_ZN16QCoreApplication16sendPostedEventsEP7QObjecti", "libQt6Core.so.6");
+    static const auto real =
+        next(&sendPostedEventsHook, "_ZN16QCoreApplication16sendPostedEventsEP7QObjecti",
+             "libQt6Core.so.6");
     if (eventType == QEvent::UpdateLater)
         note('S', nowNs());
     real(receiver, eventType);
@@ -268,8 +271,7 @@ void timerStartHook(QObject* timer)
 
 void painterHook(void* painter, void* device)
 {
-    static const auto real =
-        next(&painterHook, "_ZN8QPainterC1EP12QPaintDevice", "libQt6Gui.so.6");
+    static const auto real = next(&painterHook, "_ZN8QPainterC1EP12QPaintDevice", "libQt6Gui.so.6");
     if (paintAwaited.exchange(false, std::memory_order_relaxed))
         note('B', nowNs());
     real(painter, device);

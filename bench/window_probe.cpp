@@ -147,7 +147,7 @@ constexpr char kStepKinds[] = "XKQHOAakBPSUW";
 struct TraceEvent {
     char kind; // see bench/trace_preload.cpp
     long long ns;
-    long long pixels; // P: the pixels of the image
+    long long pixels;                  // P: the pixels of the image
     long long folders, entries, stats; // O: the file system calls before it
 };
 

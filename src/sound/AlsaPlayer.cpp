@@ -13,8 +13,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <condition_variable>
-#include <functional>
 #include <csignal>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <system_error>
@@ -31,9 +31,9 @@ struct AlsaPlayer::DeviceLine {
     // waits for its order.
     std::condition_variable ended;
     std::condition_variable ordered; // a prepared play's order was given
-    bool busy = false;     // a device thread is at work
-    bool refused = false;  // the device would not take the recording's format
-    bool noDevice = false; // no device could be opened
+    bool busy = false;               // a device thread is at work
+    bool refused = false;            // the device would not take the recording's format
+    bool noDevice = false;           // no device could be opened
     std::optional<Clock::time_point> firstFrame;
 
     // A prepared play: the thread looks the recording up and opens it and the
@@ -168,8 +168,8 @@ private:
 
     void openPrepared()
     {
-        const QString file = resolveRecording(m_prepared->path, m_prepared->voice,
-                                              m_prepared->folders);
+        const QString file =
+            resolveRecording(m_prepared->path, m_prepared->voice, m_prepared->folders);
         if (!file.isEmpty())
             m_recording = RecordingFile::open(QFile::encodeName(file).constData(),
                                               RecordingFile::Formats::WavOnly);

@@ -47,8 +47,8 @@ struct FolderState {
         const auto same = [](const timespec& a, const timespec& b) {
             return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
         };
-        return device == other.device && inode == other.inode &&
-               same(modified, other.modified) && same(changed, other.changed);
+        return device == other.device && inode == other.inode && same(modified, other.modified) &&
+               same(changed, other.changed);
     }
 };
 

@@ -657,14 +657,20 @@ pcm.korvanta_mono {
         QVERIFY(writeTone(recording(QStringLiteral("Low.wav")), kWav16, 1, 2000, 300));
         QVERIFY(writeBytes(recording(QStringLiteral("Text.wav")), "Not a recording.\n"));
 
-        QTest::newRow("recording") << "" << "Files\\a.wav" << Voice::Female;
-        QTest::newRow("male voice") << "" << "Files\\d.wav" << Voice::Male;
-        QTest::newRow("female voice") << "" << "Files\\D.wav" << Voice::Female;
-        QTest::newRow("missing") << "" << "Files\\Q.wav" << Voice::Female;
-        QTest::newRow("not a recording") << "" << "Files\\Text.wav" << Voice::Female;
-        QTest::newRow("refused by the device")
-            << "korvanta_converting" << "Files\\Low.wav" << Voice::Female;
-        QTest::newRow("no device") << "nosuchdevice" << "Files\\A.wav" << Voice::Female;
+        QTest::newRow("recording") << ""
+                                   << "Files\\a.wav" << Voice::Female;
+        QTest::newRow("male voice") << ""
+                                    << "Files\\d.wav" << Voice::Male;
+        QTest::newRow("female voice") << ""
+                                      << "Files\\D.wav" << Voice::Female;
+        QTest::newRow("missing") << ""
+                                 << "Files\\Q.wav" << Voice::Female;
+        QTest::newRow("not a recording") << ""
+                                         << "Files\\Text.wav" << Voice::Female;
+        QTest::newRow("refused by the device") << "korvanta_converting"
+                                               << "Files\\Low.wav" << Voice::Female;
+        QTest::newRow("no device") << "nosuchdevice"
+                                   << "Files\\A.wav" << Voice::Female;
     }
     void preparedPlayGivesWhatAPlayGives()
     {

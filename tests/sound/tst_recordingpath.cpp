@@ -343,11 +343,10 @@ private slots:
                 << "Files\\a.wav"
                 << ""
                 << "Files/female/A.wav";
-            row("recording removed")
-                << QStringList{"Files/female/A.wav", "Files/A.wav"}
-                << QStringList{"-Files/female/A.wav"} << same << "Files\\a.wav"
-                << "Files/female/A.wav"
-                << "Files/A.wav";
+            row("recording removed") << QStringList{"Files/female/A.wav", "Files/A.wav"}
+                                     << QStringList{"-Files/female/A.wav"} << same << "Files\\a.wav"
+                                     << "Files/female/A.wav"
+                                     << "Files/A.wav";
             row("recording renamed to other case")
                 << QStringList{"Files/female/A.wav", "Files/female/B.wav"}
                 << QStringList{"Files/female/A.wav>Files/female/a.WAV"} << same << "Files\\a.wav"
