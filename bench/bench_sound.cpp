@@ -1,18 +1,25 @@
 // Latency of a letter sound: from queueSound, and from a key press, to the
-// first frame handed to ALSA, through the file PCM. Prints median and spread.
+// first frame handed to ALSA, through the file PCM; and the case-blind
+// look-up of a recording alone. Prints median and spread.
 //   korvanta_bench_sound [runs]
 
 #include "BenchSupport.h"
 
 #include "sound/AlsaPlayer.h"
+#include "sound/RecordingPath.h"
 #include "sound/SoundQueue.h"
 #include "ui/Widgets.h"
 
 #include <QApplication>
+#include <QDirIterator>
 #include <QEventLoop>
+#include <QFile>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QWidget>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
@@ -59,6 +66,31 @@ private:
     SoundQueue*& m_queue;
 };
 
+// A working directory laid out as the program's: the 36 recordings in Files
+// and in each voice's folder, every folder last changed an hour ago, as a
+// teacher's folder is while the program runs. False when it cannot be made.
+bool makeRecordingFolders(const QString& work)
+{
+    const QString names = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
+    for (const char* folder : {"Files", "Files/female", "Files/male"}) {
+        const QString path = work + u'/' + QLatin1String(folder);
+        if (!QDir().mkpath(path))
+            return false;
+        for (const QChar name : names) {
+            QFile file(path + u'/' + name + QStringLiteral(".wav"));
+            if (!file.open(QIODevice::WriteOnly))
+                return false;
+        }
+    }
+    const timespec anHourAgo{time(nullptr) - 3600, 0};
+    const timespec times[2] = {anHourAgo, anHourAgo};
+    QDirIterator folders(work, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (folders.hasNext())
+        if (utimensat(AT_FDCWD, QFile::encodeName(folders.next()).constData(), times, 0) != 0)
+            return false;
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -102,6 +134,29 @@ int main(int argc, char** argv)
         }
         return ms;
     };
+
+    // The look-up of a letter typed in lower case: not found as typed, it is
+    // matched whatever its case in the voice's folder.
+    QTemporaryDir lookupTmp;
+    if (!lookupTmp.isValid() || !makeRecordingFolders(lookupTmp.path())) {
+        std::fprintf(stderr, "cannot make the recording folders\n");
+        return 1;
+    }
+    {
+        const RecordingFolders folders{QDir(lookupTmp.path())};
+        std::vector<double> ms;
+        for (int i = 0; i < runs; ++i) {
+            const auto start = Clock::now();
+            const QString found =
+                resolveRecording(QStringLiteral("Files\\a.wav"), Voice::Female, folders);
+            ms.push_back(milliseconds(Clock::now() - start));
+            if (found.isEmpty()) {
+                std::fprintf(stderr, "the look-up found nothing\n");
+                return 1;
+            }
+        }
+        report("case-blind look-up of a.wav", ms);
+    }
 
     report("queueSound -> first frame",
            measure([&] { soundQueue.queueSound(QStringLiteral("Files\\A.wav"), Voice::Female); }));

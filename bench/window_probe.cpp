@@ -13,17 +13,25 @@
 // Then, in order:
 //  - when the main window (the first of size WxH) first paints: the program's
 //    CPU time, from /proc/PID/stat and from its process CPU clock;
-//  - 2 s later: its resident and anonymous memory (/proc/PID/smaps_rollup);
+//  - 2 s later: its resident and anonymous memory (/proc/PID/smaps_rollup),
+//    and its resident memory by kind of mapping (/proc/PID/smaps): fonts, the
+//    program's code and data, Qt's libraries, other libraries, memory shared
+//    with the X server, anonymous memory and other files;
 //  - the window gets the keyboard, a click at X,Y (window coordinates) when
 //    given must make a play, and then N key presses "a" through XTEST: from
 //    each press to the program's first snd_pcm_writei, and the pixels it sent
-//    in between. A press that plays nothing within a second ends a series:
-//    a click at the --next place starts the next one.
+//    in between, and the steps on the way that the preload saw. A press that
+//    plays nothing within a second ends a series: a click at the --next place
+//    starts the next one.
 //
 // Prints one "name value" line per figure, in milliseconds from the start
-// (the moment before the fork) or in kB; "press MS PIXELS" per press; "note
-// TEXT" when something did not happen. The program's own output goes to
-// stderr. Nothing is judged: a missing figure is a missing line.
+// (the moment before the fork) or in kB; "map KIND KB" per kind of mapping;
+// per press "press MS PIXELS", "steps" with the moment of each step in
+// milliseconds from the press ("-" for a step not seen; the steps are those
+// of kStepKinds) and "lookup FOLDERS ENTRIES STATS", the file system calls
+// before the recording was opened; "note TEXT" when something did not happen.
+// The program's own output goes to stderr. Nothing is judged: a missing
+// figure is a missing line.
 
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
@@ -127,11 +135,20 @@ Options parseOptions(int argc, char** argv)
     return o;
 }
 
+// The preload's marks on the way from a key press to its sound (see
+// bench/trace_preload.cpp): the X event read, the key delivered, a timer
+// started (the sound queued), a thread started, the recording opened,
+// snd_pcm_open called and returned, the key's delivery returned, the paint
+// begun and its image sent, the paint called before the play begun and
+// ended, the first write.
+constexpr char kStepKinds[] = "XKQHOAakBPSUW";
+
 // A line of the preload's trace.
 struct TraceEvent {
-    char kind; // P image, W sound write, C device closed
+    char kind; // see bench/trace_preload.cpp
     long long ns;
-    long long pixels;
+    long long pixels;                  // P: the pixels of the image
+    long long folders, entries, stats; // O: the file system calls before it
 };
 
 struct Window {
@@ -325,10 +342,11 @@ private:
                 std::istringstream line(m_traceText.substr(0, newline));
                 m_traceText.erase(0, newline + 1);
                 TraceEvent event{};
-                event.pixels = 0;
                 if (line >> event.kind >> event.ns) {
                     if (event.kind == 'P')
                         line >> event.pixels;
+                    if (event.kind == 'O')
+                        line >> event.folders >> event.entries >> event.stats;
                     m_events.push_back(event);
                     m_lastActivity = std::max(m_lastActivity, event.ns);
                 }
@@ -436,6 +454,63 @@ private:
             else if (name == "Anonymous:")
                 std::printf("anon %lld\n", kb);
         }
+        readMappings();
+    }
+
+    // The kind of memory a mapping of /proc/PID/smaps holds, by its path and
+    // permissions.
+    static const char* mappingKind(const std::string& path, const std::string& permissions,
+                                   const std::string& program)
+    {
+        const auto endsWith = [&](const char* end) {
+            const std::size_t n = std::strlen(end);
+            return path.size() >= n && path.compare(path.size() - n, n, end) == 0;
+        };
+        if (path.find("/fonts/") != std::string::npos ||
+            path.find("/fontconfig/") != std::string::npos || endsWith(".ttf") ||
+            endsWith(".otf") || endsWith(".pfb") || endsWith(".pcf") || endsWith(".pcf.gz"))
+            return "fonts";
+        if (path == program)
+            return permissions.find('x') != std::string::npos ? "program_code" : "program_data";
+        if (path.find("libQt6") != std::string::npos || path.find("/qt6/") != std::string::npos)
+            return "qt_libraries";
+        if (path.find(".so") != std::string::npos)
+            return "other_libraries";
+        if (path.rfind("/memfd:", 0) == 0 || path.rfind("/SYSV", 0) == 0)
+            return "x_shared";
+        if (path.empty() || path.front() == '[')
+            return "anonymous";
+        return "other_files";
+    }
+
+    void readMappings()
+    {
+        const std::string proc = "/proc/" + std::to_string(m_pid);
+        char exe[4096];
+        const ssize_t length = readlink((proc + "/exe").c_str(), exe, sizeof exe - 1);
+        const std::string program(exe, length > 0 ? static_cast<std::size_t>(length) : 0);
+        std::ifstream smaps(proc + "/smaps");
+        std::map<std::string, long long> kinds;
+        std::string line;
+        const char* kind = "anonymous";
+        while (std::getline(smaps, line)) {
+            // A mapping's first line: range, permissions, offset, device,
+            // inode and the path, if any; then "Name:   value kB" lines.
+            std::istringstream fields(line);
+            std::string first, second;
+            fields >> first >> second;
+            if (first.find('-') != std::string::npos && first.back() != ':') {
+                std::string offset, device, inode, path;
+                fields >> offset >> device >> inode;
+                std::getline(fields >> std::ws, path);
+                kind = mappingKind(path, second, program);
+                kinds[kind]; // printed even when nothing of it is resident
+            } else if (first == "Rss:") {
+                kinds[kind] += std::atoll(second.c_str());
+            }
+        }
+        for (const auto& [name, kb] : kinds)
+            std::printf("map %s %lld\n", name.c_str(), kb);
     }
 
     // --- input through XTEST ----------------------------------------------------
@@ -517,6 +592,63 @@ private:
         }
     }
 
+    // The first mark of a kind in (after, until], or -1.
+    long long markAfter(char kind, long long after, long long until) const
+    {
+        for (const TraceEvent& event : m_events)
+            if (event.kind == kind && event.ns > after && event.ns <= until)
+                return event.ns;
+        return -1;
+    }
+
+    // Prints the moment of each step from a press to its first write. The
+    // main thread's steps follow one another; the device thread's may run
+    // beside them, once the sound is queued. A step is the first mark of its
+    // kind after the step it follows, and the sound queued is the last timer
+    // the key's handlers started.
+    void printSteps(long long pressed, long long written) const
+    {
+        std::map<char, long long> at;
+        const auto first = [&](char kind, long long after) {
+            return after < 0 ? -1 : markAfter(kind, after, written);
+        };
+        const auto either = [](long long a, long long b) { return a >= 0 ? a : b; };
+        at['X'] = first('X', pressed);
+        at['K'] = first('K', either(at['X'], pressed));
+        at['k'] = first('k', at['K']);
+        at['Q'] = -1;
+        for (const TraceEvent& event : m_events)
+            if (event.kind == 'Q' && at['K'] >= 0 && event.ns > at['K'] &&
+                event.ns <= either(at['k'], written))
+                at['Q'] = event.ns;
+        at['B'] = first('B', either(at['k'], at['K']));
+        at['P'] = first('P', at['B']);
+        at['S'] = first('S', either(at['k'], at['K']));
+        at['U'] = first('U', at['S']);
+        at['H'] = first('H', either(at['Q'], at['K']));
+        at['O'] = first('O', at['K']);
+        at['A'] = first('A', std::max({at['K'], at['H'], at['O']}));
+        at['a'] = first('a', at['A']);
+        at['W'] = written;
+
+        std::string line = "steps";
+        for (const char* kind = kStepKinds; *kind; ++kind) {
+            char value[32];
+            if (at[*kind] < 0)
+                std::snprintf(value, sizeof value, " -");
+            else
+                std::snprintf(value, sizeof value, " %.3f",
+                              static_cast<double>(at[*kind] - pressed) / 1e6);
+            line += value;
+        }
+        std::printf("%s\n", line.c_str());
+        for (const TraceEvent& event : m_events)
+            if (event.kind == 'O' && event.ns == at['O']) {
+                std::printf("lookup %lld %lld %lld\n", event.folders, event.entries, event.stats);
+                break;
+            }
+    }
+
     long long pixelsBetween(long long from, long long to) const
     {
         long long sum = 0;
@@ -588,6 +720,7 @@ private:
             if (written >= 0) {
                 std::printf("press %.3f %lld\n", static_cast<double>(written - pressed) / 1e6,
                             pixelsBetween(pressed, written));
+                printSteps(pressed, written);
                 ++done;
                 awaitPlayEnd(written);
                 continue;

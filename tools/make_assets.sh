@@ -3,7 +3,8 @@
 # The outputs are committed; run this again only to change the artwork.
 # Pictures are PNG, which Qt reads without an image plugin; a picture the
 # window shows stretched is made at the size it is shown (see "stretched"),
-# and the large skins are Netpbm files that the program shows in place.
+# and the skins and the splash's background are Netpbm files that the program
+# shows in place.
 #
 # Every picture a window shows also comes as NAME@2x.png and NAME@3x.png, with
 # twice and three times as many pixels each way, for a screen that scales the
@@ -218,11 +219,6 @@ for s in "${scales[@]}"; do
   # shellcheck disable=SC2046
   convert $(mottle 852 583 20 0.3 "$s") +level-colors '#dcdcdc,#eeeeee' \
     -colorspace Gray -colors 32 "$grey_master"
-  if ((s == 1)); then
-    convert "$grey_master" -strip "PGM:$out/skin/grey_big.pgm"
-  else
-    skin_png GRAY "$out/skin/grey_big@${s}x.png" "$grey_master"
-  fi
 
   # Sand: a warm base with fine light and dark grains.
   # shellcheck disable=SC2046
@@ -263,9 +259,24 @@ for s in "${scales[@]}"; do
     "$out/skin/sand_mid_panel.ppm" "$s"
 done
 
+# The paper is shown at natural size behind the menu and the practice screen,
+# in their frames: only the frame's part of it ever shows, and only that part
+# goes into the program.
+frame_twips=(8895 5895) # menuFrame and practiceFrame, which clip their backgrounds
+for s in "${scales[@]}"; do
+  crop="$(($(px "${frame_twips[0]}") * s))x$(($(px "${frame_twips[1]}") * s))+0+0"
+  if ((s == 1)); then
+    convert "$(master grey_big 1)" -crop "$crop" +repage -strip "PGM:$out/skin/grey_big.pgm"
+  else
+    skin_png GRAY "$out/skin/grey_big@${s}x.png" "$(master grey_big "$s")" -crop "$crop" +repage
+  fi
+done
+
 # Button faces: a soft vertical gradient with a one-pixel bevel. The pressed
-# face is darker and sunken; the disabled one nearly white and flat.
-#   button_face TOP BOTTOM OUT.png SCALE raised|sunken|flat
+# face is darker and sunken; the disabled one nearly white and flat. They are
+# grey and opaque, so they too are shown in place, as grey Netpbm, and their
+# larger versions are grey PNG.
+#   button_face TOP BOTTOM OUT.pgm SCALE raised|sunken|flat
 button_face() {
   local top=$1 bottom=$2 file=$3 s=$4 bevel=()
   case $5 in
@@ -274,12 +285,17 @@ button_face() {
   esac
   convert -size "$((256 * s))x$((49 * s))" gradient:"$top-$bottom" "${bevel[@]}" -colors 64 \
     "$work/face.gif"
-  few_colours "$work/face.gif" "$(version_of "$file" "$s")"
+  few_colours "$work/face.gif" "$work/face.png"
+  if ((s == 1)); then
+    convert "$work/face.png" -colorspace Gray -depth 8 -strip "PGM:$file"
+  else
+    skin_png GRAY "$(version_of "$file" "$s")" "$work/face.png"
+  fi
 }
 for s in "${scales[@]}"; do
-  button_face '#f2f2f2' '#cbcbcb' "$out/skin/cmd_grey.png" "$s" raised
-  button_face '#a9a9a9' '#bdbdbd' "$out/skin/cmd_grey_down.png" "$s" sunken
-  button_face '#fbfbfb' '#f1f1f1' "$out/skin/cmd_grey_disabled.png" "$s" flat
+  button_face '#f2f2f2' '#cbcbcb' "$out/skin/cmd_grey.pgm" "$s" raised
+  button_face '#a9a9a9' '#bdbdbd' "$out/skin/cmd_grey_down.pgm" "$s" sunken
+  button_face '#fbfbfb' '#f1f1f1' "$out/skin/cmd_grey_disabled.pgm" "$s" flat
 done
 
 # ----------------------------------------------------------------- mark ---
@@ -345,9 +361,15 @@ for s in "${scales[@]}"; do
     -stroke "$accent" -strokewidth $((2 * s)) -draw "line $(points "$s" "120,143 300,143")" \
     -quality 92 "$work/splash.jpg"
   convert "$work/splash.jpg" -strip "$work/background.jpg"
-  # Kept as the JPEG decodes, decoded by the same method as Qt's JPEG reader.
-  convert -define jpeg:dct-method=islow "$work/background.jpg" "${png_options[@]}" \
-    "PNG24:$(version_of "$out/splash/background.png" "$s")"
+  # Kept as the JPEG decodes, decoded by the same method as Qt's JPEG reader;
+  # the 1x one is shown in place, as colour Netpbm.
+  if ((s == 1)); then
+    convert -define jpeg:dct-method=islow "$work/background.jpg" -depth 8 -strip \
+      "PPM:$out/splash/background.ppm"
+  else
+    convert -define jpeg:dct-method=islow "$work/background.jpg" "${png_options[@]}" \
+      "PNG24:$(version_of "$out/splash/background.ppm" "$s")"
+  fi
 done
 
 # ---------------------------------------------------------------- flags ---

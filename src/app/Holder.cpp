@@ -23,9 +23,9 @@ constexpr SkinPicture skinPictures[] = {
     {&Holder::greyPaper, "greyPaper", ":/skin/grey_big.pgm"},
     {&Holder::greyPanel, "greyPanel", ":/skin/grey_big_panel.pgm"},
     {&Holder::sandPanel, "sandPanel", ":/skin/sand_mid_panel.ppm"},
-    {&Holder::buttonPicture, "buttonPicture", ":/skin/cmd_grey.png"},
-    {&Holder::buttonPressedPicture, "buttonPressedPicture", ":/skin/cmd_grey_down.png"},
-    {&Holder::buttonDisabledPicture, "buttonDisabledPicture", ":/skin/cmd_grey_disabled.png"},
+    {&Holder::buttonPicture, "buttonPicture", ":/skin/cmd_grey.pgm"},
+    {&Holder::buttonPressedPicture, "buttonPressedPicture", ":/skin/cmd_grey_down.pgm"},
+    {&Holder::buttonDisabledPicture, "buttonDisabledPicture", ":/skin/cmd_grey_disabled.pgm"},
 };
 
 QRadioButton* option(QWidget* parent, const char* name, const char* caption, bool selected)

@@ -41,7 +41,8 @@ public:
     // natural size behind the frames and stretched as the panel around them,
     // so it comes both ways.
     QLabel* darkBackground; // stretched: the window background windowBackground
-    QLabel* greyPaper; // natural size: the frame backgrounds menuBackground and practiceBackground
+    // Natural size, as much as the frames show: menuBackground, practiceBackground.
+    QLabel* greyPaper;
     QLabel* greyPanel; // greyPaper stretched: the panel panelPicture
     QLabel* sandPanel; // stretched: the menu's panel modePanel
     QLabel* buttonPicture;

@@ -31,7 +31,7 @@ QLabel* splashLabel(QWidget* parent, const char* name, QRect where, const char* 
 
 SplashWindow::SplashWindow(std::function<void()> onTick, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint),
-      m_background(resourcePicture(QStringLiteral(":/splash/background.png"), devicePixelRatioF())),
+      m_background(resourcePicture(QStringLiteral(":/splash/background.ppm"), devicePixelRatioF())),
       m_onTick(std::move(onTick))
 {
     setObjectName(QStringLiteral("splash"));

@@ -43,4 +43,7 @@ void Startup::closeSplash()
         return;
     m_splashClosed = true;
     m_splash->close();
+    // Never shown again: its window and the pixels kept for it go now. Later,
+    // as this may run inside its own timer's tick.
+    m_splash.release()->deleteLater();
 }

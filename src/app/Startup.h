@@ -2,7 +2,7 @@
 
 // The run of the program: the splash, then the hidden holder in Czech, then
 // the main window. It owns the three windows and what the main window plays
-// and draws with.
+// and draws with; the splash only until it closes.
 
 #include <QObject>
 #include <functional>
@@ -24,6 +24,7 @@ public:
     // Opens the splash; the rest follows at its timer's tick.
     void start();
 
+    // Null once the splash has closed.
     SplashWindow* splash() const { return m_splash.get(); }
     Holder* holder() const { return m_holder.get(); }
     MainWindow* mainWindow() const { return m_main.get(); }

@@ -8,11 +8,13 @@
 
 #include <alsa/asoundlib.h>
 #include <pthread.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <condition_variable>
 #include <csignal>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <system_error>
@@ -25,11 +27,41 @@ using Clock = AlsaPlayer::Clock;
 // reference, so a thread that is stuck in the device may outlive the player.
 struct AlsaPlayer::DeviceLine {
     std::mutex mutex;
+    // The thread ended; or, preparing, it knows its recording's length or
+    // waits for its order.
     std::condition_variable ended;
-    bool busy = false;     // a device thread is at work
-    bool refused = false;  // the device would not take the recording's format
-    bool noDevice = false; // no device could be opened
+    std::condition_variable ordered; // a prepared play's order was given
+    bool busy = false;               // a device thread is at work
+    bool refused = false;            // the device would not take the recording's format
+    bool noDevice = false;           // no device could be opened
     std::optional<Clock::time_point> firstFrame;
+
+    // A prepared play: the thread looks the recording up and opens it and the
+    // device, then waits for its order.
+    enum class Order { Wait, Play, Drop };
+    Order order = Order::Wait;
+    bool ready = false;      // the recording and the device are open: the order is awaited
+    bool unplayable = false; // no playable recording at the path
+    bool expired = false;    // no order came within the grace
+    std::optional<Clock::duration> length; // the recording's, once it is open
+    Clock::time_point deadline;            // given with Order::Play
+
+    // The device thread: it waits for a job, runs it and waits for the next,
+    // until the player is gone.
+    std::condition_variable work;
+    std::function<void()> job;
+    bool serving = false; // the thread exists
+    bool quit = false;    // the player is gone: end when idle
+
+    // For a new job, with the mutex held.
+    void start()
+    {
+        busy = true;
+        refused = noDevice = unplayable = expired = ready = false;
+        order = Order::Wait;
+        length.reset();
+        firstFrame.reset();
+    }
 };
 
 namespace
@@ -76,10 +108,13 @@ bool waitForRoom(snd_pcm_t* pcm, Clock::time_point deadline)
     return snd_pcm_recover(pcm, ready, 1) == 0;
 }
 
+using Order = AlsaPlayer::DeviceLine::Order;
+
 // One play's work on the device, all of it on the device thread.
 class DeviceJob
 {
 public:
+    // A recording already open, to be played by the deadline.
     DeviceJob(std::unique_ptr<RecordingFile> recording, std::string device,
               Clock::time_point deadline, AlsaPlayer::Pace pace,
               std::shared_ptr<AlsaPlayer::DeviceLine> line)
@@ -88,35 +123,80 @@ public:
     {
     }
 
+    // A prepared play: the path is looked up and opened here, and played when
+    // the order comes.
+    DeviceJob(QString path, Voice voice, RecordingFolders folders, std::string device,
+              AlsaPlayer::Pace pace, std::shared_ptr<AlsaPlayer::DeviceLine> line)
+        : m_device(std::move(device)), m_pace(pace), m_line(std::move(line)),
+          m_prepared(Prepared{std::move(path), voice, std::move(folders)})
+    {
+    }
+
     void run()
     {
-        // A pipe whose reader has gone (ALSA's file plugin) must fail the
-        // write, not end the program: SIGPIPE stays pending on this thread
-        // and is dropped when it ends.
-        sigset_t pipe;
-        sigemptyset(&pipe);
-        sigaddset(&pipe, SIGPIPE);
-        pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
-
         bool refused = false;
         bool noDevice = false;
-        {
+        bool expired = false;
+        if (m_prepared)
+            openPrepared();
+        if (m_recording) {
             // Closing the device may wait too (a pipe's reader, a sound
             // server): the line stays busy until it is done.
             Pcm pcm = openDevice(refused, noDevice);
-            if (pcm)
+            if (pcm && (!m_prepared || awaitOrder(expired)))
                 playTo(pcm.get());
         }
+        const bool unplayable = !m_recording;
         m_recording.reset();
 
         const std::lock_guard lock(m_line->mutex);
         m_line->busy = false;
+        m_line->ready = false;
         m_line->refused = refused;
         m_line->noDevice = noDevice;
+        m_line->unplayable = unplayable;
+        m_line->expired = expired;
         m_line->ended.notify_all();
     }
 
 private:
+    struct Prepared {
+        QString path;
+        Voice voice;
+        RecordingFolders folders;
+    };
+
+    void openPrepared()
+    {
+        const QString file =
+            resolveRecording(m_prepared->path, m_prepared->voice, m_prepared->folders);
+        if (!file.isEmpty())
+            m_recording = RecordingFile::open(QFile::encodeName(file).constData(),
+                                              RecordingFile::Formats::WavOnly);
+        if (m_recording) {
+            const std::lock_guard lock(m_line->mutex);
+            m_line->length = m_recording->length();
+            m_line->ended.notify_all();
+        }
+    }
+
+    // Waits, with the device open, for play() to order the play or to let
+    // it go, and for at most the grace. True to play.
+    bool awaitOrder(bool& expired)
+    {
+        std::unique_lock lock(m_line->mutex);
+        m_line->ready = true;
+        m_line->ended.notify_all();
+        const bool ordered = m_line->ordered.wait_for(
+            lock, AlsaPlayer::kGrace, [this] { return m_line->order != Order::Wait; });
+        m_line->ready = false;
+        expired = !ordered;
+        if (!ordered || m_line->order == Order::Drop)
+            return false;
+        m_deadline = m_line->deadline;
+        return true;
+    }
+
     Pcm openDevice(bool& refused, bool& noDevice)
     {
         snd_pcm_t* opened = nullptr;
@@ -219,9 +299,63 @@ private:
     Clock::time_point m_deadline;
     AlsaPlayer::Pace m_pace;
     std::shared_ptr<AlsaPlayer::DeviceLine> m_line;
+    std::optional<Prepared> m_prepared;
 };
 
+// The device thread's life: one job after another, until the player is gone
+// and no job is left. A thread stuck in a device keeps the line alive and
+// ends on its own, if ever; nothing waits for it.
+void serve(const std::shared_ptr<AlsaPlayer::DeviceLine>& line)
+{
+    // A pipe whose reader has gone (ALSA's file plugin) must fail the write,
+    // not end the program: SIGPIPE is blocked on this thread, and one left
+    // pending by a play is taken off after it.
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+    // Woken to get a play ready while the window's thread still handles the
+    // key and paints, the thread must not take the processor from it: on a
+    // busy machine that thread would then wait behind every other program.
+    // A batch thread runs when a processor is free, and is never woken ahead
+    // of the thread that is running.
+    const sched_param batch{};
+    pthread_setschedparam(pthread_self(), SCHED_BATCH, &batch);
+    for (;;) {
+        std::function<void()> job;
+        {
+            std::unique_lock lock(line->mutex);
+            line->work.wait(lock, [&] { return line->job || line->quit; });
+            if (!line->job)
+                return;
+            job = std::move(line->job);
+            line->job = nullptr;
+        }
+        job();
+        const timespec none{};
+        while (sigtimedwait(&pipe, nullptr, &none) == SIGPIPE) {
+        }
+    }
+}
+
 } // namespace
+
+// Hands a job to the device thread, started on the first: false when no
+// thread is to be had. With the line's mutex held.
+bool AlsaPlayer::startJob(std::function<void()> job)
+{
+    if (!m_line->serving) {
+        try {
+            std::thread(serve, m_line).detach();
+        } catch (const std::system_error&) {
+            return false;
+        }
+        m_line->serving = true;
+    }
+    m_line->job = std::move(job);
+    m_line->work.notify_one();
+    return true;
+}
 
 AlsaPlayer::AlsaPlayer(const QString& device, RecordingFolders folders, Pace pace)
     : m_device(device.toLocal8Bit()), m_folders(std::move(folders)), m_pace(pace),
@@ -231,26 +365,83 @@ AlsaPlayer::AlsaPlayer(const QString& device, RecordingFolders folders, Pace pac
     std::call_once(silenced, [] { snd_lib_error_set_handler(ignoreAlsaError); });
 }
 
-// A device thread still at work keeps the line alive and ends on its own; the
-// player never joins it.
-AlsaPlayer::~AlsaPlayer() = default;
+// The device thread ends once it has no job left, and the player never joins
+// it: one stuck in a device keeps the line alive and ends on its own. A
+// prepared play is let go.
+AlsaPlayer::~AlsaPlayer()
+{
+    letPreparedGo(Clock::now());
+    const std::lock_guard lock(m_line->mutex);
+    m_line->quit = true;
+    m_line->work.notify_one();
+}
+
+void AlsaPlayer::prepare(const QString& path, Voice voice)
+{
+    if (m_prepared && m_prepared->path == path && m_prepared->voice == voice)
+        return;
+    // Another path replaced the one prepared: it is let go, and the play of
+    // this one starts afresh unless the device is free again at once.
+    letPreparedGo(Clock::now());
+    const std::lock_guard lock(m_line->mutex);
+    if (m_line->busy)
+        return; // a device still at an earlier play: play() will tell
+    m_line->start();
+    // The thread gets folders of its own: QDir is not to be shared between
+    // threads.
+    auto job = std::make_shared<DeviceJob>(
+        path, voice, RecordingFolders(QDir(m_folders.workDir.path()), m_folders.installed),
+        m_device.toStdString(), m_pace, m_line);
+    if (!startJob([job] { job->run(); })) {
+        m_line->busy = false; // no thread to be had: play() will try again
+        return;
+    }
+    m_prepared = Prepared{path, voice};
+}
+
+void AlsaPlayer::letPreparedGo(Clock::time_point waitUntil)
+{
+    std::unique_lock lock(m_line->mutex);
+    if (m_prepared) {
+        m_prepared.reset();
+        m_letGo = true;
+        m_line->order = Order::Drop;
+        m_line->ordered.notify_all();
+    }
+    if (m_letGo)
+        m_line->ended.wait_until(lock, waitUntil, [this] { return !m_line->busy; });
+    m_letGo = m_letGo && m_line->busy;
+}
 
 PlayOutcome AlsaPlayer::play(const QString& path, Voice voice)
 {
     const auto start = Clock::now();
     m_firstFrame.reset();
 
-    const QString file = resolveRecording(path, voice, m_folders);
-    if (!file.isEmpty()) {
-        auto recording = RecordingFile::open(QFile::encodeName(file).constData(),
-                                             RecordingFile::Formats::WavOnly);
+    std::optional<Outcome> outcome;
+    if (m_prepared && m_prepared->path == path && m_prepared->voice == voice) {
+        m_prepared.reset();
+        outcome = playPrepared(start);
+    } else {
+        // A play prepared and let go closes its device, which takes a moment.
+        letPreparedGo(start + kGrace);
+    }
+    if (!outcome) {
+        const QString file = resolveRecording(path, voice, m_folders);
+        auto recording = file.isEmpty() ? nullptr
+                                        : RecordingFile::open(QFile::encodeName(file).constData(),
+                                                              RecordingFile::Formats::WavOnly);
         if (recording) {
             const auto deadline = start + recording->length() + kGrace;
-            const Outcome outcome = playOnDevice(std::move(recording), deadline);
-            if (outcome != Outcome::Refused)
-                return outcome == Outcome::Heard ? PlayOutcome::Played : PlayOutcome::NoDevice;
+            outcome = playOnDevice(std::move(recording), deadline);
+        } else {
+            outcome = Outcome::Unplayable;
         }
     }
+    if (*outcome == Outcome::Heard)
+        return PlayOutcome::Played;
+    if (*outcome == Outcome::Silent)
+        return PlayOutcome::NoDevice;
 
     // Nothing is cached: the default sound is looked up each time it is needed.
     // It is the desktop's own file, so any format that libsndfile reads will do.
@@ -269,6 +460,44 @@ PlayOutcome AlsaPlayer::play(const QString& path, Voice voice)
                                                                            : PlayOutcome::Played;
 }
 
+// The prepared play, ordered once its recording and device are open; empty
+// when it gave up waiting for the order, so that the play starts afresh.
+std::optional<AlsaPlayer::Outcome> AlsaPlayer::playPrepared(Clock::time_point start)
+{
+    std::unique_lock lock(m_line->mutex);
+    // The recording's length bounds the wait as soon as it is known.
+    const auto deadline = [&] {
+        return start + m_line->length.value_or(RecordingFile::kLongestSound) + kGrace;
+    };
+    while (m_line->busy && !m_line->ready) {
+        if (m_line->ended.wait_until(lock, deadline()) == std::cv_status::timeout &&
+            Clock::now() >= deadline()) {
+            // Stuck on the way to the device: silence now, and the thread
+            // lets go of it when it can.
+            m_line->order = Order::Drop;
+            m_line->ordered.notify_all();
+            return Outcome::Silent;
+        }
+    }
+    if (!m_line->busy) {
+        if (m_line->expired)
+            return std::nullopt;
+        if (m_line->unplayable)
+            return Outcome::Unplayable;
+        if (m_line->noDevice)
+            return Outcome::Silent;
+        return Outcome::Refused;
+    }
+
+    m_line->order = Order::Play;
+    m_line->deadline = deadline();
+    m_line->ordered.notify_all();
+    const bool ended =
+        m_line->ended.wait_until(lock, m_line->deadline, [this] { return !m_line->busy; });
+    m_firstFrame = m_line->firstFrame;
+    return ended ? Outcome::Heard : Outcome::Silent;
+}
+
 AlsaPlayer::Outcome AlsaPlayer::playOnDevice(std::unique_ptr<RecordingFile> recording,
                                              Clock::time_point deadline)
 {
@@ -276,17 +505,11 @@ AlsaPlayer::Outcome AlsaPlayer::playOnDevice(std::unique_ptr<RecordingFile> reco
     // Still stuck in an earlier play: silence now rather than a wait behind it.
     if (m_line->busy)
         return Outcome::Silent;
-    m_line->busy = true;
-    m_line->refused = false;
-    m_line->noDevice = false;
-    m_line->firstFrame.reset();
+    m_line->start();
 
-    try {
-        std::thread(&DeviceJob::run,
-                    std::make_unique<DeviceJob>(std::move(recording), m_device.toStdString(),
-                                                deadline, m_pace, m_line))
-            .detach();
-    } catch (const std::system_error&) {
+    auto job = std::make_shared<DeviceJob>(std::move(recording), m_device.toStdString(), deadline,
+                                           m_pace, m_line);
+    if (!startJob([job] { job->run(); })) {
         m_line->busy = false; // no thread to be had: silence
         return Outcome::Silent;
     }

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -18,11 +19,16 @@ class RecordingFile;
 // desktop's default sound; with no sound device, play() returns at once in
 // silence.
 //
-// The device work runs on a thread of its own, which the caller waits for: no
-// call waits longer than the recording's length (cut at ten seconds) plus two
-// seconds, whatever the device does. A device that is still stuck in an
+// The device work runs on a thread of the player's, started with its first
+// play and kept, which the caller waits for: no call waits longer than the
+// recording's length (cut at ten seconds) plus two seconds, whatever the
+// device does. A device that is still stuck in an
 // earlier play makes later plays return at once in silence, and neither the
 // destructor nor the end of the program waits for it.
+//
+// prepare() starts that thread early: it looks the recording up, opens it and
+// the device, and waits for play() of the same path and voice, for at most
+// the grace; play() of another path lets it go first.
 class AlsaPlayer : public SoundPlayer
 {
 public:
@@ -52,6 +58,7 @@ public:
     AlsaPlayer& operator=(const AlsaPlayer&) = delete;
 
     PlayOutcome play(const QString& path, Voice voice) override;
+    void prepare(const QString& path, Voice voice) override;
 
     // When the last play() handed its first frame to ALSA; empty when it
     // handed none (no device, nothing playable, device stuck).
@@ -60,13 +67,23 @@ public:
     struct DeviceLine; // shared with the device thread, which may outlive the player
 
 private:
-    enum class Outcome { Heard, Refused, Silent };
+    enum class Outcome { Heard, Refused, Silent, Unplayable };
 
     Outcome playOnDevice(std::unique_ptr<RecordingFile> recording, Clock::time_point deadline);
+    std::optional<Outcome> playPrepared(Clock::time_point start);
+    void letPreparedGo(Clock::time_point waitUntil);
+    bool startJob(std::function<void()> job);
 
     QByteArray m_device;
     RecordingFolders m_folders;
     Pace m_pace;
     std::shared_ptr<DeviceLine> m_line;
     std::optional<Clock::time_point> m_firstFrame;
+    // What the device thread has prepared, or is preparing.
+    struct Prepared {
+        QString path;
+        Voice voice;
+    };
+    std::optional<Prepared> m_prepared;
+    bool m_letGo = false; // a prepared play was let go, and its thread may still be closing
 };

@@ -29,4 +29,14 @@ public:
     // there is one. A path that leads to no playable recording is not an
     // error; a sound device that cannot play is told apart from it.
     virtual PlayOutcome play(const QString& path, Voice voice) = 0;
+
+    // Told when a play is queued: play(path, voice) is likely to come next.
+    // A player may look the recording up and open it, and its device, in the
+    // meantime, so that the play starts sooner; what play() does is the same
+    // either way. The default does nothing.
+    virtual void prepare(const QString& path, Voice voice)
+    {
+        Q_UNUSED(path);
+        Q_UNUSED(voice);
+    }
 };

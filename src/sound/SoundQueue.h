@@ -8,11 +8,15 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
+
+class QSocketNotifier;
 
 // The window's queue of one recording. A handler queues a path and returns;
 // one timer tick later the window paints what the handler changed and the
 // player plays the recording to its end. A second path queued before the tick
-// replaces the first, with its voice.
+// replaces the first, with its voice. The player is told of each path queued,
+// so that it may get the recording ready while the tick is awaited.
 class SoundQueue : public QObject
 {
     Q_OBJECT
@@ -24,6 +28,7 @@ public:
     // outlive the queue.
     explicit SoundQueue(SoundPlayer& player, std::function<void()> beforePlay = {},
                         QObject* parent = nullptr);
+    ~SoundQueue() override;
 
     // A path and the voice it is to be heard in.
     void queueSound(const QString& path, Voice voice);
@@ -43,10 +48,14 @@ signals:
 
 private:
     void playQueuedSound();
+    void wakeWhenDue();
 
     SoundPlayer& m_player;
     std::function<void()> m_beforePlay;
     QString m_queuedPath;
     Voice m_voice = Voice::Female;
     QTimer m_playTimer;
+    // Wakes the event loop when the tick is due; -1 when there is none.
+    int m_dueFd = -1;
+    std::unique_ptr<QSocketNotifier> m_due;
 };

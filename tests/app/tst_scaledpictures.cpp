@@ -27,9 +27,9 @@ const QStringList shownPictures = {
     QStringLiteral(":/skin/grey_big.pgm"),
     QStringLiteral(":/skin/grey_big_panel.pgm"),
     QStringLiteral(":/skin/sand_mid_panel.ppm"),
-    QStringLiteral(":/skin/cmd_grey.png"),
-    QStringLiteral(":/skin/cmd_grey_down.png"),
-    QStringLiteral(":/skin/cmd_grey_disabled.png"),
+    QStringLiteral(":/skin/cmd_grey.pgm"),
+    QStringLiteral(":/skin/cmd_grey_down.pgm"),
+    QStringLiteral(":/skin/cmd_grey_disabled.pgm"),
     QStringLiteral(":/main/logo.png"),
     QStringLiteral(":/main/flag_en.png"),
     QStringLiteral(":/main/flag_cz.png"),
@@ -184,7 +184,7 @@ void ScaledPicturesTest::buttonFaces()
 {
     WindowFixture f;
     QVERIFY(f.show());
-    const QImage face = resourcePicture(QStringLiteral(":/skin/cmd_grey.png"), m_ratio).toImage();
+    const QImage face = resourcePicture(QStringLiteral(":/skin/cmd_grey.pgm"), m_ratio).toImage();
     int checked = 0;
     for (GraphicalButton* button : f.window->findChildren<GraphicalButton*>()) {
         // The wide ones on show with a face, at their left end, away from
@@ -221,7 +221,7 @@ void ScaledPicturesTest::splash()
     // The artwork at the left, where no text stands, is the background's
     // version for the scale, pixel for pixel.
     const QImage background =
-        resourcePicture(QStringLiteral(":/splash/background.png"), m_ratio).toImage();
+        resourcePicture(QStringLiteral(":/splash/background.ppm"), m_ratio).toImage();
     QVERIFY(background.devicePixelRatio() >= m_ratio - 0.001);
     const QRect artwork = QRectF(QPointF(), QSizeF(100, 140) * m_ratio).toRect();
     const qsizetype wrong = differing(splash.grab().toImage(), QPoint(), background, artwork);

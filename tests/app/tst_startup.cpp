@@ -11,6 +11,7 @@
 #include "ui/Widgets.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTimer>
 #include <QtTest>
@@ -46,7 +47,7 @@ void StartupTest::splashThenHolderInCzechThenMainWindow()
     });
     startup.start();
 
-    SplashWindow* splash = startup.splash();
+    const QPointer<SplashWindow> splash = startup.splash();
     QVERIFY(splash->isVisible());
     QVERIFY(splash->tickTimer->isActive());
     QCOMPARE(splash->tickTimer->interval(), 1000);
@@ -55,8 +56,9 @@ void StartupTest::splashThenHolderInCzechThenMainWindow()
 
     QTRY_VERIFY_WITH_TIMEOUT(startup.mainWindow() != nullptr, 3000);
     QCOMPARE(steps, QStringList{QStringLiteral("main window load")});
-    QVERIFY(!splash->tickTimer->isActive());
-    QVERIFY(!splash->isVisible());
+    // The splash has closed, and is let go with its timer.
+    QTRY_VERIFY(splash.isNull());
+    QVERIFY(!startup.splash());
     QVERIFY(startup.mainWindow()->isVisible());
     QVERIFY(!startup.holder()->isVisible()); // the holder is never shown
 

@@ -37,9 +37,9 @@ const QStringList shownPictures = {
     QStringLiteral(":/skin/grey_big.pgm"),
     QStringLiteral(":/skin/grey_big_panel.pgm"),
     QStringLiteral(":/skin/sand_mid_panel.ppm"),
-    QStringLiteral(":/skin/cmd_grey.png"),
-    QStringLiteral(":/skin/cmd_grey_down.png"),
-    QStringLiteral(":/skin/cmd_grey_disabled.png"),
+    QStringLiteral(":/skin/cmd_grey.pgm"),
+    QStringLiteral(":/skin/cmd_grey_down.pgm"),
+    QStringLiteral(":/skin/cmd_grey_disabled.pgm"),
     QStringLiteral(":/main/logo.png"),
     QStringLiteral(":/main/flag_en.png"),
     QStringLiteral(":/main/flag_cz.png"),
@@ -390,7 +390,7 @@ void ZoomTest::checkPictures(qreal ratio, qreal zoom)
     // A button's face, in the middle of the button, is the face's version.
     GraphicalButton* button = modeButton(m_f->c(), "listeningButton");
     const QImage face =
-        argb(resourcePicture(QStringLiteral(":/skin/cmd_grey.png"), ratio, zoom).toImage());
+        argb(resourcePicture(QStringLiteral(":/skin/cmd_grey.pgm"), ratio, zoom).toImage());
     QRect placed(QPoint(), face.deviceIndependentSize().toSize());
     placed.moveCenter(button->rect().center());
     const QPoint at = (QPointF(placed.topLeft()) * ratio).toPoint();

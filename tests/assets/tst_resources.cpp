@@ -117,10 +117,6 @@ double apart(const QImage& a, const QImage& b, int block)
 void addPictureRows()
 {
     // clang-format off
-    QTest::newRow("button")           << ":/skin/cmd_grey.png"            << QSize(256, 49)  << false;
-    QTest::newRow("button down")      << ":/skin/cmd_grey_down.png"       << QSize(256, 49)  << false;
-    QTest::newRow("button off")       << ":/skin/cmd_grey_disabled.png"   << QSize(256, 49)  << false;
-    QTest::newRow("splash")           << ":/splash/background.png"        << QSize(302, 145) << false;
     QTest::newRow("splash logo")      << ":/splash/logo.png"              << QSize(95, 44)   << true;
     QTest::newRow("main logo")        << ":/main/logo.png"                << QSize(102, 57)  << true;
     QTest::newRow("flag en")          << ":/main/flag_en.png"             << QSize(16, 10)   << false;
@@ -162,7 +158,7 @@ void TestResources::pictures_data()
     addPictureRows();
 }
 
-// Every small picture is a PNG, which Qt reads without an image plugin.
+// Every other picture is a PNG, which Qt reads without an image plugin.
 void TestResources::pictures()
 {
     QFETCH(QString, path);
@@ -187,15 +183,19 @@ void TestResources::largeSkins_data()
     // the window's own test checks against the layout.
     // clang-format off
     QTest::newRow("dark, stretched") << ":/skin/dark_big_background.pgm" << QSize()         << QImage::Format_Grayscale8;
-    QTest::newRow("grey")            << ":/skin/grey_big.pgm"            << QSize(852, 583) << QImage::Format_Grayscale8;
+    QTest::newRow("grey, framed")    << ":/skin/grey_big.pgm"            << QSize(593, 393) << QImage::Format_Grayscale8;
     QTest::newRow("grey, stretched") << ":/skin/grey_big_panel.pgm"      << QSize()         << QImage::Format_Grayscale8;
     QTest::newRow("sand, stretched") << ":/skin/sand_mid_panel.ppm"      << QSize()         << QImage::Format_RGB888;
+    QTest::newRow("button")          << ":/skin/cmd_grey.pgm"            << QSize(256, 49)  << QImage::Format_Grayscale8;
+    QTest::newRow("button down")     << ":/skin/cmd_grey_down.pgm"       << QSize(256, 49)  << QImage::Format_Grayscale8;
+    QTest::newRow("button off")      << ":/skin/cmd_grey_disabled.pgm"   << QSize(256, 49)  << QImage::Format_Grayscale8;
+    QTest::newRow("splash")          << ":/splash/background.ppm"        << QSize(302, 145) << QImage::Format_RGB888;
     // clang-format on
 }
 
-// The large skins are stored uncompressed, and the picture the window shows
-// is their pixels where they lie in the program: nothing decoded or copied.
-// They read the same through Qt's own reader.
+// The skins and the splash's background are stored uncompressed, and the
+// picture a window shows is their pixels where they lie in the program:
+// nothing decoded or copied. They read the same through Qt's own reader.
 void TestResources::largeSkins()
 {
     QFETCH(QString, path);
@@ -226,9 +226,13 @@ void TestResources::largerVersions_data()
     // at the size the window shows them, which the window's test checks.
     // clang-format off
     QTest::newRow("dark, stretched")  << ":/skin/dark_big_background.pgm" << QSize()         << false;
-    QTest::newRow("grey")             << ":/skin/grey_big.pgm"            << QSize(852, 583) << false;
+    QTest::newRow("grey, framed")     << ":/skin/grey_big.pgm"            << QSize(593, 393) << false;
     QTest::newRow("grey, stretched")  << ":/skin/grey_big_panel.pgm"      << QSize()         << false;
     QTest::newRow("sand, stretched")  << ":/skin/sand_mid_panel.ppm"      << QSize()         << false;
+    QTest::newRow("button")           << ":/skin/cmd_grey.pgm"            << QSize(256, 49)  << false;
+    QTest::newRow("button down")      << ":/skin/cmd_grey_down.pgm"       << QSize(256, 49)  << false;
+    QTest::newRow("button off")       << ":/skin/cmd_grey_disabled.pgm"   << QSize(256, 49)  << false;
+    QTest::newRow("splash")           << ":/splash/background.ppm"        << QSize(302, 145) << false;
     // clang-format on
 }
 

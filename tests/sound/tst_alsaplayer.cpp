@@ -104,6 +104,8 @@ constexpr qint64 kLongestWaitMs = 12'000;
 
 } // namespace
 
+Q_DECLARE_METATYPE(Voice)
+
 class AlsaPlayerTest : public QObject
 {
     Q_OBJECT
@@ -462,15 +464,33 @@ pcm.korvanta_mono {
 
     // A device that stops taking data: play() gives up at the recording's
     // length plus the grace, later plays are silent at once while it is
-    // stuck, and once it recovers plays work again.
+    // stuck, and once it recovers plays work again. Each play may have been
+    // prepared, as the window's queue does.
+    void deviceThatStopsReadingBoundsTheWait_data()
+    {
+        QTest::addColumn<bool>("prepared");
+        QTest::addColumn<QString>("release"); // the file that unblocks the device
+        QTest::newRow("played") << false << "released";
+        QTest::newRow("prepared, then played") << true << "released-prepared";
+    }
     void deviceThatStopsReadingBoundsTheWait()
     {
+        QFETCH(bool, prepared);
+        QFETCH(QString, release);
         QVERIFY(writeTone(recording(QStringLiteral("W.wav")), kWav16, 2, 16000, 8000));
-        AlsaPlayer alsa(stalledDevice(QStringLiteral("released")), QDir(work()));
+        AlsaPlayer alsa(stalledDevice(release), QDir(work()));
+        const auto play = [&](const QString& path) {
+            if (prepared)
+                alsa.prepare(path, Voice::Female);
+            return alsa.play(path, Voice::Female);
+        };
         // The deadline, and a moment for the caller to wake.
         const qint64 bound = 500 + milliseconds(AlsaPlayer::kGrace) + 300;
 
-        qint64 elapsed = timedPlay(alsa, QStringLiteral("Files\\W.wav"));
+        QElapsedTimer stalled;
+        stalled.start();
+        play(QStringLiteral("Files\\W.wav"));
+        qint64 elapsed = stalled.elapsed();
         QVERIFY2(elapsed <= bound, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
         QVERIFY(alsa.lastFirstFrame().has_value());
 
@@ -478,19 +498,19 @@ pcm.korvanta_mono {
              {QStringLiteral("Files\\A.wav"), QStringLiteral("Files\\Q.wav")}) {
             QElapsedTimer clock;
             clock.start();
-            QCOMPARE(alsa.play(path, Voice::Female), PlayOutcome::NoDevice);
+            QCOMPARE(play(path), PlayOutcome::NoDevice);
             elapsed = clock.elapsed();
             QVERIFY2(elapsed < 300, qPrintable(QStringLiteral("%1: %2 ms").arg(path).arg(elapsed)));
             QVERIFY(!alsa.lastFirstFrame().has_value());
         }
 
-        QVERIFY(writeBytes(m_tmp.filePath(QStringLiteral("released")), ""));
+        QVERIFY(writeBytes(m_tmp.filePath(release), ""));
         bool heard = false;
         QElapsedTimer clock;
         clock.start();
         PlayOutcome outcome = PlayOutcome::NoDevice;
         while (!heard && clock.elapsed() < 10'000) {
-            outcome = alsa.play(QStringLiteral("Files\\A.wav"), Voice::Female);
+            outcome = play(QStringLiteral("Files\\A.wav"));
             heard = alsa.lastFirstFrame().has_value();
         }
         QVERIFY(heard);
@@ -621,6 +641,101 @@ pcm.korvanta_mono {
         QCOMPARE(playAndCapture(QStringLiteral("Files\\Q.wav")), expected);
     }
 
+    // A play prepared while the window awaits its tick gives what the same
+    // play gives unprepared: the recording, the default sound in place of
+    // one that cannot be played, or silence without a device.
+    void preparedPlayGivesWhatAPlayGives_data()
+    {
+        QTest::addColumn<QString>("device"); // empty for the capture file
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<Voice>("voice");
+
+        QVERIFY(QDir(work()).mkpath(QStringLiteral("Files/male")));
+        QVERIFY(QDir(work()).mkpath(QStringLiteral("Files/female")));
+        QVERIFY(writeTone(recording(QStringLiteral("male/D.wav")), kWav16, 1, 8000, 300));
+        QVERIFY(writeTone(recording(QStringLiteral("female/D.wav")), kWav16, 2, 16000, 500));
+        QVERIFY(writeTone(recording(QStringLiteral("Low.wav")), kWav16, 1, 2000, 300));
+        QVERIFY(writeBytes(recording(QStringLiteral("Text.wav")), "Not a recording.\n"));
+
+        QTest::newRow("recording") << ""
+                                   << "Files\\a.wav" << Voice::Female;
+        QTest::newRow("male voice") << ""
+                                    << "Files\\d.wav" << Voice::Male;
+        QTest::newRow("female voice") << ""
+                                      << "Files\\D.wav" << Voice::Female;
+        QTest::newRow("missing") << ""
+                                 << "Files\\Q.wav" << Voice::Female;
+        QTest::newRow("not a recording") << ""
+                                         << "Files\\Text.wav" << Voice::Female;
+        QTest::newRow("refused by the device") << "korvanta_converting"
+                                               << "Files\\Low.wav" << Voice::Female;
+        QTest::newRow("no device") << "nosuchdevice"
+                                   << "Files\\A.wav" << Voice::Female;
+    }
+    void preparedPlayGivesWhatAPlayGives()
+    {
+        QFETCH(QString, device);
+        QFETCH(QString, path);
+        QFETCH(Voice, voice);
+        const auto playOnce = [&](bool prepared) {
+            AlsaPlayer alsa = device.isEmpty() ? player() : AlsaPlayer(device, QDir(work()));
+            QFile::remove(capture());
+            if (prepared)
+                alsa.prepare(path, voice);
+            const PlayOutcome outcome = alsa.play(path, voice);
+            return std::pair{outcome, readBytes(capture())};
+        };
+        const auto unprepared = playOnce(false);
+        const auto prepared = playOnce(true);
+        QCOMPARE(prepared.first, unprepared.first);
+        QCOMPARE(prepared.second, unprepared.second);
+        if (unprepared.first == PlayOutcome::Played)
+            QVERIFY(!prepared.second.isEmpty());
+    }
+
+    // The window may queue another path before its tick: the play is of the
+    // path played, and the one prepared is let go.
+    void playOfAnotherPathLetsThePreparedGo()
+    {
+        QVERIFY(QDir(work()).mkpath(QStringLiteral("Files/male")));
+        QVERIFY(writeTone(recording(QStringLiteral("male/D.wav")), kWav16, 1, 8000, 300));
+        AlsaPlayer alsa = player();
+        alsa.prepare(QStringLiteral("Files\\A.wav"), Voice::Female);
+        alsa.prepare(QStringLiteral("Files\\R.wav"), Voice::Female);
+        QFile::remove(capture());
+        QCOMPARE(alsa.play(QStringLiteral("Files\\d.wav"), Voice::Male), PlayOutcome::Played);
+        QCOMPARE(readBytes(capture()), decodedSamples(recording(QStringLiteral("male/D.wav"))));
+
+        // The same path in another voice is another play.
+        alsa.prepare(QStringLiteral("Files\\d.wav"), Voice::Female);
+        QFile::remove(capture());
+        QCOMPARE(alsa.play(QStringLiteral("Files\\d.wav"), Voice::Male), PlayOutcome::Played);
+        QCOMPARE(readBytes(capture()), decodedSamples(recording(QStringLiteral("male/D.wav"))));
+    }
+
+    // A prepared play whose order never comes lets its device go after the
+    // grace, and a later play of it plays afresh; a player destroyed with a
+    // play prepared does not wait for it.
+    void preparedPlayNeverOrderedLetsTheDeviceGo()
+    {
+        const QString path = QStringLiteral("Files\\A.wav");
+        {
+            AlsaPlayer alsa = player();
+            alsa.prepare(path, Voice::Female);
+            QTest::qWait(static_cast<int>(milliseconds(AlsaPlayer::kGrace)) + 500);
+            QFile::remove(capture());
+            QCOMPARE(alsa.play(path, Voice::Female), PlayOutcome::Played);
+            QCOMPARE(readBytes(capture()), decodedSamples(recording(QStringLiteral("A.wav"))));
+        }
+        QElapsedTimer clock;
+        clock.start();
+        {
+            AlsaPlayer alsa = player();
+            alsa.prepare(path, Voice::Female);
+        }
+        QVERIFY(clock.elapsed() < 300);
+    }
+
     void withoutDeviceReturnsInSilence_data()
     {
         QTest::addColumn<QString>("device");
@@ -644,7 +759,7 @@ pcm.korvanta_mono {
     void cleanupTestCase()
     {
         // Let the readers of stalled devices go.
-        for (const char* release : {"released", "driver-released"})
+        for (const char* release : {"released", "released-prepared", "driver-released"})
             writeBytes(m_tmp.filePath(QLatin1String(release)), "");
         setOrUnset("XDG_DATA_HOME", m_systemDataHome);
         setOrUnset("XDG_DATA_DIRS", m_systemDataDirs);

@@ -1,9 +1,13 @@
 #include "sound/RecordingPath.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include <map>
 #include <memory>
@@ -16,6 +20,32 @@ void touch(const QString& file)
     QVERIFY(QDir().mkpath(QFileInfo(file).path()));
     QFile f(file);
     QVERIFY(f.open(QIODevice::WriteOnly));
+}
+
+// Sets the times of every folder under root, root too, to an hour ago: a
+// folder that old is one whose listing the look-up keeps.
+void ageFolders(const QString& root)
+{
+    const timespec anHourAgo{time(nullptr) - 3600, 0};
+    const timespec times[2] = {anHourAgo, anHourAgo};
+    QStringList folders{root};
+    QDirIterator it(root, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        folders << it.next();
+    for (const QString& folder : folders)
+        QCOMPARE(utimensat(AT_FDCWD, QFile::encodeName(folder).constData(), times, 0), 0);
+}
+
+// Makes the entries of a tree: "x/" a folder, anything else an empty file.
+void makeTree(const QDir& root, const QStringList& entries)
+{
+    for (const QString& entry : entries) {
+        if (entry.endsWith(u'/'))
+            QVERIFY(root.mkpath(entry));
+        else
+            touch(root.filePath(entry));
+    }
 }
 
 // The four folders a recording may come from, in the order they are tried.
@@ -285,6 +315,105 @@ private slots:
         else
             QCOMPARE(QFileInfo(found).absoluteFilePath(),
                      QFileInfo(rootDir.filePath(expected)).absoluteFilePath());
+    }
+
+    // A folder changed between two plays is seen at the second, whatever the
+    // change, even one that leaves its modification time as it was: a
+    // teacher may change or replace the recordings while the program runs.
+    void seesAFolderChangedBetweenPlays_data()
+    {
+        // The tree under the working directory before and what changes:
+        // "+x" adds a file, "+x/" a folder, "-x" removes a file, "x>y"
+        // renames. Every folder is an hour old at the first look-up; with
+        // sameTimes the change sets the times back, so only the folder's
+        // change time tells.
+        QTest::addColumn<QStringList>("tree");
+        QTest::addColumn<QStringList>("change");
+        QTest::addColumn<bool>("sameTimes");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("before"); // relative to the working directory, "" for none
+        QTest::addColumn<QString>("after");
+
+        for (const bool same : {false, true}) {
+            const auto row = [&](const char* name) -> QTestData& {
+                return QTest::addRow("%s%s", name, same ? ", same times" : "");
+            };
+            row("recording added in other case")
+                << QStringList{"Files/female/B.wav"} << QStringList{"+Files/female/A.wav"} << same
+                << "Files\\a.wav"
+                << ""
+                << "Files/female/A.wav";
+            row("recording removed") << QStringList{"Files/female/A.wav", "Files/A.wav"}
+                                     << QStringList{"-Files/female/A.wav"} << same << "Files\\a.wav"
+                                     << "Files/female/A.wav"
+                                     << "Files/A.wav";
+            row("recording renamed to other case")
+                << QStringList{"Files/female/A.wav", "Files/female/B.wav"}
+                << QStringList{"Files/female/A.wav>Files/female/a.WAV"} << same << "Files\\a.wav"
+                << "Files/female/A.wav"
+                << "Files/female/a.WAV";
+            row("Files replaced by another folder")
+                << QStringList{"Files/female/A.wav", "New/female/B.wav", "New/female/a.wav"}
+                << QStringList{"Files>Old", "New>Files"} << same << "Files\\b.wav"
+                << ""
+                << "Files/female/B.wav";
+            row("voice folder added in other case")
+                << QStringList{"Files/A.wav", "Files/B.wav"}
+                << QStringList{"+Files/FEMALE/", "+Files/FEMALE/a.wav"} << same << "Files\\A.wav"
+                << "Files/A.wav"
+                << "Files/FEMALE/a.wav";
+        }
+    }
+    void seesAFolderChangedBetweenPlays()
+    {
+        QFETCH(QStringList, tree);
+        QFETCH(QStringList, change);
+        QFETCH(bool, sameTimes);
+        QFETCH(QString, path);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+
+        QTemporaryDir here;
+        QDir work(here.path());
+        makeTree(work, tree);
+        ageFolders(here.path());
+        const RecordingFolders folders{work};
+        const auto lookUp = [&] {
+            const QString found = resolveRecording(path, Voice::Female, folders);
+            return found.isEmpty() ? QString() : work.relativeFilePath(found);
+        };
+        QCOMPARE(lookUp(), before);
+        QCOMPARE(lookUp(), before); // now from what was kept
+
+        for (const QString& step : change) {
+            if (step.startsWith(u'+'))
+                makeTree(work, {step.mid(1)});
+            else if (step.startsWith(u'-'))
+                QVERIFY(QFile::remove(work.filePath(step.mid(1))));
+            else
+                QVERIFY(work.rename(step.section(u'>', 0, 0), step.section(u'>', 1)));
+        }
+        if (sameTimes)
+            ageFolders(here.path());
+        QCOMPARE(lookUp(), after);
+    }
+
+    // The kernel stamps a folder's changes with a clock that moves in steps
+    // of milliseconds (seconds on some file systems): a change right after
+    // the listing, as when a teacher copies recordings in, may leave every
+    // time of the folder as it was. Such a listing is not kept.
+    void seesAFolderChangedJustAfterItsListing()
+    {
+        QTemporaryDir here;
+        const QDir work(here.path());
+        makeTree(work, {"Files/female/B.wav"});
+        const RecordingFolders folders{work};
+        QCOMPARE(resolveRecording(QStringLiteral("Files\\a.wav"), Voice::Female, folders),
+                 QString());
+        touch(work.filePath(QStringLiteral("Files/female/A.wav")));
+        QCOMPARE(work.relativeFilePath(
+                     resolveRecording(QStringLiteral("Files\\a.wav"), Voice::Female, folders)),
+                 QStringLiteral("Files/female/A.wav"));
     }
 
     // No installed folder at all: the working directory alone.
