@@ -302,6 +302,9 @@ void MainWindow::connectPractice()
         connect(m_c.modeButtons[i], &QAbstractButton::clicked, this, [this, i] {
             const bool started = m_modes->start(i);
             m_c.nothingToPractiseNotice->setVisible(!started);
+            // A learner who cannot see the notice hears it.
+            if (!started)
+                m_c.menuSpokenNotice->say(m_c.nothingToPractiseNotice->text());
             showPractising();
         });
     connect(m_c.loudspeaker, &QAbstractButton::clicked, this,

@@ -64,6 +64,8 @@ struct Controls {
     QLabel* practisingLine = nullptr;         // names the letters of a narrowed set
     // What to do when a mode button found nothing to practise.
     QLabel* nothingToPractiseNotice = nullptr;
+    // What a screen reader is told on the menu (that notice), never seen.
+    SpokenNotice* menuSpokenNotice = nullptr;
 
     // Opens the My letters window.
     GraphicalButton* myLettersButton = nullptr;

@@ -258,6 +258,10 @@ void buildMenu(QFrame* menu, Controls& c, const std::vector<ModeButton>& modes)
               makeFont("Arial", 9.75, true), Qt::AlignHCenter);
     c.nothingToPractiseNotice->setText(texts::nothingToPractise.in(Language::English));
     setTextColor(c.nothingToPractiseNotice, vbColor(0x80));
+    // The practice screen's spoken notice is hidden with its frame under the
+    // menu, so the menu has one of its own.
+    c.menuSpokenNotice = place(new SpokenNotice(menu), "menuSpokenNotice", twipsRect(0, 0, 15, 15));
+    c.menuSpokenNotice->lower();
 
     // The credits span the panel above them, about the same centre as their
     // design places (2160, 4695 wide), so that the recordings' credit, which
@@ -290,7 +294,7 @@ void buildMenu(QFrame* menu, Controls& c, const std::vector<ModeButton>& modes)
                      c.recordingsCredit, c.programmingCredit, c.panelOutline, c.modePanel,
                      c.menuBackground});
     stackTopFirst(topFirst);
-    hideAtStart({c.practisingLine, c.nothingToPractiseNotice});
+    hideAtStart({c.practisingLine, c.nothingToPractiseNotice, c.menuSpokenNotice});
 }
 
 void buildPractice(QFrame* practice, Controls& c)

@@ -13,6 +13,7 @@
 #include "support/WindowFixture.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QDesktopServices>
 #include <QFrame>
 #include <QLineEdit>
@@ -94,6 +95,8 @@ private slots:
     void readingGradeIsAnnounced();
     void groupsLevelAndVerdictsAreAnnounced_data();
     void groupsLevelAndVerdictsAreAnnounced();
+    void nothingToPractiseIsAnnounced_data();
+    void nothingToPractiseIsAnnounced();
 
 private:
     void make(Language language = Language::English);
@@ -371,4 +374,34 @@ void AccessibilityTest::groupsLevelAndVerdictsAreAnnounced()
 }
 
 QTEST_MAIN(AccessibilityTest)
+// A mode button that finds nothing to practise says what to do to a screen
+// reader too, in the interface language, each time it is pressed.
+void AccessibilityTest::nothingToPractiseIsAnnounced_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("English") << Language::English
+                             << "Nothing to practise: tick Letters or Numbers, or type letters "
+                                "under Options.";
+    QTest::newRow("Czech") << Language::Czech
+                           << "Není co procvičovat: zaškrtněte Písmena nebo Čísla, nebo zadejte "
+                              "písmena v Možnostech.";
+    QTest::newRow("Slovak") << Language::Slovak
+                            << "Nie je čo precvičovať: začiarknite Písmená alebo Čísla, alebo "
+                               "zadajte písmená v Možnostiach.";
+}
+
+void AccessibilityTest::nothingToPractiseIsAnnounced()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, notice);
+    make(language);
+    c().lettersBox->click(); // unticked: nothing is left
+    QTest::mouseClick(modeButton(c(), "listeningButton"), Qt::LeftButton);
+    QVERIFY(c().menuFrame->isVisible());
+    QCOMPARE(notifications(), QStringList{notice});
+    QTest::mouseClick(modeButton(c(), "readingButton"), Qt::LeftButton);
+    QCOMPARE(notifications(), (QStringList{notice, notice}));
+}
+
 #include "tst_accessibility.moc"

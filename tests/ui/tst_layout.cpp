@@ -187,12 +187,14 @@ void LayoutTest::windowIsFixedInSize()
 
 QList<QWidget*> LayoutTest::shownControls(QWidget* container)
 {
-    // The background pictures and the panel's outline lie under everything.
+    // The background pictures and the panel's outline lie under everything;
+    // a notice that only a screen reader hears is never seen.
     const QStringList backgrounds = {QStringLiteral("menuBackground"), QStringLiteral("modePanel"),
                                      QStringLiteral("panelOutline")};
     QList<QWidget*> shown;
     for (QWidget* w : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!w->isHidden() && !backgrounds.contains(w->objectName()))
+        if (!w->isHidden() && !backgrounds.contains(w->objectName()) &&
+            !qobject_cast<SpokenNotice*>(w))
             shown << w;
     return shown;
 }
