@@ -10,6 +10,7 @@
 #include "app/SplashWindow.h"
 #include "ui/Widgets.h"
 
+#include "support/ShownPictures.h"
 #include "support/WindowFixture.h"
 
 #include <QFrame>
@@ -22,22 +23,8 @@ namespace
 {
 
 // Every picture the windows show, by its 1x resource.
-const QStringList shownPictures = {
-    QStringLiteral(":/skin/dark_big_background.pgm"),
-    QStringLiteral(":/skin/grey_big.pgm"),
-    QStringLiteral(":/skin/grey_big_panel.pgm"),
-    QStringLiteral(":/skin/sand_mid_panel.ppm"),
-    QStringLiteral(":/skin/cmd_grey.pgm"),
-    QStringLiteral(":/skin/cmd_grey_down.pgm"),
-    QStringLiteral(":/skin/cmd_grey_disabled.pgm"),
-    QStringLiteral(":/main/logo.png"),
-    QStringLiteral(":/main/flag_en.png"),
-    QStringLiteral(":/main/flag_cz.png"),
-    QStringLiteral(":/main/flag_sk.png"),
-    QStringLiteral(":/main/listen.png"),
-    QStringLiteral(":/main/speaker_small.png"),
-    QStringLiteral(":/splash/logo.png"),
-};
+const QStringList shownPictures =
+    windowPictures() + QStringList{QStringLiteral(":/splash/logo.png")};
 
 QImage argb(const QImage& image)
 {

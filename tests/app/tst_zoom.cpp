@@ -15,6 +15,7 @@
 #include "ui/Widgets.h"
 #include "ui/Zoom.h"
 
+#include "support/ShownPictures.h"
 #include "support/WindowFixture.h"
 
 #include <QCheckBox>
@@ -31,22 +32,7 @@ Q_DECLARE_METATYPE(Language)
 namespace
 {
 
-// Every picture the main window and the holder show, by its 1x resource.
-const QStringList shownPictures = {
-    QStringLiteral(":/skin/dark_big_background.pgm"),
-    QStringLiteral(":/skin/grey_big.pgm"),
-    QStringLiteral(":/skin/grey_big_panel.pgm"),
-    QStringLiteral(":/skin/sand_mid_panel.ppm"),
-    QStringLiteral(":/skin/cmd_grey.pgm"),
-    QStringLiteral(":/skin/cmd_grey_down.pgm"),
-    QStringLiteral(":/skin/cmd_grey_disabled.pgm"),
-    QStringLiteral(":/main/logo.png"),
-    QStringLiteral(":/main/flag_en.png"),
-    QStringLiteral(":/main/flag_cz.png"),
-    QStringLiteral(":/main/flag_sk.png"),
-    QStringLiteral(":/main/listen.png"),
-    QStringLiteral(":/main/speaker_small.png"),
-};
+const QStringList& shownPictures = windowPictures();
 
 // A control as the 1x layout has it.
 struct Placed {
