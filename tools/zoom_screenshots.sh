@@ -23,12 +23,7 @@ shoot_run() {
     (
         HARNESS_SCREEN=$1
         source "$repo/tests/e2e/harness.sh"
-        harness_init
-        harness_make_recordings
-        harness_redirect_sound
-        harness_start_xvfb
-        harness_start_program "$binary"
-        harness_wait_main_window
+        harness_start "$binary"
         local presses=$3
         if [[ $4 == full ]]; then
             harness_full_screen

@@ -31,12 +31,7 @@ expect_play() {
     echo "$heard"
 }
 
-harness_init
-harness_make_recordings
-harness_redirect_sound
-harness_start_xvfb
-harness_start_program "$binary"
-harness_wait_main_window
+harness_start "$binary"
 harness_full_screen
 
 harness_click "${CMD_START[@]}"

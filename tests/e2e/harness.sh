@@ -199,6 +199,18 @@ harness_start_xvfb() {
     harness_log "Xvfb on $DISPLAY"
 }
 
+# harness_start BINARY: the usual beginning of a run: the harness, the
+# recordings, the sound caught in files, Xvfb, and the program up to its
+# main window, which has the keyboard.
+harness_start() {
+    harness_init
+    harness_make_recordings
+    harness_redirect_sound
+    harness_start_xvfb
+    harness_start_program "$1"
+    harness_wait_main_window
+}
+
 # harness_start_program BINARY: starts it in the work folder, its output in
 # program.log.
 harness_start_program() {
@@ -379,24 +391,29 @@ harness_played_voice() {
 }
 
 harness_played_as() {
-    local capture size ch voice expected length
-    capture=$HARNESS_CAPTURE/$(printf '%03d' "$1").raw
-    size=$(stat -c %s "$capture")
-    for voice in single male; do
-        for ch in "${HARNESS_CHARS[@]}"; do
-            expected=$HARNESS_RAW/$ch.raw
-            [[ $voice == single ]] || expected=$HARNESS_RAW/$voice/$ch.raw
-            [[ -f $expected ]] || continue
-            length=$(stat -c %s "$expected")
-            ((length <= size)) || continue
-            cmp -s -n "$length" "$expected" "$capture" || continue
-            if [[ -z $(tail -c +"$((length + 1))" "$capture" | tr -d '\0') ]]; then
-                [[ $2 == char ]] && echo "$ch" || echo "$voice"
-                return
-            fi
-        done
-    done
-    echo "?"
+    # One reader for all the candidates: a shell loop of stat and cmp over
+    # every recording costs a hundred processes a play, which a busy machine
+    # makes seconds.
+    python3 - "$HARNESS_CAPTURE/$(printf '%03d' "$1").raw" "$HARNESS_RAW" "$2" \
+        "${HARNESS_CHARS[@]}" <<'PY'
+import os, sys
+capture = open(sys.argv[1], "rb").read()
+raw, what = sys.argv[2], sys.argv[3]
+for voice in ("single", "male"):
+    for ch in sys.argv[4:]:
+        path = os.path.join(raw, ch + ".raw") if voice == "single" else \
+            os.path.join(raw, voice, ch + ".raw")
+        try:
+            with open(path, "rb") as f:
+                expected = f.read()
+        except OSError:
+            continue
+        # The recording, then nothing but silence.
+        if capture.startswith(expected) and not capture[len(expected):].strip(b"\0"):
+            print(ch if what == "char" else voice)
+            sys.exit()
+print("?")
+PY
 }
 
 # harness_screenshot FILE [WINDOW]: the whole virtual screen as PNG, or only

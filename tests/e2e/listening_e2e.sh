@@ -83,12 +83,7 @@ run_learn_and_reading_section() {
     harness_click "${EXIT[@]}"
 }
 
-harness_init
-harness_make_recordings
-harness_redirect_sound
-harness_start_xvfb
-harness_start_program "$binary"
-harness_wait_main_window
+harness_start "$binary"
 
 harness_click "${CMD_START[@]}"
 expect_play letter
