@@ -33,6 +33,18 @@ void operator delete(void* block, std::size_t) noexcept
 {
     std::free(block);
 }
+// The forms that do not throw too: the library's stable sort asks for its
+// buffer with one and gives it back with the plain delete above, so both
+// must take the block from the same place.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    ++allocations;
+    return std::malloc(size == 0 ? 1 : size);
+}
+void operator delete(void* block, const std::nothrow_t&) noexcept
+{
+    std::free(block);
+}
 
 namespace
 {
