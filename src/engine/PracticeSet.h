@@ -20,6 +20,8 @@ struct MenuOptions {
     bool yvwuq = true;
     bool ownSelection = false;
     std::string ownLetters{}; // UTF-8, as the learner typed it
+
+    bool operator==(const MenuOptions&) const = default;
 };
 
 struct ComposedSet {

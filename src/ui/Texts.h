@@ -5,9 +5,11 @@
 // the language selected at the moment the program sets it; nothing is
 // retranslated afterwards unless a step sets it again.
 
+#include "engine/Settings.h"
+
 #include <QString>
 
-enum class Language { Czech, English, Slovak };
+using engine::Language;
 
 struct Text {
     const char* english;
