@@ -1,5 +1,6 @@
 #include "engine/BoxScheduler.h"
 
+#include "engine/AsciiCase.h"
 #include "engine/RandomSource.h"
 
 #include <cmath>
@@ -9,22 +10,6 @@ namespace engine
 
 namespace
 {
-
-char asciiUpper(char c)
-{
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (asciiUpper(a[i]) != asciiUpper(b[i]))
-            return false;
-    }
-    return true;
-}
 
 bool containsIgnoringAsciiCase(std::string_view text, char c)
 {

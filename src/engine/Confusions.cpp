@@ -1,5 +1,7 @@
 #include "engine/Confusions.h"
 
+#include "engine/AsciiCase.h"
+
 #include <algorithm>
 
 namespace engine
@@ -15,11 +17,6 @@ int columnOf(char32_t given)
 {
     const int index = Confusions::indexOf(given);
     return index >= 0 ? index : kNoLetterColumn;
-}
-
-char lowerCase(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 } // namespace
@@ -123,8 +120,8 @@ std::string Confusions::lettersToPractise(std::size_t most) const
     std::string letters;
     auto take = [&](char c) {
         if (letters.size() < most && c != kNoLetter &&
-            letters.find(lowerCase(c)) == std::string::npos)
-            letters += lowerCase(c);
+            letters.find(asciiLower(c)) == std::string::npos)
+            letters += asciiLower(c);
     };
     for (const Row& row : rows()) {
         take(row.heard);

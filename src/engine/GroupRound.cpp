@@ -1,5 +1,6 @@
 #include "engine/GroupRound.h"
 
+#include "engine/AsciiCase.h"
 #include "engine/BoxScheduler.h"
 
 #include <algorithm>
@@ -9,11 +10,6 @@ namespace engine
 
 namespace
 {
-
-char32_t asciiUpper(char32_t c)
-{
-    return (c >= U'a' && c <= U'z') ? c - U'a' + U'A' : c;
-}
 
 // Only ASCII can be a letter of the pool; any other character moves nothing.
 void moveTyped(BoxScheduler& boxes, char32_t typed, int verdict)

@@ -1,17 +1,12 @@
 #include "engine/PracticeSet.h"
 
+#include "engine/AsciiCase.h"
+
 namespace engine
 {
 
 namespace
 {
-
-// Only ASCII letters and digits survive the filter, so ASCII case folding is
-// enough; bytes of multibyte characters are left alone and then dropped.
-char asciiLower(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 bool isLetterOrDigit(char c)
 {
@@ -26,6 +21,9 @@ ComposedSet composeSet(const MenuOptions& options)
     result.ownLetters = options.ownLetters;
 
     if (options.ownSelection && !options.ownLetters.empty()) {
+        // Only ASCII letters and digits survive the filter, so ASCII case
+        // folding is enough; bytes of multibyte characters are left alone and
+        // then dropped.
         for (char c : options.ownLetters) {
             c = asciiLower(c);
             if (isLetterOrDigit(c))

@@ -1,5 +1,6 @@
 #include "modes/KeyRouter.h"
 
+#include "engine/AsciiCase.h"
 #include "modes/PracticeView.h"
 
 #include <QApplication>
@@ -27,7 +28,7 @@ bool isAnswer(QChar ch)
 // The key code that goes with a character we put in place of another.
 int keyFor(QChar ch, int original)
 {
-    const char16_t u = upperCaseKey(ch).unicode();
+    const char16_t u = engine::asciiUpper(ch.unicode());
     if ((u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9'))
         return int(u); // Qt's key codes for letters and digits are their ASCII codes
     return original;

@@ -1,5 +1,6 @@
 #include "modes/LearnSpellingMode.h"
 
+#include "engine/AsciiCase.h"
 #include "modes/ModeContext.h"
 #include "modes/PracticeScreen.h"
 #include "modes/PracticeState.h"
@@ -26,7 +27,7 @@ bool LearnSpellingMode::start()
 void LearnSpellingMode::answerKey(QChar& typed, KeyHolder holder)
 {
     if (holder != KeyHolder::Window)
-        typed = upperCaseKey(typed);
+        typed = QChar(engine::asciiUpper(typed.unicode()));
     m_ctx.state.typedAnswer = typed;
     showTypedLetter();
 }

@@ -1,5 +1,6 @@
 #include "modes/ListeningMode.h"
 
+#include "engine/AsciiCase.h"
 #include "modes/ModeContext.h"
 #include "modes/PracticeScreen.h"
 #include "modes/PracticeState.h"
@@ -54,7 +55,7 @@ void ListeningMode::answerKey(QChar& typed, KeyHolder holder)
     if (!m_awaitingAnswer)
         return;
     if (holder == KeyHolder::ExitButton)
-        typed = upperCaseKey(typed);
+        typed = QChar(engine::asciiUpper(typed.unicode()));
     m_ctx.state.typedAnswer = typed;
     m_awaitingAnswer = false;
     judgeAnswer();
@@ -71,7 +72,7 @@ void ListeningMode::judgeAnswer()
     } else {
         // The slot shows a wrong letter in upper case; digits stay as typed.
         if (!s.typedAnswer.isEmpty())
-            s.typedAnswer = upperCaseKey(s.typedAnswer.front());
+            s.typedAnswer = QChar(engine::asciiUpper(s.typedAnswer.front().unicode()));
         announced << showJudgedSlot(m_ctx, m_seriesSlot, s.typedAnswer, m_askedLetter, false);
 
         // The typed letter is moved down too, but only when it is practised.

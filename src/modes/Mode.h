@@ -15,14 +15,6 @@ struct ModeContext;
 // the case of a letter.
 enum class KeyHolder { Window, RepeatButton, ExitButton, AnswerBox };
 
-// The case change of the key routing: "a" to "z" become "A" to "Z" (the
-// code minus 32); anything else, accented letters included, stays as it is.
-inline QChar upperCaseKey(QChar ch)
-{
-    const char16_t u = ch.unicode();
-    return (u >= u'a' && u <= u'z') ? QChar(char16_t(u - 32)) : ch;
-}
-
 // Which control asked for a replay: the loudspeaker, the hidden Repeat
 // button, the large letter, or F5 or the Up arrow where the screen shows a
 // large letter and no loudspeaker.
