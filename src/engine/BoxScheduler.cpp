@@ -3,6 +3,7 @@
 #include "engine/AsciiCase.h"
 #include "engine/RandomSource.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine
@@ -103,24 +104,22 @@ std::string BoxScheduler::drawGroup(RandomSource& random, int count)
     return group;
 }
 
-int BoxScheduler::targetBox(int from, int verdict)
+int BoxScheduler::targetBox(int from, Verdict verdict)
 {
-    int target = 0;
-    if (from > 0)
-        target = from + verdict;
-    else if (verdict == kVerdictRight)
-        target = kNewRightBox;
-    else if (verdict == kVerdictWrong)
-        target = kNewWrongBox;
+    constexpr int kClimb = 1;
+    constexpr int kDrop = 2;
+    constexpr int kNewRightBox = 3;
+    constexpr int kNewWrongBox = 2;
 
-    if (target < 1)
-        target = 1;
-    if (target > kLastBox)
-        target = kLastBox;
-    return target;
+    int target = 0;
+    if (from > kFirstBox)
+        target = verdict == Verdict::Right ? from + kClimb : from - kDrop;
+    else
+        target = verdict == Verdict::Right ? kNewRightBox : kNewWrongBox;
+    return std::clamp(target, kFirstBox + 1, kLastBox);
 }
 
-void BoxScheduler::moveFrom(int box, int position, int verdict)
+void BoxScheduler::moveFrom(int box, int position, Verdict verdict)
 {
     const int target = targetBox(box, verdict);
     if (target == box)
@@ -134,7 +133,7 @@ void BoxScheduler::moveFrom(int box, int position, int verdict)
     boxCounts[box] -= 1;
 }
 
-void BoxScheduler::moveCurrentItem(int verdict)
+void BoxScheduler::moveCurrentItem(Verdict verdict)
 {
     // A verdict can arrive late, after a new mode start rebuilt the pool
     // under the item it was meant for; the position may then lie past the
@@ -144,7 +143,7 @@ void BoxScheduler::moveCurrentItem(int verdict)
     moveFrom(currentBox, currentPosition, verdict);
 }
 
-void BoxScheduler::moveLetter(std::string_view letter, int verdict)
+void BoxScheduler::moveLetter(std::string_view letter, Verdict verdict)
 {
     for (int b = kFirstBox; b <= kLastBox; ++b) {
         for (int p = 1; p <= boxCounts[b]; ++p) {
@@ -156,7 +155,7 @@ void BoxScheduler::moveLetter(std::string_view letter, int verdict)
     }
 }
 
-void BoxScheduler::judge(int verdict, std::string_view confused)
+void BoxScheduler::judge(Verdict verdict, std::string_view confused)
 {
     moveCurrentItem(verdict);
     if (!confused.empty())

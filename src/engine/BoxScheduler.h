@@ -16,14 +16,8 @@ inline constexpr int kPositionSlots = 101; // positions 0 to 100; position 0 sta
 inline constexpr int kItemSlots = 101;     // items 0 to 100; item 0 stays unused
 inline constexpr int kMaxItems = 36;       // A to Z and 0 to 9
 
-inline constexpr int kVerdictRight = 1;
-inline constexpr int kVerdictWrong = -2;
-
-// Where an item that was not judged before goes by its first verdict: a new
-// letter answered right starts well above the weakest box, one answered wrong
-// just above it.
-inline constexpr int kNewRightBox = 3;
-inline constexpr int kNewWrongBox = 2;
+// What the learner's answer, or their own reading, came to.
+enum class Verdict { Right, Wrong };
 
 // Draw weights of boxes 0 to 5, one row per mode.
 using BoxWeights = std::array<double, kLastBox + 1>;
@@ -68,17 +62,20 @@ struct BoxScheduler {
     // the group's last letter.
     std::string drawGroup(RandomSource& random, int count);
 
-    // A judged answer (kVerdictRight or kVerdictWrong): the current item
-    // moves by the verdict, then the letter given in its place, when there is
-    // one, by the same verdict. The call returns; what follows is the mode's.
-    void judge(int verdict, std::string_view confused = {});
+    // A judged answer: the current item moves by the verdict, then the letter
+    // given in its place, when there is one, by the same verdict. The call
+    // returns; what follows is the mode's.
+    void judge(Verdict verdict, std::string_view confused = {});
 
     // Moves the item carrying the letter (any case) by the verdict; a letter
     // that no item carries changes nothing.
-    void moveLetter(std::string_view letter, int verdict);
+    void moveLetter(std::string_view letter, Verdict verdict);
 
-    // The box an item in box `from` goes to by the verdict.
-    static int targetBox(int from, int verdict);
+    // The box an item in box `from` goes to by the verdict: a judged item
+    // climbs one box when right and drops two when wrong, within boxes 1 to 5.
+    // A new item answered right starts well above the weakest box, one
+    // answered wrong just above it.
+    static int targetBox(int from, Verdict verdict);
 
     // The current item's index, or 0 when currentBox/currentPosition point outside
     // the table.
@@ -87,8 +84,8 @@ struct BoxScheduler {
     const std::string& currentRecordingName() const { return recordingNames[currentItem()]; }
 
 private:
-    void moveCurrentItem(int verdict);
-    void moveFrom(int box, int position, int verdict);
+    void moveCurrentItem(Verdict verdict);
+    void moveFrom(int box, int position, Verdict verdict);
     void drawOnce(RandomSource& random);
     void pickAndRecord(RandomSource& random);
 };

@@ -12,7 +12,7 @@ namespace
 {
 
 // Only ASCII can be a letter of the pool; any other character moves nothing.
-void moveTyped(BoxScheduler& boxes, char32_t typed, int verdict)
+void moveTyped(BoxScheduler& boxes, char32_t typed, Verdict verdict)
 {
     if (typed < 0x80)
         boxes.moveLetter(std::string(1, static_cast<char>(typed)), verdict);
@@ -37,11 +37,11 @@ std::vector<JudgedPosition> GroupRound::judge(BoxScheduler& boxes, std::u32strin
         const bool isRight = shown == static_cast<char32_t>(right);
         judged.push_back({shown, right, isRight});
         if (isRight) {
-            moveTyped(boxes, given, kVerdictRight);
+            moveTyped(boxes, given, Verdict::Right);
         } else {
             // The typed letter drops when it is practised, and then the right one.
-            moveTyped(boxes, given, kVerdictWrong);
-            boxes.moveLetter(std::string(1, right), kVerdictWrong);
+            moveTyped(boxes, given, Verdict::Wrong);
+            boxes.moveLetter(std::string(1, right), Verdict::Wrong);
         }
     }
     return judged;

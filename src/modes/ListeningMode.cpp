@@ -64,7 +64,7 @@ void ListeningMode::answerKey(QChar& typed, KeyHolder holder)
 void ListeningMode::judgeAnswer()
 {
     PracticeState& s = m_ctx.state;
-    int verdict = engine::kVerdictRight;
+    engine::Verdict verdict = engine::Verdict::Right;
     std::string confused;
     QStringList announced;
     if (s.typedAnswer.compare(m_askedLetter, Qt::CaseInsensitive) == 0) {
@@ -78,7 +78,7 @@ void ListeningMode::judgeAnswer()
         // The typed letter is moved down too, but only when it is practised.
         if (QString::fromStdString(s.practiceSet).contains(s.typedAnswer, Qt::CaseInsensitive))
             confused = s.typedAnswer.toStdString();
-        verdict = engine::kVerdictWrong;
+        verdict = engine::Verdict::Wrong;
     }
     s.boxes.judge(verdict, confused);
     // Whatever was typed counts as heard for the letter, practised or not.

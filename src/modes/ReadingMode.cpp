@@ -28,8 +28,8 @@ ReadingMode::ReadingMode(ModeContext& context)
         m_nextLetterTimer->stop();
         showNextLetter();
     });
-    m_ctx.view.onPressed(ScreenPart::CorrectButton, [this] { judge(engine::kVerdictRight); });
-    m_ctx.view.onPressed(ScreenPart::WrongButton, [this] { judge(engine::kVerdictWrong); });
+    m_ctx.view.onPressed(ScreenPart::CorrectButton, [this] { judge(engine::Verdict::Right); });
+    m_ctx.view.onPressed(ScreenPart::WrongButton, [this] { judge(engine::Verdict::Wrong); });
 }
 
 void ReadingMode::replay(ReplayControl)
@@ -83,14 +83,14 @@ void ReadingMode::offerVerdict()
     m_ctx.view.setFocus(ScreenPart::CorrectButton);
 }
 
-void ReadingMode::judge(int verdict)
+void ReadingMode::judge(engine::Verdict verdict)
 {
     PracticeView& view = m_ctx.view;
     view.setShown(ScreenPart::LargeLetter, false);
     view.setShown(ScreenPart::WrongButton, false);
     view.setShown(ScreenPart::CorrectButton, false);
     m_ctx.state.boxes.judge(verdict); // a reading has no confused letter
-    m_ctx.state.confusions.countReading(m_shownLetter, verdict == engine::kVerdictRight);
+    m_ctx.state.confusions.countReading(m_shownLetter, verdict == engine::Verdict::Right);
     view.announce(showGrade(m_ctx));
     startModeTimer(m_ctx, m_nextLetterTimer, kNextAfterMs);
 }

@@ -5,6 +5,7 @@
 // verdict moves the letter and updates the grade, and the next letter follows
 // 200 ms later, until the learner leaves with Exit.
 
+#include "engine/BoxScheduler.h"
 #include "modes/Mode.h"
 
 class QTimer;
@@ -28,7 +29,7 @@ private:
     // A drawn letter on screen; its recording follows at the reveal timer's tick.
     void showNextLetter();
     void offerVerdict();
-    void judge(int verdict);
+    void judge(engine::Verdict verdict);
 
     // Neither timer is stopped by Exit or by another mode's start: a letter
     // under way is still shown, heard and offered beneath the menu.

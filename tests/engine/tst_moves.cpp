@@ -6,9 +6,12 @@
 #include <QTest>
 
 using engine::BoxScheduler;
+using engine::Verdict;
 using fixture::describe;
 using fixture::normal;
 using fixture::withBoxes;
+
+Q_DECLARE_METATYPE(engine::Verdict)
 
 class TestMoves : public QObject
 {
@@ -30,24 +33,26 @@ private slots:
 void TestMoves::moveItemByVerdict_data()
 {
     QTest::addColumn<int>("box");
-    QTest::addColumn<int>("verdict");
+    QTest::addColumn<Verdict>("verdict");
     QTest::addColumn<int>("target");
 
     // Every (box, verdict) pair; target == box means the item stays put.
-    const int right = engine::kVerdictRight;
-    const int wrong = engine::kVerdictWrong;
+    const Verdict right = Verdict::Right;
+    const Verdict wrong = Verdict::Wrong;
     const struct {
-        int box, verdict, target;
+        int box;
+        Verdict verdict;
+        int target;
     } grid[] = {
-        {0, right, 3}, {0, wrong, 2}, {0, 0, 1}, //
-        {1, right, 2}, {1, wrong, 1}, {1, 0, 1}, //
-        {2, right, 3}, {2, wrong, 1}, {2, 0, 2}, //
-        {3, right, 4}, {3, wrong, 1}, {3, 0, 3}, //
-        {4, right, 5}, {4, wrong, 2}, {4, 0, 4}, //
-        {5, right, 5}, {5, wrong, 3}, {5, 0, 5}, //
+        {0, right, 3}, {0, wrong, 2}, //
+        {1, right, 2}, {1, wrong, 1}, //
+        {2, right, 3}, {2, wrong, 1}, //
+        {3, right, 4}, {3, wrong, 1}, //
+        {4, right, 5}, {4, wrong, 2}, //
+        {5, right, 5}, {5, wrong, 3}, //
     };
     for (const auto& row : grid) {
-        QTest::addRow("box %d, verdict %+d", row.box, row.verdict)
+        QTest::addRow("box %d, %s", row.box, row.verdict == right ? "right" : "wrong")
             << row.box << row.verdict << row.target;
     }
 }
@@ -55,7 +60,7 @@ void TestMoves::moveItemByVerdict_data()
 void TestMoves::moveItemByVerdict()
 {
     QFETCH(int, box);
-    QFETCH(int, verdict);
+    QFETCH(Verdict, verdict);
     QFETCH(int, target);
 
     QCOMPARE(BoxScheduler::targetBox(box, verdict), target);
@@ -117,32 +122,32 @@ void TestMoves::moveLetter()
     s.boxCounts = arranged.boxCounts;
     s.boxItems = arranged.boxItems;
 
-    s.moveLetter(letter.toStdString(), engine::kVerdictRight);
+    s.moveLetter(letter.toStdString(), Verdict::Right);
     QCOMPARE(fixture::describe(s), normal(after));
 }
 
 void TestMoves::judgeMovesTheItemThenTheConfusedLetter_data()
 {
-    QTest::addColumn<int>("verdict");
+    QTest::addColumn<Verdict>("verdict");
     QTest::addColumn<QString>("confused");
     QTest::addColumn<QString>("after");
 
     // D (item 4) is asked at position 4 of a fresh pool A to F.
-    QTest::newRow("right") << +1 << ""
+    QTest::newRow("right") << Verdict::Right << ""
                            << "1 2 3 5 6|||4";
-    QTest::newRow("wrong, nothing confused") << -2 << ""
+    QTest::newRow("wrong, nothing confused") << Verdict::Wrong << ""
                                              << "1 2 3 5 6||4";
-    QTest::newRow("B given for D") << -2 << "B"
+    QTest::newRow("B given for D") << Verdict::Wrong << "B"
                                    << "1 3 5 6||4 2";
-    QTest::newRow("b given for D") << -2 << "b"
+    QTest::newRow("b given for D") << Verdict::Wrong << "b"
                                    << "1 3 5 6||4 2";
-    QTest::newRow("confused letter outside the pool") << -2 << "X"
+    QTest::newRow("confused letter outside the pool") << Verdict::Wrong << "X"
                                                       << "1 2 3 5 6||4";
 }
 
 void TestMoves::judgeMovesTheItemThenTheConfusedLetter()
 {
-    QFETCH(int, verdict);
+    QFETCH(Verdict, verdict);
     QFETCH(QString, confused);
     QFETCH(QString, after);
 
@@ -177,7 +182,7 @@ void TestMoves::staleCurrentPositionMovesNothing()
     BoxScheduler s = withBoxes(fullSetLayout);
     s.currentBox = box;
     s.currentPosition = position;
-    for (int verdict : {engine::kVerdictRight, engine::kVerdictWrong}) {
+    for (Verdict verdict : {Verdict::Right, Verdict::Wrong}) {
         s.judge(verdict);
         QCOMPARE(describe(s), normal(fullSetLayout));
     }
@@ -206,7 +211,7 @@ void TestMoves::lateVerdictAfterRebuild()
     s.currentBox = 0;
     s.currentPosition = 30;
     s.buildPool(newSet.toStdString());
-    s.judge(engine::kVerdictWrong);
+    s.judge(Verdict::Wrong);
 
     QCOMPARE(describe(s), describe(fresh));
     QCOMPARE(fixture::totalCount(s), s.itemCount);

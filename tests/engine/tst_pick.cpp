@@ -124,7 +124,7 @@ void TestPick::drawItem()
         QCOMPARE(s.currentItem(), s.boxItems[box][position]);
         QCOMPARE(s.currentRecordingName(), s.currentLetter() + ".wav");
     } else {
-        s.judge(engine::kVerdictWrong);
+        s.judge(engine::Verdict::Wrong);
         QCOMPARE(describe(s), before);
     }
 }

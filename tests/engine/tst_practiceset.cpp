@@ -121,8 +121,8 @@ void TestPracticeSet::rebuildEmptiesJudgedBoxes()
 {
     engine::BoxScheduler pool;
     pool.buildPool("abcdefghijklmnopqrstuvwxyz0123456789");
-    pool.moveLetter("K", engine::kVerdictRight);
-    pool.moveLetter("7", engine::kVerdictWrong);
+    pool.moveLetter("K", engine::Verdict::Right);
+    pool.moveLetter("7", engine::Verdict::Wrong);
     QCOMPARE(pool.boxCounts[0], 34);
 
     pool.buildPool("k7");
