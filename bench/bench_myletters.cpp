@@ -44,7 +44,7 @@ using Clock = std::chrono::steady_clock;
 class SilentPlayer : public SoundPlayer
 {
 public:
-    PlayOutcome play(const QString&, Voice) override { return PlayOutcome::Played; }
+    PlayOutcome play(const Recording&) override { return PlayOutcome::Played; }
 };
 
 // The heap in use and the resident memory of the process, in kB.

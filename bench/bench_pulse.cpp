@@ -131,7 +131,7 @@ protected:
     {
         if (e->type() != keyType())
             return QObject::event(e);
-        m_player.play(QStringLiteral("Files\\A.wav"), Voice::Female);
+        m_player.play({QStringLiteral("A"), Voice::Female});
         return true;
     }
 

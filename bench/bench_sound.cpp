@@ -1,4 +1,4 @@
-// Latency of a letter sound: from queueSound, and from a key press, to the
+// Latency of a letter sound: from queuing it, and from a key press, to the
 // first frame handed to ALSA, through the file PCM; and the case-blind
 // look-up of a recording alone. Prints median and spread.
 //   korvanta_bench_sound [runs]
@@ -37,9 +37,9 @@ class TimedPlayer : public SoundPlayer
 {
 public:
     explicit TimedPlayer(AlsaPlayer& alsa) : m_alsa(alsa) {}
-    PlayOutcome play(const QString& path, Voice voice) override
+    PlayOutcome play(const Recording& recording) override
     {
-        const PlayOutcome outcome = m_alsa.play(path, voice);
+        const PlayOutcome outcome = m_alsa.play(recording);
         if (loop)
             loop->quit();
         return outcome;
@@ -59,7 +59,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
-        m_queue->queueLetter(event->text(), Voice::Female);
+        m_queue->queue({event->text(), Voice::Female});
     }
 
 private:
@@ -147,8 +147,7 @@ int main(int argc, char** argv)
         std::vector<double> ms;
         for (int i = 0; i < runs; ++i) {
             const auto start = Clock::now();
-            const QString found =
-                resolveRecording(QStringLiteral("Files\\a.wav"), Voice::Female, folders);
+            const QString found = resolveRecording({QStringLiteral("a"), Voice::Female}, folders);
             ms.push_back(milliseconds(Clock::now() - start));
             if (found.isEmpty()) {
                 std::fprintf(stderr, "the look-up found nothing\n");
@@ -158,8 +157,9 @@ int main(int argc, char** argv)
         report("case-blind look-up of a.wav", ms);
     }
 
-    report("queueSound -> first frame",
-           measure([&] { soundQueue.queueSound(QStringLiteral("Files\\A.wav"), Voice::Female); }));
+    report("queue -> first frame", measure([&] {
+               soundQueue.queue({QStringLiteral("A"), Voice::Female});
+           }));
     // The lower-case letter also takes the case-insensitive lookup.
     report("key event -> first frame", measure([&] {
                QCoreApplication::postEvent(

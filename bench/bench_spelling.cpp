@@ -40,9 +40,9 @@ class OnsetPlayer : public SoundPlayer
 {
 public:
     explicit OnsetPlayer(AlsaPlayer& alsa) : m_alsa(alsa) {}
-    PlayOutcome play(const QString& path, Voice voice) override
+    PlayOutcome play(const Recording& recording) override
     {
-        const PlayOutcome outcome = m_alsa.play(path, voice);
+        const PlayOutcome outcome = m_alsa.play(recording);
         if (const auto first = m_alsa.lastFirstFrame())
             onsets.push_back(*first);
         if (loop && static_cast<int>(onsets.size()) >= expected)

@@ -43,6 +43,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     out.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
     out.close();
-    stage.player.play(QStringLiteral("Files\\F.wav"), Voice::Female);
+    stage.player.play({QStringLiteral("F"), Voice::Female});
     return 0;
 }

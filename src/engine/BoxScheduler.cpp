@@ -32,7 +32,6 @@ void BoxScheduler::buildPool(std::string_view practiceSet)
     int a = 1;
     auto take = [&](char c) {
         letters[a] = std::string(1, c);
-        recordingNames[a] = letters[a] + ".wav";
         boxItems[0][a] = a;
         if (containsIgnoringAsciiCase(practiceSet, c))
             ++a;

@@ -30,8 +30,7 @@ inline constexpr BoxWeights kGroupsWeights{6, 9, 7, 3, 0.5, 0.05};
 // read one entry past a box's last item.
 struct BoxScheduler {
     // Item table, items 1 to itemCount.
-    std::array<std::string, kItemSlots> letters{};        // "A" to "Z", "0" to "9"
-    std::array<std::string, kItemSlots> recordingNames{}; // "A.wav"
+    std::array<std::string, kItemSlots> letters{}; // "A" to "Z", "0" to "9"
     int itemCount = 0;
 
     // Box table: boxItems[b][p] is the item at position p (1 to count) of box b.
@@ -81,7 +80,6 @@ struct BoxScheduler {
     // the table.
     int currentItem() const;
     const std::string& currentLetter() const { return letters[currentItem()]; }
-    const std::string& currentRecordingName() const { return recordingNames[currentItem()]; }
 
 private:
     void moveCurrentItem(Verdict verdict);

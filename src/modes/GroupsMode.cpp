@@ -6,7 +6,6 @@
 #include "modes/PracticeScreen.h"
 #include "modes/PracticeState.h"
 #include "modes/PracticeView.h"
-#include "sound/RecordingPath.h"
 #include "sound/SoundQueue.h"
 
 #include <QTimer>
@@ -126,7 +125,7 @@ void GroupsMode::spellNextLetter()
     m_spellTimer->setInterval(m_ctx.clock.interval(kLetterInterval));
     const int p = m_spelledPos;
     if (p >= 1 && p <= m_group.size())
-        m_ctx.sound.queueSound(letterRecordingPath(m_group.mid(p - 1, 1)), m_voice);
+        m_ctx.sound.queue({m_group.mid(p - 1, 1), m_voice});
     if (p >= m_group.size())
         m_spellTimer->stop();
     m_spelledPos = p + 1;

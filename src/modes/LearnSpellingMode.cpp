@@ -40,11 +40,11 @@ void LearnSpellingMode::showTypedLetter()
     // Each key is a presentation of its own, in a voice drawn for it.
     m_heardLetter = typed;
     m_heardVoice = drawVoice(m_ctx);
-    m_ctx.sound.queueLetter(m_heardLetter, m_heardVoice);
+    m_ctx.sound.queue({m_heardLetter, m_heardVoice});
 }
 
 void LearnSpellingMode::replay(ReplayControl from)
 {
     if (from == ReplayControl::Key && !m_heardLetter.isEmpty())
-        m_ctx.sound.queueLetter(m_heardLetter, m_heardVoice);
+        m_ctx.sound.queue({m_heardLetter, m_heardVoice});
 }

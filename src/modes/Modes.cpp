@@ -7,7 +7,6 @@
 #include "modes/PracticeState.h"
 #include "modes/PracticeView.h"
 #include "modes/ReadingMode.h"
-#include "sound/RecordingPath.h"
 #include "sound/SoundQueue.h"
 
 #include <algorithm>
@@ -140,7 +139,7 @@ void Modes::playCurrentItem()
 
 void Modes::playLetter(const QString& letter)
 {
-    m_ctx.sound.queueSound(letterRecordingPath(letter), drawVoice(m_ctx));
+    m_ctx.sound.queue({letter, drawVoice(m_ctx)});
 }
 
 void Modes::answerKey(QChar& typed, KeyHolder holder)

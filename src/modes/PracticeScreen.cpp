@@ -6,7 +6,6 @@
 #include "modes/ModeContext.h"
 #include "modes/PracticeState.h"
 #include "modes/PracticeView.h"
-#include "sound/RecordingPath.h"
 #include "sound/SoundQueue.h"
 
 #include <QTimer>
@@ -56,16 +55,14 @@ Voice drawVoice(ModeContext& ctx)
 
 void playCurrentItem(ModeContext& ctx)
 {
-    ctx.sound.queueRecording(QString::fromStdString(ctx.state.boxes.currentRecordingName()),
-                             ctx.state.voice);
+    ctx.sound.queue({QString::fromStdString(ctx.state.boxes.currentLetter()), ctx.state.voice});
 }
 
 void playSlot(ModeContext& ctx, int slot)
 {
     if (slot < 0 || slot >= kSlotCount || !ctx.state.playable[slot])
         return;
-    ctx.sound.queueSound(letterRecordingPath(ctx.state.slotLetters[slot]),
-                         ctx.state.slotVoice[slot]);
+    ctx.sound.queue({ctx.state.slotLetters[slot], ctx.state.slotVoice[slot]});
 }
 
 namespace

@@ -41,7 +41,7 @@ struct AlsaPlayer::DeviceLine {
     enum class Order { Wait, Play, Drop };
     Order order = Order::Wait;
     bool ready = false;      // the recording and the device are open: the order is awaited
-    bool unplayable = false; // no playable recording at the path
+    bool unplayable = false; // no playable file for the recording
     bool expired = false;    // no order came within the grace
     std::optional<Clock::duration> length; // the recording's, once it is open
     Clock::time_point deadline;            // given with Order::Play
@@ -123,12 +123,12 @@ public:
     {
     }
 
-    // A prepared play: the path is looked up and opened here, and played when
-    // the order comes.
-    DeviceJob(QString path, Voice voice, RecordingFolders folders, std::string device,
+    // A prepared play: the recording is looked up and opened here, and played
+    // when the order comes.
+    DeviceJob(Recording recording, RecordingFolders folders, std::string device,
               AlsaPlayer::Pace pace, std::shared_ptr<AlsaPlayer::DeviceLine> line)
         : m_device(std::move(device)), m_pace(pace), m_line(std::move(line)),
-          m_prepared(Prepared{std::move(path), voice, std::move(folders)})
+          m_prepared(Prepared{std::move(recording), std::move(folders)})
     {
     }
 
@@ -161,15 +161,13 @@ public:
 
 private:
     struct Prepared {
-        QString path;
-        Voice voice;
+        Recording recording;
         RecordingFolders folders;
     };
 
     void openPrepared()
     {
-        const QString file =
-            resolveRecording(m_prepared->path, m_prepared->voice, m_prepared->folders);
+        const QString file = resolveRecording(m_prepared->recording, m_prepared->folders);
         if (!file.isEmpty())
             m_recording = RecordingFile::open(QFile::encodeName(file).constData(),
                                               RecordingFile::Formats::WavOnly);
@@ -376,12 +374,12 @@ AlsaPlayer::~AlsaPlayer()
     m_line->work.notify_one();
 }
 
-void AlsaPlayer::prepare(const QString& path, Voice voice)
+void AlsaPlayer::prepare(const Recording& recording)
 {
-    if (m_prepared && m_prepared->path == path && m_prepared->voice == voice)
+    if (m_prepared == recording)
         return;
-    // Another path replaced the one prepared: it is let go, and the play of
-    // this one starts afresh unless the device is free again at once.
+    // Another recording replaced the one prepared: it is let go, and the play
+    // of this one starts afresh unless the device is free again at once.
     letPreparedGo(Clock::now());
     const std::lock_guard lock(m_line->mutex);
     if (m_line->busy)
@@ -390,13 +388,13 @@ void AlsaPlayer::prepare(const QString& path, Voice voice)
     // The thread gets folders of its own: QDir is not to be shared between
     // threads.
     auto job = std::make_shared<DeviceJob>(
-        path, voice, RecordingFolders(QDir(m_folders.workDir.path()), m_folders.installed),
+        recording, RecordingFolders(QDir(m_folders.workDir.path()), m_folders.installed),
         m_device.toStdString(), m_pace, m_line);
     if (!startJob([job] { job->run(); })) {
         m_line->busy = false; // no thread to be had: play() will try again
         return;
     }
-    m_prepared = Prepared{path, voice};
+    m_prepared = recording;
 }
 
 void AlsaPlayer::letPreparedGo(Clock::time_point waitUntil)
@@ -413,13 +411,13 @@ void AlsaPlayer::letPreparedGo(Clock::time_point waitUntil)
     m_letGo = m_letGo && m_line->busy;
 }
 
-PlayOutcome AlsaPlayer::play(const QString& path, Voice voice)
+PlayOutcome AlsaPlayer::play(const Recording& recording)
 {
     const auto start = Clock::now();
     m_firstFrame.reset();
 
     std::optional<Outcome> outcome;
-    if (m_prepared && m_prepared->path == path && m_prepared->voice == voice) {
+    if (m_prepared == recording) {
         m_prepared.reset();
         outcome = playPrepared(start);
     } else {
@@ -427,13 +425,13 @@ PlayOutcome AlsaPlayer::play(const QString& path, Voice voice)
         letPreparedGo(start + kGrace);
     }
     if (!outcome) {
-        const QString file = resolveRecording(path, voice, m_folders);
-        auto recording = file.isEmpty() ? nullptr
-                                        : RecordingFile::open(QFile::encodeName(file).constData(),
-                                                              RecordingFile::Formats::WavOnly);
-        if (recording) {
-            const auto deadline = start + recording->length() + kGrace;
-            outcome = playOnDevice(std::move(recording), deadline);
+        const QString file = resolveRecording(recording, m_folders);
+        auto opened = file.isEmpty() ? nullptr
+                                     : RecordingFile::open(QFile::encodeName(file).constData(),
+                                                           RecordingFile::Formats::WavOnly);
+        if (opened) {
+            const auto deadline = start + opened->length() + kGrace;
+            outcome = playOnDevice(std::move(opened), deadline);
         } else {
             outcome = Outcome::Unplayable;
         }
@@ -448,15 +446,15 @@ PlayOutcome AlsaPlayer::play(const QString& path, Voice voice)
     const QString bell = findDefaultSound();
     if (bell.isEmpty())
         return PlayOutcome::Played;
-    auto recording =
+    auto bellSound =
         RecordingFile::open(QFile::encodeName(bell).constData(), RecordingFile::Formats::Any);
-    if (!recording)
+    if (!bellSound)
         return PlayOutcome::Played;
     // A refusal may have come late; the whole play still ends within the
     // longest sound plus the grace.
-    const auto deadline = std::min(Clock::now() + recording->length() + kGrace,
+    const auto deadline = std::min(Clock::now() + bellSound->length() + kGrace,
                                    start + RecordingFile::kLongestSound + kGrace);
-    return playOnDevice(std::move(recording), deadline) == Outcome::Silent ? PlayOutcome::NoDevice
+    return playOnDevice(std::move(bellSound), deadline) == Outcome::Silent ? PlayOutcome::NoDevice
                                                                            : PlayOutcome::Played;
 }
 

@@ -27,8 +27,8 @@ class RecordingFile;
 // destructor nor the end of the program waits for it.
 //
 // prepare() starts that thread early: it looks the recording up, opens it and
-// the device, and waits for play() of the same path and voice, for at most
-// the grace; play() of another path lets it go first.
+// the device, and waits for play() of the same recording, for at most the
+// grace; play() of another recording lets it go first.
 class AlsaPlayer : public SoundPlayer
 {
 public:
@@ -57,8 +57,8 @@ public:
     AlsaPlayer(const AlsaPlayer&) = delete;
     AlsaPlayer& operator=(const AlsaPlayer&) = delete;
 
-    PlayOutcome play(const QString& path, Voice voice) override;
-    void prepare(const QString& path, Voice voice) override;
+    PlayOutcome play(const Recording& recording) override;
+    void prepare(const Recording& recording) override;
 
     // When the last play() handed its first frame to ALSA; empty when it
     // handed none (no device, nothing playable, device stuck).
@@ -80,10 +80,6 @@ private:
     std::shared_ptr<DeviceLine> m_line;
     std::optional<Clock::time_point> m_firstFrame;
     // What the device thread has prepared, or is preparing.
-    struct Prepared {
-        QString path;
-        Voice voice;
-    };
-    std::optional<Prepared> m_prepared;
+    std::optional<Recording> m_prepared;
     bool m_letGo = false; // a prepared play was let go, and its thread may still be closing
 };

@@ -149,24 +149,12 @@ QString findVoiceFolder(const QDir& files, Voice voice)
 
 } // namespace
 
-QString recordingPath(const QString& fileName)
+QString resolveRecording(const Recording& recording, const RecordingFolders& folders)
 {
-    return kFolder + u'\\' + fileName;
-}
-
-QString letterRecordingPath(const QString& letter)
-{
-    return recordingPath(letter + QStringLiteral(".wav"));
-}
-
-QString resolveRecording(const QString& path, Voice voice, const RecordingFolders& folders)
-{
-    const QString prefix = kFolder + u'\\';
-    if (!path.startsWith(prefix, Qt::CaseInsensitive))
+    if (!isSafeName(recording.name))
         return {};
-    const QString name = path.mid(prefix.size());
-    if (!isSafeName(name))
-        return {};
+    const QString name = recording.name + QStringLiteral(".wav");
+    const Voice voice = recording.voice;
 
     const std::array places{folders.workDir.filePath(kFolder), folders.installed};
     for (const QString& place : places) {

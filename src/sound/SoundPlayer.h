@@ -1,8 +1,6 @@
 #pragma once
 
-#include "sound/Voice.h"
-
-#include <QString>
+#include "sound/Recording.h"
 
 // What a play came to for the learner's ears.
 enum class PlayOutcome {
@@ -24,19 +22,14 @@ class SoundPlayer
 public:
     virtual ~SoundPlayer() = default;
 
-    // path is the program's own form, "Files\A.wav", relative to the working
-    // directory; voice says whose recording of that letter is wanted, where
-    // there is one. A path that leads to no playable recording is not an
-    // error; a sound device that cannot play is told apart from it.
-    virtual PlayOutcome play(const QString& path, Voice voice) = 0;
+    // The voice says whose recording of the name is wanted, where there is
+    // one. A recording that has no playable file is not an error; a sound
+    // device that cannot play is told apart from it.
+    virtual PlayOutcome play(const Recording& recording) = 0;
 
-    // Told when a play is queued: play(path, voice) is likely to come next.
-    // A player may look the recording up and open it, and its device, in the
+    // Told when a play is queued: play(recording) is likely to come next. A
+    // player may look the recording up and open it, and its device, in the
     // meantime, so that the play starts sooner; what play() does is the same
     // either way. The default does nothing.
-    virtual void prepare(const QString& path, Voice voice)
-    {
-        Q_UNUSED(path);
-        Q_UNUSED(voice);
-    }
+    virtual void prepare(const Recording& /*recording*/) {}
 };

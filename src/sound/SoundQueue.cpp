@@ -1,6 +1,5 @@
 #include "sound/SoundQueue.h"
 
-#include "sound/RecordingPath.h"
 #include "sound/SoundPlayer.h"
 
 #include <QSocketNotifier>
@@ -56,23 +55,12 @@ void SoundQueue::wakeWhenDue()
     timerfd_settime(m_dueFd, TFD_TIMER_ABSTIME, &once, nullptr);
 }
 
-void SoundQueue::queueSound(const QString& path, Voice voice)
+void SoundQueue::queue(const Recording& recording)
 {
-    m_queuedPath = path;
-    m_voice = voice;
+    m_queued = recording;
     m_playTimer.start();
     wakeWhenDue();
-    m_player.prepare(path, voice);
-}
-
-void SoundQueue::queueRecording(const QString& fileName, Voice voice)
-{
-    queueSound(recordingPath(fileName), voice);
-}
-
-void SoundQueue::queueLetter(const QString& letter, Voice voice)
-{
-    queueSound(letterRecordingPath(letter), voice);
+    m_player.prepare(recording);
 }
 
 void SoundQueue::playQueuedSound()
@@ -80,8 +68,7 @@ void SoundQueue::playQueuedSound()
     m_playTimer.stop();
     if (m_beforePlay)
         m_beforePlay();
-    // Copies: what runs during the play may queue the next sound.
-    const QString path = m_queuedPath;
-    const Voice voice = m_voice;
-    emit played(m_player.play(path, voice));
+    // A copy: what runs during the play may queue the next sound.
+    const Recording recording = m_queued;
+    emit played(m_player.play(recording));
 }

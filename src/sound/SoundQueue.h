@@ -1,10 +1,9 @@
 #pragma once
 
+#include "sound/Recording.h"
 #include "sound/SoundPlayer.h"
-#include "sound/Voice.h"
 
 #include <QObject>
-#include <QString>
 #include <QTimer>
 
 #include <functional>
@@ -12,11 +11,11 @@
 
 class QSocketNotifier;
 
-// The window's queue of one recording. A handler queues a path and returns;
-// one timer tick later the window paints what the handler changed and the
-// player plays the recording to its end. A second path queued before the tick
-// replaces the first, with its voice. The player is told of each path queued,
-// so that it may get the recording ready while the tick is awaited.
+// The window's queue of one recording. A handler queues a recording and
+// returns; one timer tick later the window paints what the handler changed
+// and the player plays the recording to its end. A second recording queued
+// before the tick replaces the first. The player is told of each recording
+// queued, so that it may get it ready while the tick is awaited.
 class SoundQueue : public QObject
 {
     Q_OBJECT
@@ -30,16 +29,10 @@ public:
                         QObject* parent = nullptr);
     ~SoundQueue() override;
 
-    // A path and the voice it is to be heard in.
-    void queueSound(const QString& path, Voice voice);
-    // A recording's file name, such as "A.wav".
-    void queueRecording(const QString& fileName, Voice voice);
-    // A letter or digit as typed, in its own case.
-    void queueLetter(const QString& letter, Voice voice);
+    void queue(const Recording& recording);
 
-    // The path queued last, and its voice; playing clears neither.
-    const QString& queuedPath() const { return m_queuedPath; }
-    Voice voice() const { return m_voice; }
+    // The recording queued last; playing does not clear it.
+    const Recording& queued() const { return m_queued; }
     const QTimer& playTimer() const { return m_playTimer; }
 
 signals:
@@ -52,8 +45,7 @@ private:
 
     SoundPlayer& m_player;
     std::function<void()> m_beforePlay;
-    QString m_queuedPath;
-    Voice m_voice = Voice::Female;
+    Recording m_queued;
     QTimer m_playTimer;
     // Wakes the event loop when the tick is due; -1 when there is none.
     int m_dueFd = -1;

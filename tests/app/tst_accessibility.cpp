@@ -167,7 +167,7 @@ void AccessibilityTest::controlsArePressable()
     QVERIFY(actions);
     QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
 
-    const QStringList heard = m_f->player.paths;
+    const QStringList heard = m_f->player.names;
     actions->doAction(QAccessibleActionInterface::pressAction());
     if (control == "englishFlag") {
         QTRY_COMPARE(m_f->holder->language(), Language::English);
@@ -176,8 +176,8 @@ void AccessibilityTest::controlsArePressable()
     } else if (control == "slovakFlag") {
         QTRY_COMPARE(m_f->holder->language(), Language::Slovak);
     } else if (control == "loudspeaker") {
-        QTRY_COMPARE(m_f->player.paths.size(), heard.size() + 1);
-        QCOMPARE(m_f->player.paths.last(), heard.last());
+        QTRY_COMPARE(m_f->player.names.size(), heard.size() + 1);
+        QCOMPARE(m_f->player.names.last(), heard.last());
     } else if (control == "webLink") {
         QTRY_COMPARE(m_urls.opened.size(), 1);
         QCOMPARE(m_urls.opened.takeFirst(), QUrl(QStringLiteral("https://korvanta.example/")));

@@ -374,14 +374,14 @@ void KeyboardTest::arrowsMoveAmongTheModeButtons()
     key(Qt::Key_Escape);
     QVERIFY(c().menuFrame->isVisible());
     QVERIFY(m_f->settle());
-    const QStringList heard = m_f->player.paths;
+    const QStringList heard = m_f->player.names;
 
     modeButton(c(), qPrintable(from))->setFocus();
     key(code);
     QCOMPARE(QApplication::focusWidget(), modeButton(c(), qPrintable(to)));
     QVERIFY(c().menuFrame->isVisible());
     QVERIFY(m_f->settle());
-    QCOMPARE(m_f->player.paths, heard);
+    QCOMPARE(m_f->player.names, heard);
 }
 
 void KeyboardTest::flagsArePressedByKeys_data()
@@ -435,10 +435,10 @@ void KeyboardTest::loudspeakerByKeysReplaysAndLettersStillAnswer()
     key(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), c.loudspeaker);
     for (const int code : {int(Qt::Key_Space), int(Qt::Key_Return)}) {
-        const qsizetype plays = m_f->player.paths.size();
+        const qsizetype plays = m_f->player.names.size();
         key(code);
         QVERIFY(m_f->settle());
-        QCOMPARE(m_f->player.paths.mid(plays), QStringList{asked});
+        QCOMPARE(m_f->player.names.mid(plays), QStringList{asked});
     }
     QCOMPARE(m_f->mode<ListeningMode>().seriesSlot(), 0);
     keyText(m_f->mode<ListeningMode>().askedLetter().toLower());
@@ -523,15 +523,15 @@ void KeyboardTest::replayKeyPlaysAgainAndAnswersNothing()
     const Controls& c = this->c();
     QString expected; // what the key plays again; empty for nothing
     QVERIFY(startForReplay(mode, expected));
-    const QStringList before = m_f->player.paths;
+    const QStringList before = m_f->player.names;
     const engine::BoxScheduler boxes = m_f->s().boxes;
 
     key(code);
     if (mode == "groups")
         QVERIFY(m_f->fire("spellTimer"));
     QVERIFY(m_f->settle());
-    QCOMPARE(m_f->player.paths.mid(0, before.size()), before);
-    QCOMPARE(m_f->player.paths.mid(before.size()),
+    QCOMPARE(m_f->player.names.mid(0, before.size()), before);
+    QCOMPARE(m_f->player.names.mid(before.size()),
              expected.isEmpty() ? QStringList() : QStringList{expected});
     // Nothing was answered or typed.
     QCOMPARE(m_f->s().boxes.boxCounts, boxes.boxCounts);
@@ -564,12 +564,12 @@ bool KeyboardTest::startForReplay(const QString& mode, QString& expected)
         QTest::keyClicks(c.answerBox, QStringLiteral("ab"));
         if (QApplication::focusWidget() != c.answerBox)
             return false;
-        expected = m_f->player.paths.first();
+        expected = m_f->player.names.first();
     } else if (mode == "Reading") {
         QTest::mouseClick(modeButton(c, "readingButton"), Qt::LeftButton);
         if (!m_f->fire("nextLetterTimer"))
             return false;
-        expected = "Files\\" + c.largeLetter->text() + ".wav";
+        expected = c.largeLetter->text();
     } else {
         QTest::mouseClick(modeButton(c, "learnSpellingButton"), Qt::LeftButton);
         keyText(QStringLiteral("k"));
@@ -596,11 +596,11 @@ void KeyboardTest::replayKeysPlayNothingUnderTheMenu()
     QVERIFY(startForReplay(mode, heard));
     key(Qt::Key_Escape);
     QVERIFY(c().menuFrame->isVisible());
-    const QStringList before = m_f->player.paths;
+    const QStringList before = m_f->player.names;
 
     key(code);
     QVERIFY(m_f->settle());
-    QCOMPARE(m_f->player.paths, before);
+    QCOMPARE(m_f->player.names, before);
     QVERIFY(!m_f->window->sound().playTimer().isActive());
     QVERIFY(!m_f->fire("spellTimer")); // no group starts over beneath the menu
 }

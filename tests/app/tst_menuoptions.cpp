@@ -523,14 +523,14 @@ void MenuOptionsTest::nothingToPractiseSaysWhatToDo()
         QCOMPARE(c().prompt->text(), texts::learnPrompt.in(Language::English));
         QTest::keyClick(m_f->window.get(), Qt::Key_K, Qt::NoModifier);
         QVERIFY(m_f->settle());
-        QVERIFY2(m_f->lastPlayed().endsWith(QLatin1String("k.wav"), Qt::CaseInsensitive),
+        QVERIFY2(m_f->lastPlayed().compare(QLatin1String("k"), Qt::CaseInsensitive) == 0,
                  qPrintable(m_f->lastPlayed()));
         return;
     }
     // Nothing started, nothing played, and the menu says what to do, in the
     // place of the line, which it says more than.
     QVERIFY(c().menuFrame->isVisible());
-    QVERIFY(m_f->player.paths.isEmpty());
+    QVERIFY(m_f->player.names.isEmpty());
     QCOMPARE(m_f->window->modes().running(), nullptr);
     QVERIFY(notice->isVisible());
     QCOMPARE(notice->text(), QStringLiteral("Nothing to practise: tick Letters or Numbers, or "

@@ -372,14 +372,14 @@ void MyLettersTest::keyboardFromTheMenuToATileAndBack()
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     QCOMPARE(spoken(QApplication::focusWidget()), QStringLiteral("B, box 3"));
-    const qsizetype plays = m_f->player.paths.size();
+    const qsizetype plays = m_f->player.names.size();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     settle();
-    QCOMPARE(m_f->player.paths.size(), plays + 1);
-    QCOMPARE(m_f->lastPlayed(), QStringLiteral("Files\\B.wav"));
+    QCOMPARE(m_f->player.names.size(), plays + 1);
+    QCOMPARE(m_f->lastPlayed(), QStringLiteral("B"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     settle();
-    QCOMPARE(m_f->player.paths.size(), plays + 2);
+    QCOMPARE(m_f->player.names.size(), plays + 2);
 
     // Tab leaves the tiles at once, whichever was reached, and comes back to it.
     QStringList stops;
@@ -470,11 +470,11 @@ void MyLettersTest::clickOnATilePlaysItsLetter()
     act("listening");
     QVERIFY(open());
     QCOMPARE(tiles(), (QStringList{"K0", "Q0"}));
-    const qsizetype plays = m_f->player.paths.size();
+    const qsizetype plays = m_f->player.names.size();
     QTest::mouseClick(l().tiles[1], Qt::LeftButton);
     settle();
-    QCOMPARE(m_f->player.paths.size(), plays + 1);
-    QCOMPARE(m_f->lastPlayed(), QStringLiteral("Files\\Q.wav"));
+    QCOMPARE(m_f->player.names.size(), plays + 1);
+    QCOMPARE(m_f->lastPlayed(), QStringLiteral("Q"));
     QCOMPARE(m_f->player.voices.last(), voice);
     // Clicked, the tile is where Tab comes back to.
     QCOMPARE(l().tiles[1]->focusPolicy(), Qt::StrongFocus);

@@ -407,12 +407,12 @@ void NavigationTest::modeStartLeavesTheNoSoundNotice()
     QTest::mouseClick(c.exitButton, Qt::LeftButton);
     m_f->player.outcome = PlayOutcome::Played;
 
-    const qsizetype plays = m_f->player.paths.size();
+    const qsizetype plays = m_f->player.names.size();
     QTest::mouseClick(modeButton(c, qPrintable(button)), Qt::LeftButton);
     QVERIFY(c.menuFrame->isHidden());
     QVERIFY(!c.noSoundNotice->isHidden());
     QVERIFY(m_f->settle());
-    QCOMPARE(m_f->player.paths.size(), plays + (playsAtOnce ? 1 : 0));
+    QCOMPARE(m_f->player.names.size(), plays + (playsAtOnce ? 1 : 0));
     QCOMPARE(c.noSoundNotice->isHidden(), playsAtOnce);
     if (playsAtOnce)
         return;
@@ -425,7 +425,7 @@ void NavigationTest::modeStartLeavesTheNoSoundNotice()
     else
         QTest::keyClicks(c.exitButton, QStringLiteral("k"));
     QVERIFY(m_f->settle());
-    QCOMPARE(m_f->player.paths.size(), plays + 1);
+    QCOMPARE(m_f->player.names.size(), plays + 1);
     QVERIFY(c.noSoundNotice->isHidden());
 }
 

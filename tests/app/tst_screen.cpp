@@ -198,14 +198,14 @@ void ScreenTest::changesAreOnScreenWhenThePlayStarts()
     QRegion panelPainted;
     QImage atPlay;
     QImage expected;
-    f.player.duringPlay = [&](const QString&) {
+    f.player.duringPlay = [&](const Recording&) {
         backgroundPainted = background.painted;
         panelPainted = panel.painted;
         atPlay = onScreen(window);
         expected = asItIsNow(window); // which paints every control
     };
     const QImage beforeHandler = onScreen(window);
-    const qsizetype played = f.player.paths.size();
+    const qsizetype played = f.player.names.size();
 
     // The handler changes what the learner sees and queues a recording.
     QRegion changed;
@@ -229,7 +229,7 @@ void ScreenTest::changesAreOnScreenWhenThePlayStarts()
     // it may when the machine is busy.
     QVERIFY(f.window->sound().playTimer().isActive());
     QMetaObject::invokeMethod(const_cast<QTimer*>(&f.window->sound().playTimer()), "timeout");
-    QCOMPARE(f.player.paths.size(), played + 1);
+    QCOMPARE(f.player.names.size(), played + 1);
 
     QVERIFY(!atPlay.isNull());
     QCOMPARE(atPlay, expected);

@@ -155,7 +155,7 @@ void UiStormTest::storm()
         const QString broken = boxesBroken(f.s().boxes);
         if (!broken.isEmpty())
             QFAIL(qPrintable(QStringLiteral("event %1: %2").arg(n).arg(broken)));
-        plays = int(f.player.paths.size());
+        plays = int(f.player.names.size());
         if (!c.menuFrame->isVisible() && f.window->modes().runningIndex() >= 0)
             ++onPracticeScreen[std::size_t(f.window->modes().runningIndex())];
     }

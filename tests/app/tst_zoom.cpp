@@ -444,7 +444,7 @@ void ZoomTest::zoomKeysStepOnMenuAndPracticeScreen()
         QTest::mouseClick(modeButton(c, "groupsButton"), Qt::LeftButton);
         QVERIFY(c.answerBox->hasFocus());
     }
-    const int plays = int(m_f->player.paths.size());
+    const int plays = int(m_f->player.names.size());
     const qsizetype slotsShown = std::count_if(c.answerSlots.begin(), c.answerSlots.end(),
                                                [](QWidget* slot) { return slot->isVisible(); });
 
@@ -452,7 +452,7 @@ void ZoomTest::zoomKeysStepOnMenuAndPracticeScreen()
     QCOMPARE(zoom().zoom(), to);
     QCOMPARE(window->size(), zoomedSize(baseSize(), to));
     // Nothing typed, answered or played.
-    QCOMPARE(int(m_f->player.paths.size()), plays);
+    QCOMPARE(int(m_f->player.names.size()), plays);
     QVERIFY(c.answerBox->text().isEmpty());
     QCOMPARE(std::count_if(c.answerSlots.begin(), c.answerSlots.end(),
                            [](QWidget* slot) { return slot->isVisible(); }),

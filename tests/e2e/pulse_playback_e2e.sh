@@ -70,8 +70,8 @@ PAREC_PID=$!
 coproc DRIVER { exec "$driver" default "$work/run"; }
 driver_pid=$DRIVER_PID
 
-# play PATH SECONDS: plays and reads the answer into TOOK and FIRST; fails
-# when none comes within SECONDS.
+# play NAME SECONDS: plays the recording of NAME and reads the answer into
+# TOOK and FIRST; fails when none comes within SECONDS.
 play() {
     local answer
     echo "$1" >&"${DRIVER[1]}"
@@ -107,29 +107,29 @@ expect_heard_since() {
 # 1. A recording reaches the sink, and play() lasts about as long as it.
 sleep 0.3
 offset=$(monitor_size)
-play 'Files\S.wav' 10
+play S 10
 ((FIRST >= 0)) || fail "no frame reached ALSA"
 ((TOOK >= 400 && TOOK <= 400 + 2000 + 250)) || fail "play() took $TOOK ms for 400 ms of sound"
 expect_heard_since "$offset" "the recording"
 
 # 2. A recording the server refuses (400 MHz) gives the default sound.
 offset=$(monitor_size)
-play 'Files\R.wav' 15
+play R 15
 ((FIRST >= 0)) || fail "the default sound was not played"
 expect_heard_since "$offset" "the default sound"
 
 # 3. The server stops in the middle of a 3 s play.
-echo 'Files\L.wav' >&"${DRIVER[1]}"
+echo L >&"${DRIVER[1]}"
 sleep 1
 kill -STOP "$PULSE_PID"
 log "server stopped"
 read -r -t 15 answer <&"${DRIVER[0]}" || fail "play() did not return within 15 s"
 TOOK=${answer% *}
-log "Files\\L.wav: play() took $TOOK ms with the server stopped after 1 s"
+log "L: play() took $TOOK ms with the server stopped after 1 s"
 ((TOOK <= 3000 + 2000 + 250)) || fail "play() took $TOOK ms, more than the length + 2 s"
 
 # 4. While the server is stopped, plays are silent and return at once.
-play 'Files\S.wav' 5
+play S 5
 ((FIRST < 0)) || fail "a frame was handed to a stopped server"
 ((TOOK <= 250)) || fail "play() waited $TOOK ms behind the stuck device"
 
@@ -139,7 +139,7 @@ log "server continued"
 heard=
 for ((i = 0; i < 20; i++)); do
     offset=$(monitor_size)
-    play 'Files\S.wav' 10
+    play S 10
     if ((FIRST >= 0)); then
         expect_heard_since "$offset" "the recording after SIGCONT"
         heard=yes

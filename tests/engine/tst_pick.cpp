@@ -122,7 +122,6 @@ void TestPick::drawItem()
 
     if (fixture::totalCount(s) > 0) {
         QCOMPARE(s.currentItem(), s.boxItems[box][position]);
-        QCOMPARE(s.currentRecordingName(), s.currentLetter() + ".wav");
     } else {
         s.judge(engine::Verdict::Wrong);
         QCOMPARE(describe(s), before);

@@ -108,7 +108,6 @@ void TestPracticeSet::composeAndBuild()
     for (int i = 1; i <= pool.itemCount; ++i) {
         const QString letter = items.mid(i - 1, 1);
         QCOMPARE(toQString(pool.letters[i]), letter);
-        QCOMPARE(toQString(pool.recordingNames[i]), letter + ".wav");
     }
     QCOMPARE(pool.boxCounts[0], pool.itemCount);
     for (int p = 1; p <= pool.itemCount; ++p)

@@ -199,18 +199,17 @@ void GroupsTest::lettersAreSpelledInOrderAndTheTimerStopsAtTheLast()
     make(Language::English, drawsFor(QStringLiteral("CAT")));
     // At each play: the position, and whether the timer is still armed.
     QStringList atPlay;
-    m_f->player.duringPlay = [&](const QString& path) {
+    m_f->player.duringPlay = [&](const Recording& played) {
         atPlay << QStringLiteral("%1 pos %2 %3")
-                      .arg(path, QString::number(groups().spelledPos()),
+                      .arg(played.name, QString::number(groups().spelledPos()),
                            groups().spellTimer().isActive() ? QStringLiteral("armed")
                                                             : QStringLiteral("stopped"));
     };
     start();
     QVERIFY(spell(3));
     QVERIFY(!spell(1)); // no fourth letter follows
-    QCOMPARE(atPlay, QStringList({QStringLiteral("Files\\C.wav pos 2 armed"),
-                                  QStringLiteral("Files\\A.wav pos 3 armed"),
-                                  QStringLiteral("Files\\T.wav pos 4 stopped")}));
+    QCOMPARE(atPlay, QStringList({QStringLiteral("C pos 2 armed"), QStringLiteral("A pos 3 armed"),
+                                  QStringLiteral("T pos 4 stopped")}));
     QCOMPARE(c().spelledPositionLabel->text(), QStringLiteral("4"));
     // Spelling judges nothing; the box waits for the answer.
     QVERIFY(!c().answerBox->isHidden());
@@ -412,29 +411,29 @@ void GroupsTest::judgedSlotsPlayWhatTheyShowUntilNext()
     // While the group waits, its slots play nothing.
     QTest::mouseClick(c().answerSlots[4], Qt::LeftButton);
     QVERIFY(m_f->settle());
-    QCOMPARE(m_f->player.paths.size(), 3);
+    QCOMPARE(m_f->player.names.size(), 3);
 
     type(QStringLiteral("Q"));
     enter();
     const QList<QPair<int, QString>> clicks = {
-        {4, QStringLiteral("Files\\Q.wav")},  // what was typed
-        {15, QStringLiteral("Files\\C.wav")}, // the right letter beneath
-        {5, QStringLiteral("Files\\_.wav")},  // a position left out
-        {16, QStringLiteral("Files\\A.wav")},
+        {4, QStringLiteral("Q")},  // what was typed
+        {15, QStringLiteral("C")}, // the right letter beneath
+        {5, QStringLiteral("_")},  // a position left out
+        {16, QStringLiteral("A")},
     };
-    for (const auto& [slot, path] : clicks) {
+    for (const auto& [slot, name] : clicks) {
         QTest::mouseClick(c().answerSlots[slot], Qt::LeftButton);
         QVERIFY(m_f->settle());
-        QCOMPARE(m_f->lastPlayed(), path);
+        QCOMPARE(m_f->lastPlayed(), name);
     }
 
     next();
-    const qsizetype plays = m_f->player.paths.size();
+    const qsizetype plays = m_f->player.names.size();
     for (ClickLabel* slot : c().answerSlots)
         QVERIFY(!hasHandPointer(slot));
     QTest::mouseClick(c().answerSlots[4], Qt::LeftButton);
     QVERIFY(!m_f->window->sound().playTimer().isActive()); // nothing was queued
-    QCOMPARE(m_f->player.paths.size(), plays);
+    QCOMPARE(m_f->player.names.size(), plays);
 }
 
 void GroupsTest::replayBeforeEnterMakesTheGroupImperfect_data()
@@ -462,10 +461,9 @@ void GroupsTest::replayBeforeEnterMakesTheGroupImperfect()
     QCOMPARE(c().spelledPositionLabel->text(), QStringLiteral("1"));
 
     // The spelling starts over from its first letter.
-    const qsizetype plays = m_f->player.paths.size();
+    const qsizetype plays = m_f->player.names.size();
     QVERIFY(spell(3));
-    QCOMPARE(m_f->player.paths.mid(plays, 3),
-             QStringList({"Files\\C.wav", "Files\\A.wav", "Files\\T.wav"}));
+    QCOMPARE(m_f->player.names.mid(plays, 3), QStringList({"C", "A", "T"}));
 
     answerRight();
     for (int k = 4; k <= 6; ++k)
@@ -482,13 +480,12 @@ void GroupsTest::replayAfterTheCheckChangesNoCount()
     answerRight();
     QCOMPARE(groups().perfectGroups(), 1);
     const engine::BoxScheduler boxes = s().boxes;
-    const qsizetype plays = m_f->player.paths.size();
+    const qsizetype plays = m_f->player.names.size();
 
     QTest::mouseClick(c().loudspeaker, Qt::LeftButton);
     QVERIFY(spell(3));
     QVERIFY(!spell(1));
-    QCOMPARE(m_f->player.paths.mid(plays),
-             QStringList({"Files\\C.wav", "Files\\A.wav", "Files\\T.wav"}));
+    QCOMPARE(m_f->player.names.mid(plays), QStringList({"C", "A", "T"}));
     QCOMPARE(groups().perfectGroups(), 1);
     QCOMPARE(s().boxes.boxCounts, boxes.boxCounts);
     QVERIFY(c().answerBox->isHidden());
@@ -505,7 +502,7 @@ void GroupsTest::enterDuringSpellingStopsIt()
     enter();
     QVERIFY(!spell(1)); // the spelling stopped
     QCOMPARE(groups().spelledPos(), 2);
-    QCOMPARE(m_f->player.paths, QStringList({"Files\\C.wav"}));
+    QCOMPARE(m_f->player.names, QStringList({"C"}));
     QCOMPARE(c().answerSlots[4]->text(), QStringLiteral("C"));
     QCOMPARE(c().answerSlots[5]->text(), QStringLiteral("_"));
     QVERIFY(!c().nextButton->isHidden());
@@ -698,7 +695,7 @@ void GroupsTest::leavingStopsTheSpelling()
         QTest::mouseClick(c().exitHotSpot, Qt::LeftButton);
     QVERIFY(c().menuFrame->isVisible());
     QVERIFY(!spell(1));
-    QCOMPARE(m_f->player.paths, QStringList({"Files\\C.wav"}));
+    QCOMPARE(m_f->player.names, QStringList({"C"}));
 }
 
 // After the congratulations a replay spells the last group again, and NEXT
@@ -726,13 +723,12 @@ void GroupsTest::anotherModeStopsASpellingLeftRunning()
     QVERIFY(spell(1));
 
     // Listening starts: the rest of the group is not heard, only its item.
-    const qsizetype plays = m_f->player.paths.size();
+    const qsizetype plays = m_f->player.names.size();
     QTest::mouseClick(modeButton(c(), "listeningButton"), Qt::LeftButton);
     QVERIFY(m_f->settle());
     QVERIFY(!spell(1));
-    QCOMPARE(m_f->player.paths.size(), plays + 1);
-    QCOMPARE(m_f->lastPlayed(),
-             "Files\\" + QString::fromStdString(s().boxes.currentRecordingName()));
+    QCOMPARE(m_f->player.names.size(), plays + 1);
+    QCOMPARE(m_f->lastPlayed(), QString::fromStdString(s().boxes.currentLetter()));
     QVERIFY(c().groupsPrompt->isHidden());
     QVERIFY(c().answerBox->isHidden());
     QVERIFY(c().okButton->isHidden());
@@ -756,11 +752,11 @@ void GroupsTest::startWithNothingToPractiseLeavesTheSpellingAlone()
         QVERIFY(c().menuFrame->isVisible());
     }
     QVERIFY(m_f->runs<GroupsMode>());
-    const qsizetype plays = m_f->player.paths.size();
+    const qsizetype plays = m_f->player.names.size();
     QVERIFY(spell(spelled.size() - 1));
     QVERIFY(!spell(1));
-    QCOMPARE(m_f->player.paths.size(), plays + spelled.size() - 1);
-    QCOMPARE(m_f->lastPlayed(), "Files\\" + spelled.right(1) + ".wav");
+    QCOMPARE(m_f->player.names.size(), plays + spelled.size() - 1);
+    QCOMPARE(m_f->lastPlayed(), spelled.right(1));
 }
 
 // Only the answer box takes the group: a key while the Exit button or the
@@ -776,7 +772,7 @@ void GroupsTest::keysOutsideTheAnswerBoxAnswerNothing()
     m_f->window->setFocus();
     typeChar(QStringLiteral("a"), m_f->window.get());
     QVERIFY(m_f->settle());
-    QCOMPARE(m_f->player.paths.size(), 3);
+    QCOMPARE(m_f->player.names.size(), 3);
     QVERIFY(c().answerBox->text().isEmpty());
     QVERIFY(c().nextButton->isHidden());
     QCOMPARE(boxOf(QStringLiteral("C")), 0);

@@ -79,7 +79,7 @@ void LearnSpellingTest::startShowsThePromptAndTakesTheFocus()
         QVERIFY(slot->isHidden());
     // The window keeps the focus itself, so a small letter stays small.
     QCOMPARE(QApplication::focusWidget(), m_f->window.get());
-    QVERIFY(m_f->player.paths.isEmpty());
+    QVERIFY(m_f->player.names.isEmpty());
 }
 
 void LearnSpellingTest::keysShowAndPlayTheirCharacter_data()
@@ -141,18 +141,18 @@ void LearnSpellingTest::keysShowAndPlayTheirCharacter()
     QVERIFY(!c().menuFrame->isVisible()); // Space on Exit did not press it
     if (shown.isEmpty()) {
         QVERIFY(c().largeLetter->isHidden());
-        QVERIFY(m_f->player.paths.isEmpty());
+        QVERIFY(m_f->player.names.isEmpty());
         return;
     }
     QVERIFY(!c().largeLetter->isHidden());
     QCOMPARE(c().largeLetter->text(), shown);
     QCOMPARE(m_f->s().typedAnswer, shown);
-    QCOMPARE(m_f->player.paths, QStringList{"Files\\" + shown + ".wav"});
+    QCOMPARE(m_f->player.names, QStringList{shown});
 
     // The same key again shows and plays it again.
     typeChar(typed, focusOn(holder));
     QVERIFY(m_f->settle());
-    QCOMPARE(m_f->player.paths.size(), 2);
+    QCOMPARE(m_f->player.names.size(), 2);
 }
 
 // Keys typed while a recording plays are handled after it, and the queue of
@@ -161,8 +161,8 @@ void LearnSpellingTest::twoKeysDuringOneRecordingShowAndPlayTheLast()
 {
     start();
     QString shownAtSecondPlay;
-    m_f->player.duringPlay = [&](const QString&) {
-        if (m_f->player.paths.size() == 1) {
+    m_f->player.duringPlay = [&](const Recording&) {
+        if (m_f->player.names.size() == 1) {
             for (const char* key : {"x", "y"})
                 QCoreApplication::postEvent(
                     m_f->window.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_unknown,
@@ -172,10 +172,10 @@ void LearnSpellingTest::twoKeysDuringOneRecordingShowAndPlayTheLast()
         }
     };
     typeChar(QStringLiteral("w"));
-    QTRY_COMPARE(m_f->player.paths.size(), 2);
+    QTRY_COMPARE(m_f->player.names.size(), 2);
     QVERIFY(m_f->settle());
     QTest::qWait(20);
-    QCOMPARE(m_f->player.paths, (QStringList{"Files\\w.wav", "Files\\y.wav"}));
+    QCOMPARE(m_f->player.names, (QStringList{"w", "y"}));
     QCOMPARE(shownAtSecondPlay, QStringLiteral("y"));
     QCOMPARE(c().largeLetter->text(), QStringLiteral("y"));
 }
@@ -205,7 +205,7 @@ void LearnSpellingTest::replayKeysRepeatTheLastNameInItsVoice()
     };
     start();
     replayKey();
-    QVERIFY(m_f->player.paths.isEmpty());
+    QVERIFY(m_f->player.names.isEmpty());
 
     typeChar(QStringLiteral("k"));
     QVERIFY(m_f->settle());
@@ -214,21 +214,20 @@ void LearnSpellingTest::replayKeysRepeatTheLastNameInItsVoice()
     QVERIFY(m_f->settle());
     replayKey();
     replayKey();
-    QCOMPARE(m_f->player.paths, (QStringList{"Files\\k.wav", "Files\\k.wav", "Files\\7.wav",
-                                             "Files\\7.wav", "Files\\7.wav"}));
+    QCOMPARE(m_f->player.names, (QStringList{"k", "k", "7", "7", "7"}));
     QCOMPARE(m_f->player.voices,
              (QList<Voice>{Voice::Male, Voice::Male, Voice::Female, Voice::Female, Voice::Female}));
     QCOMPARE(c().largeLetter->text(), QStringLiteral("7"));
 
     QTest::mouseClick(c().largeLetter, Qt::LeftButton);
     QVERIFY(m_f->settle());
-    QCOMPARE(m_f->player.paths.size(), 5);
+    QCOMPARE(m_f->player.names.size(), 5);
 
     // A new run has heard nothing yet.
     QTest::mouseClick(c().exitButton, Qt::LeftButton);
     start();
     replayKey();
-    QCOMPARE(m_f->player.paths.size(), 5);
+    QCOMPARE(m_f->player.names.size(), 5);
     m_f.reset(); // before the voices it draws from
 }
 

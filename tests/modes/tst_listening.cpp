@@ -98,7 +98,7 @@ void ListeningTest::wholeSeriesOfEleven()
         QCOMPARE(listening().seriesSlot(), k);
         QVERIFY(listening().awaitingAnswer());
         const QString asked = listening().askedLetter();
-        QCOMPARE(lastPlayed(), "Files\\" + asked + ".wav");
+        QCOMPARE(lastPlayed(), asked);
         const int before = boxOf(asked);
 
         QString typed;
@@ -150,11 +150,11 @@ void ListeningTest::wholeSeriesOfEleven()
     QVERIFY(c().gradeLabel->text() != QStringLiteral("-"));
 
     // No key counts after the eleventh answer.
-    const qsizetype plays = m_f->player.paths.size();
+    const qsizetype plays = m_f->player.names.size();
     typeChar("A");
     typeChar("A", c().exitButton);
     settle();
-    QCOMPARE(m_f->player.paths.size(), plays);
+    QCOMPARE(m_f->player.names.size(), plays);
     QCOMPARE(listening().seriesSlot(), 10);
 
     // NEXT starts the next series with the boxes as they stand.
@@ -266,12 +266,12 @@ void ListeningTest::replayOnlyQueuesTheSoundAgain()
     answerRight(); // so the boxes and the slot row hold something
     const engine::BoxScheduler before = s().boxes;
     const int slot = listening().seriesSlot();
-    const qsizetype plays = m_f->player.paths.size();
+    const qsizetype plays = m_f->player.names.size();
 
     QTest::mouseClick(c().loudspeaker, Qt::LeftButton);
     settle();
-    QCOMPARE(m_f->player.paths.size(), plays + 1);
-    QCOMPARE(lastPlayed(), "Files\\" + listening().askedLetter() + ".wav");
+    QCOMPARE(m_f->player.names.size(), plays + 1);
+    QCOMPARE(lastPlayed(), listening().askedLetter());
     QVERIFY(listening().awaitingAnswer());
     QCOMPARE(listening().seriesSlot(), slot);
     QCOMPARE(s().boxes.boxCounts, before.boxCounts);
@@ -288,10 +288,10 @@ void ListeningTest::slotsPlayOnTheCheckScreenOnly()
     settle();
 
     // Before the check screen a shown slot is not playable.
-    qsizetype plays = m_f->player.paths.size();
+    qsizetype plays = m_f->player.names.size();
     QTest::mouseClick(c().answerSlots[0], Qt::LeftButton);
     settle();
-    QCOMPARE(m_f->player.paths.size(), plays);
+    QCOMPARE(m_f->player.names.size(), plays);
 
     for (int k = 1; k < 11; ++k)
         answerRight();
@@ -300,18 +300,18 @@ void ListeningTest::slotsPlayOnTheCheckScreenOnly()
     // The red slot plays what was typed, the slot beneath it the right letter.
     QTest::mouseClick(c().answerSlots[0], Qt::LeftButton);
     settle();
-    QCOMPARE(lastPlayed(), "Files\\" + wrong + ".wav");
+    QCOMPARE(lastPlayed(), wrong);
     QTest::mouseClick(c().answerSlots[11], Qt::LeftButton);
     settle();
-    QCOMPARE(lastPlayed(), "Files\\" + first + ".wav");
+    QCOMPARE(lastPlayed(), first);
 
     QTest::mouseClick(c().nextButton, Qt::LeftButton);
     settle();
-    plays = m_f->player.paths.size();
+    plays = m_f->player.names.size();
     c().answerSlots[0]->show(); // even a slot on screen does nothing once unplayable
     QTest::mouseClick(c().answerSlots[0], Qt::LeftButton);
     settle();
-    QCOMPARE(m_f->player.paths.size(), plays);
+    QCOMPARE(m_f->player.names.size(), plays);
 }
 
 void ListeningTest::exitMidSeriesThenKeysThenStartAgain()
@@ -324,14 +324,14 @@ void ListeningTest::exitMidSeriesThenKeysThenStartAgain()
     QVERIFY(listening().awaitingAnswer()); // nothing was stopped
 
     const int slot = listening().seriesSlot();
-    const qsizetype plays = m_f->player.paths.size();
+    const qsizetype plays = m_f->player.names.size();
     typeChar(listening().askedLetter());
     typeChar(listening().askedLetter(), c().exitButton);
     settle();
     QCOMPARE(listening().seriesSlot(), slot);
     QVERIFY(listening().awaitingAnswer());
     QVERIFY(!c().answerSlots[slot]->isVisible());
-    QCOMPARE(m_f->player.paths.size(), plays);
+    QCOMPARE(m_f->player.names.size(), plays);
 
     start();
     QCOMPARE(listening().seriesSlot(), 0);

@@ -181,7 +181,7 @@ void ModeStartsTest::oneLetterOrNothingToPractise()
                            : mode == "Reading" ? "readingButton"
                                                : "learnSpellingButton";
     QTest::mouseClick(modeButton(c, qPrintable(button)), Qt::LeftButton);
-    const QString q = QStringLiteral("Files\\Q.wav");
+    const QString q = QStringLiteral("Q");
 
     if (own.isEmpty() && mode != "Learn spelling") {
         QVERIFY(c.menuFrame->isVisible());
@@ -189,7 +189,7 @@ void ModeStartsTest::oneLetterOrNothingToPractise()
         QVERIFY(f.s().practiceSet.empty());
         QVERIFY(f.settle());
         QVERIFY(!f.fire("spellTimer") && !f.fire("nextLetterTimer"));
-        QVERIFY(f.player.paths.isEmpty());
+        QVERIFY(f.player.names.isEmpty());
         QVERIFY(!f.mode<ListeningMode>().awaitingAnswer());
         return;
     }
@@ -208,7 +208,7 @@ void ModeStartsTest::oneLetterOrNothingToPractise()
         QCOMPARE(f.mode<GroupsMode>().group(), QStringLiteral("QQQ"));
         for (int n = 0; n < 3; ++n)
             QVERIFY(f.fire("spellTimer"));
-        QCOMPARE(f.player.paths, QStringList(3, q));
+        QCOMPARE(f.player.names, QStringList(3, q));
         QTest::keyClicks(c.answerBox, QStringLiteral("qqq"));
         QTest::keyClick(c.answerBox, Qt::Key_Return);
         QCOMPARE(f.boxOf(QStringLiteral("Q")), 5); // new to 3, then up one box at a time
@@ -221,7 +221,7 @@ void ModeStartsTest::oneLetterOrNothingToPractise()
             QVERIFY(f.fire("revealTimer"));
             QTest::mouseClick(c.correctButton, Qt::LeftButton);
         }
-        QCOMPARE(f.player.paths, QStringList(3, q));
+        QCOMPARE(f.player.names, QStringList(3, q));
         QCOMPARE(f.boxOf(QStringLiteral("Q")), 5); // box 3, then 4, then 5
         QCOMPARE(c.gradeLabel->text(), QStringLiteral("1*"));
     } else {
@@ -230,7 +230,7 @@ void ModeStartsTest::oneLetterOrNothingToPractise()
         typeChar(QStringLiteral("b"));
         QVERIFY(f.settle());
         QCOMPARE(c.largeLetter->text(), QStringLiteral("b"));
-        QCOMPARE(f.lastPlayed(), QStringLiteral("Files\\b.wav"));
+        QCOMPARE(f.lastPlayed(), QStringLiteral("b"));
     }
 }
 

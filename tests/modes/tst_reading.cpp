@@ -84,7 +84,7 @@ void ReadingTest::letterAtNextLetterTimerThenSoundAndButtonsAtRevealTimer()
 
     bool buttonsShownAtPlay = false;
     QString letterAtPlay;
-    m_f->player.duringPlay = [&](const QString&) {
+    m_f->player.duringPlay = [&](const Recording&) {
         buttonsShownAtPlay = !c().correctButton->isHidden() && !c().wrongButton->isHidden();
         letterAtPlay = c().largeLetter->text();
     };
@@ -105,13 +105,13 @@ void ReadingTest::letterAtNextLetterTimerThenSoundAndButtonsAtRevealTimer()
     QVERIFY(!nextLetter->isActive());
     QVERIFY(reveal->isActive());
     QVERIFY(c().correctButton->isHidden());
-    QVERIFY(m_f->player.paths.isEmpty());
+    QVERIFY(m_f->player.names.isEmpty());
     const QString letter = c().largeLetter->text();
     QCOMPARE(QString::fromStdString(m_f->s().boxes.currentLetter()), letter);
     QCOMPARE(m_f->s().boxes.lastItem, m_f->s().boxes.currentItem());
 
     QVERIFY(offerVerdict());
-    QCOMPARE(m_f->player.paths, QStringList{"Files\\" + letter + ".wav"});
+    QCOMPARE(m_f->player.names, QStringList{letter});
     QVERIFY(buttonsShownAtPlay);
     QCOMPARE(letterAtPlay, letter);
     QVERIFY(!reveal->isActive());
@@ -164,15 +164,15 @@ void ReadingTest::clickOnTheLetterReplaysBeforeTheTick()
 {
     start();
     QVERIFY(showLetter());
-    const QString path = "Files\\" + c().largeLetter->text() + ".wav";
+    const QString letter = c().largeLetter->text();
     QTest::mouseClick(c().largeLetter, Qt::LeftButton);
     QVERIFY(m_f->settle());
-    QCOMPARE(m_f->player.paths, QStringList{path});
+    QCOMPARE(m_f->player.names, QStringList{letter});
     QVERIFY(reading().revealTimer().isActive());
     QVERIFY(c().correctButton->isHidden());
 
     QVERIFY(offerVerdict());
-    QCOMPARE(m_f->player.paths, QStringList(2, path));
+    QCOMPARE(m_f->player.names, QStringList(2, letter));
     QCOMPARE(m_f->s().boxes.boxCounts[0], 26); // a replay judges nothing
 }
 
@@ -187,7 +187,7 @@ void ReadingTest::noKeyGivesAVerdict()
     typeChar(letter);
     typeChar(letter, c().exitButton);
     QVERIFY(m_f->settle());
-    QCOMPARE(m_f->player.paths.size(), 1);
+    QCOMPARE(m_f->player.names.size(), 1);
     QCOMPARE(m_f->s().boxes.boxCounts[0], 26);
     QVERIFY(!c().correctButton->isHidden());
 }
@@ -207,8 +207,8 @@ void ReadingTest::exitRightAfterAVerdictStillBringsOneLetter()
     QVERIFY(showLetter());
     QVERIFY(m_f->s().boxes.lastItem != lastItem);
     QVERIFY(offerVerdict());
-    QCOMPARE(m_f->player.paths.size(), 2);
-    QCOMPARE(m_f->lastPlayed(), "Files\\" + c().largeLetter->text() + ".wav");
+    QCOMPARE(m_f->player.names.size(), 2);
+    QCOMPARE(m_f->lastPlayed(), c().largeLetter->text());
     QVERIFY(c().menuFrame->isVisible());
     // Then the chain waits for a verdict.
     QVERIFY(!reading().revealTimer().isActive());

@@ -1,7 +1,8 @@
 // Plays recordings through AlsaPlayer as the program does, for tests that need
 // a process of their own: one that must end while a device is stuck, or one
-// that plays through a sound server. Reads one path a line from stdin, such
-// as "Files\A.wav", plays it and prints one line when play() has returned:
+// that plays through a sound server. Reads the name of one recording a line
+// from stdin, such as "A", plays it in the female voice and prints one line
+// when play() has returned:
 //   <milliseconds play() took> <milliseconds to the first frame, or -1>
 // Returns from main at the end of stdin, whatever the device is doing.
 //   korvanta_play_driver DEVICE WORKDIR
@@ -24,10 +25,10 @@ int main(int argc, char** argv)
     }
     AlsaPlayer player(args.at(1), QDir(args.at(2)));
     QTextStream in(stdin);
-    QString path;
-    while (in.readLineInto(&path)) {
+    QString name;
+    while (in.readLineInto(&name)) {
         const auto start = AlsaPlayer::Clock::now();
-        player.play(path, Voice::Female);
+        player.play({name, Voice::Female});
         const auto end = AlsaPlayer::Clock::now();
         const auto ms = [&](AlsaPlayer::Clock::time_point t) {
             return static_cast<long long>(

@@ -131,12 +131,12 @@ private:
     {
         return AlsaPlayer(QStringLiteral("file:'%1',raw").arg(capture()), QDir(work()));
     }
-    QByteArray playAndCapture(const QString& path)
+    QByteArray playAndCapture(const QString& name)
     {
         QFile::remove(capture());
         // Whatever is played, the recording or the default sound, the device
         // was reached.
-        const PlayOutcome outcome = player().play(path, Voice::Female);
+        const PlayOutcome outcome = player().play({name, Voice::Female});
         return outcome == PlayOutcome::Played ? readBytes(capture()) : QByteArray("no device");
     }
     // The default sound comes from our own theme folder, so that the tests do
@@ -153,12 +153,12 @@ private:
         return QStringLiteral("file:'|sh %1 %2',raw")
             .arg(m_tmp.filePath(QStringLiteral("stall.sh")), m_tmp.filePath(release));
     }
-    // Plays path and says how long play() took.
-    static qint64 timedPlay(AlsaPlayer& alsa, const QString& path)
+    // Plays the recording of name and says how long play() took.
+    static qint64 timedPlay(AlsaPlayer& alsa, const QString& name)
     {
         QElapsedTimer clock;
         clock.start();
-        alsa.play(path, Voice::Female);
+        alsa.play({name, Voice::Female});
         return clock.elapsed();
     }
 
@@ -249,7 +249,7 @@ pcm.korvanta_mono {
 
         AlsaPlayer alsa = player();
         QFile::remove(capture());
-        alsa.play(QStringLiteral("Files\\t.wav"), Voice::Female);
+        alsa.play({QStringLiteral("t"), Voice::Female});
         QCOMPARE(readBytes(capture()), expected);
         QVERIFY(alsa.lastFirstFrame().has_value());
     }
@@ -260,7 +260,7 @@ pcm.korvanta_mono {
     {
         QVERIFY(writeTone(recording(QStringLiteral("L.wav")), kWav16, 1, 16000, 8000));
         AlsaPlayer alsa = player();
-        const qint64 elapsed = timedPlay(alsa, QStringLiteral("Files\\L.wav"));
+        const qint64 elapsed = timedPlay(alsa, QStringLiteral("L"));
         QVERIFY2(elapsed >= 500 - 60 && elapsed <= 500 + milliseconds(AlsaPlayer::kGrace),
                  qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
     }
@@ -269,9 +269,9 @@ pcm.korvanta_mono {
     {
         const QString file = recording(QStringLiteral("R.wav"));
         QVERIFY(writeTone(file, kWav16, 1, 8000, 300));
-        QCOMPARE(playAndCapture(QStringLiteral("Files\\R.wav")), decodedSamples(file));
+        QCOMPARE(playAndCapture(QStringLiteral("R")), decodedSamples(file));
         QVERIFY(writeTone(file, SF_FORMAT_WAV | SF_FORMAT_PCM_U8, 2, 8000, 500));
-        QCOMPARE(playAndCapture(QStringLiteral("Files\\R.wav")), decodedSamples(file));
+        QCOMPARE(playAndCapture(QStringLiteral("R")), decodedSamples(file));
     }
 
     // The player takes the recording of the voice it is asked for. No other
@@ -291,7 +291,7 @@ pcm.korvanta_mono {
         for (const auto& [voice, file] :
              {std::pair{Voice::Male, male}, std::pair{Voice::Female, female}}) {
             QFile::remove(capture());
-            alsa.play(QStringLiteral("Files\\e.wav"), voice);
+            alsa.play({QStringLiteral("e"), voice});
             QCOMPARE(readBytes(capture()), decodedSamples(file));
         }
     }
@@ -359,14 +359,15 @@ pcm.korvanta_mono {
         QFETCH(QByteArray, content);
         if (!content.isNull())
             QVERIFY(writeBytes(recording(name), content));
-        QCOMPARE(playAndCapture(QStringLiteral("Files\\") + name), decodedSamples(themeBell()));
+        // The recording's name is the file's without ".wav".
+        QCOMPARE(playAndCapture(name.chopped(4)), decodedSamples(themeBell()));
     }
 
     // An entry of Files/ that is not a regular file must not be opened in a
     // way that waits: a FIFO with no writer would hold play() for ever.
     void nonRegularFileGivesTheDefaultSound_data()
     {
-        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("name");
 
         QVERIFY(mkfifo(QFile::encodeName(work() + QStringLiteral("/pipe")).constData(), 0600) == 0);
         QVERIFY(mkfifo(QFile::encodeName(recording(QStringLiteral("M.wav"))).constData(), 0600) ==
@@ -374,18 +375,18 @@ pcm.korvanta_mono {
         QVERIFY(QFile::link(QStringLiteral("../pipe"), recording(QStringLiteral("P.wav"))));
         QVERIFY(QFile::link(QStringLiteral("/dev/zero"), recording(QStringLiteral("Y.wav"))));
 
-        QTest::newRow("symlink to a FIFO") << "Files\\P.wav";
-        QTest::newRow("symlink to a FIFO, other case") << "Files\\p.wav";
-        QTest::newRow("FIFO") << "Files\\M.wav";
-        QTest::newRow("FIFO, other case") << "Files\\m.wav";
-        QTest::newRow("symlink to a device") << "Files\\y.wav";
+        QTest::newRow("symlink to a FIFO") << "P";
+        QTest::newRow("symlink to a FIFO, other case") << "p";
+        QTest::newRow("FIFO") << "M";
+        QTest::newRow("FIFO, other case") << "m";
+        QTest::newRow("symlink to a device") << "y";
     }
     void nonRegularFileGivesTheDefaultSound()
     {
-        QFETCH(QString, path);
+        QFETCH(QString, name);
         QElapsedTimer clock;
         clock.start();
-        QCOMPARE(playAndCapture(path), decodedSamples(themeBell()));
+        QCOMPARE(playAndCapture(name), decodedSamples(themeBell()));
         // The bell lasts 44 ms.
         QVERIFY(clock.elapsed() <= 44 + milliseconds(AlsaPlayer::kGrace));
     }
@@ -420,13 +421,13 @@ pcm.korvanta_mono {
 
         AlsaPlayer alsa(device, QDir(work()));
         QFile::remove(capture());
-        alsa.play(QStringLiteral("Files\\Bell.wav"), Voice::Female);
+        alsa.play({QStringLiteral("Bell"), Voice::Female});
         const QByteArray expected = readBytes(capture());
         QVERIFY(!expected.isEmpty());
 
         QVERIFY(writeTone(recording(QStringLiteral("T.wav")), kWav16, channels, rate, 4));
         QFile::remove(capture());
-        alsa.play(QStringLiteral("Files\\T.wav"), Voice::Female);
+        alsa.play({QStringLiteral("T"), Voice::Female});
         QCOMPARE(readBytes(capture()), expected);
     }
 
@@ -439,7 +440,7 @@ pcm.korvanta_mono {
         QVERIFY(writeBytes(slow, wav8(1000, 107'000)));
         AlsaPlayer alsa = player();
         QFile::remove(capture());
-        const qint64 elapsed = timedPlay(alsa, QStringLiteral("Files\\2.wav"));
+        const qint64 elapsed = timedPlay(alsa, QStringLiteral("2"));
         QVERIFY2(elapsed >= 10'000 - 60 && elapsed <= kLongestWaitMs,
                  qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
         QCOMPARE(readBytes(capture()), decodedSamples(slow).left(qsizetype{10'000} * 2));
@@ -457,7 +458,7 @@ pcm.korvanta_mono {
         AlsaPlayer fast(QStringLiteral("file:'%1',raw").arg(capture()), QDir(work()),
                         AlsaPlayer::Pace::Device);
         QFile::remove(capture());
-        QVERIFY(timedPlay(fast, QStringLiteral("Files\\H2.wav")) <= kLongestWaitMs);
+        QVERIFY(timedPlay(fast, QStringLiteral("H2")) <= kLongestWaitMs);
         QCOMPARE(QFileInfo(capture()).size(), 10 * 8000 * 2);
         QFile::remove(huge.fileName());
     }
@@ -479,28 +480,27 @@ pcm.korvanta_mono {
         QFETCH(QString, release);
         QVERIFY(writeTone(recording(QStringLiteral("W.wav")), kWav16, 2, 16000, 8000));
         AlsaPlayer alsa(stalledDevice(release), QDir(work()));
-        const auto play = [&](const QString& path) {
+        const auto play = [&](const QString& name) {
             if (prepared)
-                alsa.prepare(path, Voice::Female);
-            return alsa.play(path, Voice::Female);
+                alsa.prepare({name, Voice::Female});
+            return alsa.play({name, Voice::Female});
         };
         // The deadline, and a moment for the caller to wake.
         const qint64 bound = 500 + milliseconds(AlsaPlayer::kGrace) + 300;
 
         QElapsedTimer stalled;
         stalled.start();
-        play(QStringLiteral("Files\\W.wav"));
+        play(QStringLiteral("W"));
         qint64 elapsed = stalled.elapsed();
         QVERIFY2(elapsed <= bound, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
         QVERIFY(alsa.lastFirstFrame().has_value());
 
-        for (const QString& path :
-             {QStringLiteral("Files\\A.wav"), QStringLiteral("Files\\Q.wav")}) {
+        for (const QString& name : {QStringLiteral("A"), QStringLiteral("Q")}) {
             QElapsedTimer clock;
             clock.start();
-            QCOMPARE(play(path), PlayOutcome::NoDevice);
+            QCOMPARE(play(name), PlayOutcome::NoDevice);
             elapsed = clock.elapsed();
-            QVERIFY2(elapsed < 300, qPrintable(QStringLiteral("%1: %2 ms").arg(path).arg(elapsed)));
+            QVERIFY2(elapsed < 300, qPrintable(QStringLiteral("%1: %2 ms").arg(name).arg(elapsed)));
             QVERIFY(!alsa.lastFirstFrame().has_value());
         }
 
@@ -510,7 +510,7 @@ pcm.korvanta_mono {
         clock.start();
         PlayOutcome outcome = PlayOutcome::NoDevice;
         while (!heard && clock.elapsed() < 10'000) {
-            outcome = play(QStringLiteral("Files\\A.wav"));
+            outcome = play(QStringLiteral("A"));
             heard = alsa.lastFirstFrame().has_value();
         }
         QVERIFY(heard);
@@ -528,7 +528,7 @@ pcm.korvanta_mono {
         driver.start(QStringLiteral(KORVANTA_PLAY_DRIVER),
                      {stalledDevice(QStringLiteral("driver-released")), work()});
         QVERIFY(driver.waitForStarted());
-        driver.write("Files\\W.wav\n");
+        driver.write("W\n");
         driver.closeWriteChannel();
         QVERIFY(driver.waitForFinished(kLongestWaitMs + 5'000));
         QVERIFY(clock.elapsed() <= 500 + milliseconds(AlsaPlayer::kGrace) + 1'500);
@@ -543,10 +543,10 @@ pcm.korvanta_mono {
         // 192 KB: more than the pipe holds, so writes go on after the reader has gone.
         QVERIFY(writeTone(recording(QStringLiteral("G.wav")), kWav16, 2, 16000, 48000));
         AlsaPlayer alsa(QStringLiteral("file:'|head -c 1000 >/dev/null',raw"), QDir(work()));
-        const qint64 elapsed = timedPlay(alsa, QStringLiteral("Files\\G.wav"));
+        const qint64 elapsed = timedPlay(alsa, QStringLiteral("G"));
         QVERIFY(elapsed <= 3000 + milliseconds(AlsaPlayer::kGrace));
         QVERIFY(alsa.lastFirstFrame().has_value());
-        QCOMPARE(playAndCapture(QStringLiteral("Files\\A.wav")),
+        QCOMPARE(playAndCapture(QStringLiteral("A")),
                  decodedSamples(recording(QStringLiteral("A.wav"))));
     }
 
@@ -559,7 +559,7 @@ pcm.korvanta_mono {
         QByteArray wav = readBytes(scratch);
         wav.replace(40, 4, QByteArray("\xf0\xff\xff\x7f", 4));
         QVERIFY(writeBytes(recording(QStringLiteral("O.wav")), wav));
-        QCOMPARE(playAndCapture(QStringLiteral("Files\\O.wav")), decodedSamples(scratch));
+        QCOMPARE(playAndCapture(QStringLiteral("O")), decodedSamples(scratch));
     }
 
     void withoutDefaultSoundPlaysNothing()
@@ -571,7 +571,7 @@ pcm.korvanta_mono {
         AlsaPlayer alsa = player();
         QFile::remove(capture());
         // Nothing to play is no fault of the device.
-        QCOMPARE(alsa.play(QStringLiteral("Files\\Q.wav"), Voice::Female), PlayOutcome::Played);
+        QCOMPARE(alsa.play({QStringLiteral("Q"), Voice::Female}), PlayOutcome::Played);
         QVERIFY(readBytes(capture()).isEmpty());
         QVERIFY(!alsa.lastFirstFrame().has_value());
     }
@@ -638,7 +638,7 @@ pcm.korvanta_mono {
             QSKIP("sound-theme-freedesktop is not installed");
         const QByteArray expected = decodedSamples(bell);
         QVERIFY(!expected.isEmpty());
-        QCOMPARE(playAndCapture(QStringLiteral("Files\\Q.wav")), expected);
+        QCOMPARE(playAndCapture(QStringLiteral("Q")), expected);
     }
 
     // A play prepared while the window awaits its tick gives what the same
@@ -647,7 +647,7 @@ pcm.korvanta_mono {
     void preparedPlayGivesWhatAPlayGives_data()
     {
         QTest::addColumn<QString>("device"); // empty for the capture file
-        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<Voice>("voice");
 
         QVERIFY(QDir(work()).mkpath(QStringLiteral("Files/male")));
@@ -658,31 +658,31 @@ pcm.korvanta_mono {
         QVERIFY(writeBytes(recording(QStringLiteral("Text.wav")), "Not a recording.\n"));
 
         QTest::newRow("recording") << ""
-                                   << "Files\\a.wav" << Voice::Female;
+                                   << "a" << Voice::Female;
         QTest::newRow("male voice") << ""
-                                    << "Files\\d.wav" << Voice::Male;
+                                    << "d" << Voice::Male;
         QTest::newRow("female voice") << ""
-                                      << "Files\\D.wav" << Voice::Female;
+                                      << "D" << Voice::Female;
         QTest::newRow("missing") << ""
-                                 << "Files\\Q.wav" << Voice::Female;
+                                 << "Q" << Voice::Female;
         QTest::newRow("not a recording") << ""
-                                         << "Files\\Text.wav" << Voice::Female;
+                                         << "Text" << Voice::Female;
         QTest::newRow("refused by the device") << "korvanta_converting"
-                                               << "Files\\Low.wav" << Voice::Female;
+                                               << "Low" << Voice::Female;
         QTest::newRow("no device") << "nosuchdevice"
-                                   << "Files\\A.wav" << Voice::Female;
+                                   << "A" << Voice::Female;
     }
     void preparedPlayGivesWhatAPlayGives()
     {
         QFETCH(QString, device);
-        QFETCH(QString, path);
+        QFETCH(QString, name);
         QFETCH(Voice, voice);
         const auto playOnce = [&](bool prepared) {
             AlsaPlayer alsa = device.isEmpty() ? player() : AlsaPlayer(device, QDir(work()));
             QFile::remove(capture());
             if (prepared)
-                alsa.prepare(path, voice);
-            const PlayOutcome outcome = alsa.play(path, voice);
+                alsa.prepare({name, voice});
+            const PlayOutcome outcome = alsa.play({name, voice});
             return std::pair{outcome, readBytes(capture())};
         };
         const auto unprepared = playOnce(false);
@@ -693,23 +693,23 @@ pcm.korvanta_mono {
             QVERIFY(!prepared.second.isEmpty());
     }
 
-    // The window may queue another path before its tick: the play is of the
-    // path played, and the one prepared is let go.
-    void playOfAnotherPathLetsThePreparedGo()
+    // The window may queue another recording before its tick: the play is of
+    // the recording played, and the one prepared is let go.
+    void playOfAnotherRecordingLetsThePreparedGo()
     {
         QVERIFY(QDir(work()).mkpath(QStringLiteral("Files/male")));
         QVERIFY(writeTone(recording(QStringLiteral("male/D.wav")), kWav16, 1, 8000, 300));
         AlsaPlayer alsa = player();
-        alsa.prepare(QStringLiteral("Files\\A.wav"), Voice::Female);
-        alsa.prepare(QStringLiteral("Files\\R.wav"), Voice::Female);
+        alsa.prepare({QStringLiteral("A"), Voice::Female});
+        alsa.prepare({QStringLiteral("R"), Voice::Female});
         QFile::remove(capture());
-        QCOMPARE(alsa.play(QStringLiteral("Files\\d.wav"), Voice::Male), PlayOutcome::Played);
+        QCOMPARE(alsa.play({QStringLiteral("d"), Voice::Male}), PlayOutcome::Played);
         QCOMPARE(readBytes(capture()), decodedSamples(recording(QStringLiteral("male/D.wav"))));
 
-        // The same path in another voice is another play.
-        alsa.prepare(QStringLiteral("Files\\d.wav"), Voice::Female);
+        // The same name in another voice is another recording.
+        alsa.prepare({QStringLiteral("d"), Voice::Female});
         QFile::remove(capture());
-        QCOMPARE(alsa.play(QStringLiteral("Files\\d.wav"), Voice::Male), PlayOutcome::Played);
+        QCOMPARE(alsa.play({QStringLiteral("d"), Voice::Male}), PlayOutcome::Played);
         QCOMPARE(readBytes(capture()), decodedSamples(recording(QStringLiteral("male/D.wav"))));
     }
 
@@ -718,20 +718,20 @@ pcm.korvanta_mono {
     // play prepared does not wait for it.
     void preparedPlayNeverOrderedLetsTheDeviceGo()
     {
-        const QString path = QStringLiteral("Files\\A.wav");
+        const QString name = QStringLiteral("A");
         {
             AlsaPlayer alsa = player();
-            alsa.prepare(path, Voice::Female);
+            alsa.prepare({name, Voice::Female});
             QTest::qWait(static_cast<int>(milliseconds(AlsaPlayer::kGrace)) + 500);
             QFile::remove(capture());
-            QCOMPARE(alsa.play(path, Voice::Female), PlayOutcome::Played);
+            QCOMPARE(alsa.play({name, Voice::Female}), PlayOutcome::Played);
             QCOMPARE(readBytes(capture()), decodedSamples(recording(QStringLiteral("A.wav"))));
         }
         QElapsedTimer clock;
         clock.start();
         {
             AlsaPlayer alsa = player();
-            alsa.prepare(path, Voice::Female);
+            alsa.prepare({name, Voice::Female});
         }
         QVERIFY(clock.elapsed() < 300);
     }
@@ -750,8 +750,8 @@ pcm.korvanta_mono {
         StderrCapture stderrText;
         // The window tells the learner that there is no sound; a recording
         // missing (Q) is not what it is told.
-        QCOMPARE(alsa.play(QStringLiteral("Files\\A.wav"), Voice::Female), PlayOutcome::NoDevice);
-        QCOMPARE(alsa.play(QStringLiteral("Files\\Q.wav"), Voice::Female), PlayOutcome::NoDevice);
+        QCOMPARE(alsa.play({QStringLiteral("A"), Voice::Female}), PlayOutcome::NoDevice);
+        QCOMPARE(alsa.play({QStringLiteral("Q"), Voice::Female}), PlayOutcome::NoDevice);
         QCOMPARE(stderrText.text(), QByteArray());
         QVERIFY(!alsa.lastFirstFrame().has_value());
     }

@@ -116,7 +116,7 @@ private slots:
             QVERIFY(QDir(tree->root.path()).mkpath(QStringLiteral("bare")));
             QVERIFY(QDir(tree->root.path()).mkpath(folderOf(place) + QStringLiteral("/sub")));
             m_trees.emplace(place, std::move(tree));
-            for (const char* name : {"A.wav", "7.wav", "b.wav", "B.wav", "É.wav", "Σ.wav",
+            for (const char* name : {"A.wav", "7.wav", "b.wav", "B.wav", "É.wav", "Σ.wav", "Q.WAV",
                                      "sub/x.wav", "../outside.wav"})
                 touch(inPlace(place, QString::fromUtf8(name)));
             QVERIFY(QDir().mkpath(inPlace(place, QStringLiteral("D.wav")))); // a folder, no file
@@ -126,53 +126,49 @@ private slots:
     void findsNameWhateverItsCase_data()
     {
         QTest::addColumn<Place>("place");
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("expected"); // name in the place's folder, empty for none
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("expected"); // file in the place's folder, empty for none
 
         inEachPlace([](Place place, const char* where) {
             const auto row = [&](const char* name) -> QTestData& {
                 return QTest::addRow("%s%s", where, name) << place;
             };
-            row("exact") << "Files\\A.wav"
+            row("exact") << "A"
                          << "A.wav";
-            row("lower-case letter") << "Files\\a.wav"
+            row("lower-case letter") << "a"
                                      << "A.wav";
-            row("upper-case extension") << "Files\\A.WAV"
-                                        << "A.wav";
-            row("digit") << "Files\\7.wav"
+            row("upper-case extension") << "q"
+                                        << "Q.WAV";
+            row("digit") << "7"
                          << "7.wav";
-            row("exact case wins") << "Files\\b.wav"
+            row("exact case wins") << "b"
                                    << "b.wav";
-            row("exact case wins, upper") << "Files\\B.wav"
+            row("exact case wins, upper") << "B"
                                           << "B.wav";
-            row("accented letter") << "Files\\é.wav"
+            row("accented letter") << "é"
                                    << "É.wav";
-            row("final sigma folds to sigma") << "Files\\ς.wav"
+            row("final sigma folds to sigma") << "ς"
                                               << "Σ.wav";
-            row("folder in other case") << "files\\a.wav"
-                                        << "A.wav";
-            row("no recording for filler") << "Files\\_.wav"
+            row("no recording for filler") << "_"
                                            << "";
-            row("a folder is no recording") << "Files\\D.wav"
+            row("a folder is no recording") << "D"
                                             << "";
-            row("star is no wildcard") << "Files\\*.wav"
+            row("star is no wildcard") << "*"
                                        << "";
-            row("question mark is no wildcard") << "Files\\?.wav"
+            row("question mark is no wildcard") << "?"
                                                 << "";
-            row("voice folder is no recording") << "Files\\female"
+            row("voice folder is no recording") << "female"
                                                 << "";
-            row("empty name") << "Files\\"
-                              << "";
-            row("empty path") << ""
+            row("empty name") << ""
                               << "";
         });
     }
     void findsNameWhateverItsCase()
     {
         QFETCH(Place, place);
-        QFETCH(QString, path);
+        QFETCH(QString, name);
         QFETCH(QString, expected);
-        const QString found = resolveRecording(path, Voice::Female, folders(place));
+        const QString found = resolveRecording({name, Voice::Female}, folders(place));
         if (expected.isEmpty())
             QCOMPARE(found, QString());
         else
@@ -184,7 +180,7 @@ private slots:
     void neverLeavesTheFolder_data()
     {
         QTest::addColumn<Place>("place");
-        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("name");
 
         inEachPlace([this](Place place, const char* where) {
             const auto row = [&](const char* name) -> QTestData& {
@@ -192,27 +188,23 @@ private slots:
             };
             const QString outside = inPlace(place, QStringLiteral("../outside.wav"));
             QVERIFY(QFileInfo(outside).isFile());
-            row("parent by backslash") << "Files\\..\\outside.wav";
-            row("parent by slash") << "Files\\../outside.wav";
-            row("subfolder by slash") << "Files\\sub/x.wav";
-            row("subfolder by backslash") << "Files\\sub\\x.wav";
-            row("dot dot alone") << "Files\\..";
-            row("absolute") << outside;
-            row("absolute after prefix") << "Files\\" + outside;
-            row("no Files prefix") << "outside.wav";
-            row("slash after Files") << "Files/A.wav";
-            row("NUL cuts the name")
-                << QStringLiteral("Files\\A.wav") + QChar(0) + QStringLiteral("x");
-            row("NUL inside") << QStringLiteral("Files\\A") + QChar(0) + QStringLiteral(".wav");
-            row("newline") << "Files\\A\n.wav";
-            row("C1 control") << QStringLiteral("Files\\A") + QChar(0x85) + QStringLiteral(".wav");
+            row("parent by backslash") << "..\\outside";
+            row("parent by slash") << "../outside";
+            row("subfolder by slash") << "sub/x";
+            row("subfolder by backslash") << "sub\\x";
+            row("dot dot alone") << "..";
+            row("absolute") << outside.chopped(4); // without ".wav"
+            row("NUL cuts the name") << QStringLiteral("A.wav") + QChar(0) + QStringLiteral("x");
+            row("NUL inside") << QStringLiteral("A") + QChar(0);
+            row("newline") << "A\n";
+            row("C1 control") << QStringLiteral("A") + QChar(0x85);
         });
     }
     void neverLeavesTheFolder()
     {
         QFETCH(Place, place);
-        QFETCH(QString, path);
-        QCOMPARE(resolveRecording(path, Voice::Female, folders(place)), QString());
+        QFETCH(QString, name);
+        QCOMPARE(resolveRecording({name, Voice::Female}, folders(place)), QString());
     }
 
     // Each letter is looked up on its own: the voice's folder here, Files
@@ -225,76 +217,68 @@ private slots:
         // "/" is a folder.
         QTest::addColumn<QStringList>("tree");
         QTest::addColumn<Voice>("voice");
-        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("expected"); // relative to the tree, "" for none
 
         const QStringList everywhere{"here/Files/female/A.wav", "here/Files/male/A.wav",
                                      "here/Files/A.wav",        "share/Files/female/A.wav",
                                      "share/Files/male/A.wav",  "share/Files/A.wav"};
-        QTest::newRow("voice file here") << everywhere << Voice::Female << "Files\\A.wav"
+        QTest::newRow("voice file here") << everywhere << Voice::Female << "A"
                                          << "here/Files/female/A.wav";
-        QTest::newRow("male voice file here") << everywhere << Voice::Male << "Files\\a.wav"
+        QTest::newRow("male voice file here") << everywhere << Voice::Male << "a"
                                               << "here/Files/male/A.wav";
         QTest::newRow("only Files/X.wav here")
-            << QStringList{"here/Files/A.wav", "share/Files/female/A.wav"} << Voice::Female
-            << "Files\\A.wav"
+            << QStringList{"here/Files/A.wav", "share/Files/female/A.wav"} << Voice::Female << "A"
             << "here/Files/A.wav";
         QTest::newRow("other voice here: the single file here")
             << QStringList{"here/Files/female/A.wav", "here/Files/A.wav", "share/Files/male/A.wav"}
-            << Voice::Male << "Files\\A.wav"
+            << Voice::Male << "A"
             << "here/Files/A.wav";
         QTest::newRow("only installed voice file")
-            << QStringList{"share/Files/female/A.wav", "share/Files/A.wav"} << Voice::Female
-            << "Files\\A.wav"
+            << QStringList{"share/Files/female/A.wav", "share/Files/A.wav"} << Voice::Female << "A"
             << "share/Files/female/A.wav";
         QTest::newRow("only installed single")
-            << QStringList{"share/Files/male/A.wav", "share/Files/A.wav"} << Voice::Female
-            << "Files\\A.wav"
+            << QStringList{"share/Files/male/A.wav", "share/Files/A.wav"} << Voice::Female << "A"
             << "share/Files/A.wav";
         QTest::newRow("nothing") << QStringList{"here/Files/", "share/Files/"} << Voice::Female
-                                 << "Files\\A.wav"
+                                 << "A"
                                  << "";
         QTest::newRow("the other voice only: nothing")
             << QStringList{"here/Files/male/A.wav", "share/Files/male/A.wav"} << Voice::Female
-            << "Files\\A.wav"
+            << "A"
             << "";
         QTest::newRow("unrelated Files here without the letter")
             << QStringList{"here/Files/notes.txt", "here/Files/female/B.wav",
                            "share/Files/female/A.wav"}
-            << Voice::Female << "Files\\A.wav"
+            << Voice::Female << "A"
             << "share/Files/female/A.wav";
         QTest::newRow("empty Files here")
-            << QStringList{"here/Files/", "share/Files/A.wav"} << Voice::Male << "Files\\A.wav"
+            << QStringList{"here/Files/", "share/Files/A.wav"} << Voice::Male << "A"
             << "share/Files/A.wav";
         QTest::newRow("Files here is a plain file")
-            << QStringList{"here/Files", "share/Files/female/Z.wav"} << Voice::Female
-            << "Files\\z.wav"
+            << QStringList{"here/Files", "share/Files/female/Z.wav"} << Voice::Female << "z"
             << "share/Files/female/Z.wav";
         QTest::newRow("voice folder written Male")
-            << QStringList{"here/Files/Male/A.wav", "here/Files/A.wav"} << Voice::Male
-            << "Files\\A.wav"
+            << QStringList{"here/Files/Male/A.wav", "here/Files/A.wav"} << Voice::Male << "A"
             << "here/Files/Male/A.wav";
         QTest::newRow("voice folder written FEMALE, installed")
-            << QStringList{"share/Files/FEMALE/a.wav", "share/Files/A.wav"} << Voice::Female
-            << "Files\\A.wav"
+            << QStringList{"share/Files/FEMALE/a.wav", "share/Files/A.wav"} << Voice::Female << "A"
             << "share/Files/FEMALE/a.wav";
         QTest::newRow("voice folder is a plain file")
-            << QStringList{"here/Files/female", "here/Files/A.wav"} << Voice::Female
-            << "Files\\A.wav"
+            << QStringList{"here/Files/female", "here/Files/A.wav"} << Voice::Female << "A"
             << "here/Files/A.wav";
         QTest::newRow("letter in the voice folder is a folder")
-            << QStringList{"here/Files/female/A.wav/", "here/Files/A.wav"} << Voice::Female
-            << "Files\\A.wav"
+            << QStringList{"here/Files/female/A.wav/", "here/Files/A.wav"} << Voice::Female << "A"
             << "here/Files/A.wav";
         QTest::newRow("installed folder is gone")
-            << QStringList{"here/Files/B.wav"} << Voice::Female << "Files\\A.wav"
+            << QStringList{"here/Files/B.wav"} << Voice::Female << "A"
             << "";
     }
     void looksUpLetterByLetter()
     {
         QFETCH(QStringList, tree);
         QFETCH(Voice, voice);
-        QFETCH(QString, path);
+        QFETCH(QString, name);
         QFETCH(QString, expected);
 
         QTemporaryDir root;
@@ -307,9 +291,9 @@ private slots:
                 touch(rootDir.filePath(entry));
         }
 
-        const QString found = resolveRecording(path, voice,
-                                               {QDir(rootDir.filePath(QStringLiteral("here"))),
-                                                rootDir.filePath(QStringLiteral("share/Files"))});
+        const QString found =
+            resolveRecording({name, voice}, {QDir(rootDir.filePath(QStringLiteral("here"))),
+                                             rootDir.filePath(QStringLiteral("share/Files"))});
         if (expected.isEmpty())
             QCOMPARE(found, QString());
         else
@@ -330,7 +314,7 @@ private slots:
         QTest::addColumn<QStringList>("tree");
         QTest::addColumn<QStringList>("change");
         QTest::addColumn<bool>("sameTimes");
-        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("before"); // relative to the working directory, "" for none
         QTest::addColumn<QString>("after");
 
@@ -340,26 +324,26 @@ private slots:
             };
             row("recording added in other case")
                 << QStringList{"Files/female/B.wav"} << QStringList{"+Files/female/A.wav"} << same
-                << "Files\\a.wav"
+                << "a"
                 << ""
                 << "Files/female/A.wav";
             row("recording removed") << QStringList{"Files/female/A.wav", "Files/A.wav"}
-                                     << QStringList{"-Files/female/A.wav"} << same << "Files\\a.wav"
+                                     << QStringList{"-Files/female/A.wav"} << same << "a"
                                      << "Files/female/A.wav"
                                      << "Files/A.wav";
             row("recording renamed to other case")
                 << QStringList{"Files/female/A.wav", "Files/female/B.wav"}
-                << QStringList{"Files/female/A.wav>Files/female/a.WAV"} << same << "Files\\a.wav"
+                << QStringList{"Files/female/A.wav>Files/female/a.WAV"} << same << "a"
                 << "Files/female/A.wav"
                 << "Files/female/a.WAV";
             row("Files replaced by another folder")
                 << QStringList{"Files/female/A.wav", "New/female/B.wav", "New/female/a.wav"}
-                << QStringList{"Files>Old", "New>Files"} << same << "Files\\b.wav"
+                << QStringList{"Files>Old", "New>Files"} << same << "b"
                 << ""
                 << "Files/female/B.wav";
             row("voice folder added in other case")
                 << QStringList{"Files/A.wav", "Files/B.wav"}
-                << QStringList{"+Files/FEMALE/", "+Files/FEMALE/a.wav"} << same << "Files\\A.wav"
+                << QStringList{"+Files/FEMALE/", "+Files/FEMALE/a.wav"} << same << "A"
                 << "Files/A.wav"
                 << "Files/FEMALE/a.wav";
         }
@@ -369,7 +353,7 @@ private slots:
         QFETCH(QStringList, tree);
         QFETCH(QStringList, change);
         QFETCH(bool, sameTimes);
-        QFETCH(QString, path);
+        QFETCH(QString, name);
         QFETCH(QString, before);
         QFETCH(QString, after);
 
@@ -379,7 +363,7 @@ private slots:
         ageFolders(here.path());
         const RecordingFolders folders{work};
         const auto lookUp = [&] {
-            const QString found = resolveRecording(path, Voice::Female, folders);
+            const QString found = resolveRecording({name, Voice::Female}, folders);
             return found.isEmpty() ? QString() : work.relativeFilePath(found);
         };
         QCOMPARE(lookUp(), before);
@@ -408,12 +392,11 @@ private slots:
         const QDir work(here.path());
         makeTree(work, {"Files/female/B.wav"});
         const RecordingFolders folders{work};
-        QCOMPARE(resolveRecording(QStringLiteral("Files\\a.wav"), Voice::Female, folders),
-                 QString());
+        QCOMPARE(resolveRecording({QStringLiteral("a"), Voice::Female}, folders), QString());
         touch(work.filePath(QStringLiteral("Files/female/A.wav")));
-        QCOMPARE(work.relativeFilePath(
-                     resolveRecording(QStringLiteral("Files\\a.wav"), Voice::Female, folders)),
-                 QStringLiteral("Files/female/A.wav"));
+        QCOMPARE(
+            work.relativeFilePath(resolveRecording({QStringLiteral("a"), Voice::Female}, folders)),
+            QStringLiteral("Files/female/A.wav"));
     }
 
     // No installed folder at all: the working directory alone.
@@ -422,11 +405,10 @@ private slots:
         QTemporaryDir here;
         touch(here.filePath(QStringLiteral("Files/A.wav")));
         const RecordingFolders workOnly(QDir(here.path()));
-        QCOMPARE(QFileInfo(resolveRecording(QStringLiteral("Files\\a.wav"), Voice::Male, workOnly))
-                     .fileName(),
-                 QStringLiteral("A.wav"));
-        QCOMPARE(resolveRecording(QStringLiteral("Files\\B.wav"), Voice::Male, workOnly),
-                 QString());
+        QCOMPARE(
+            QFileInfo(resolveRecording({QStringLiteral("a"), Voice::Male}, workOnly)).fileName(),
+            QStringLiteral("A.wav"));
+        QCOMPARE(resolveRecording({QStringLiteral("B"), Voice::Male}, workOnly), QString());
     }
 
     // The default working directory is the one at the moment of the lookup,
@@ -437,11 +419,9 @@ private slots:
         const QString before = QDir::currentPath();
         const RecordingFolders standard;
         QVERIFY(QDir::setCurrent(tree.path(QStringLiteral("here"))));
-        const QString inWork =
-            resolveRecording(QStringLiteral("Files\\a.wav"), Voice::Female, standard);
+        const QString inWork = resolveRecording({QStringLiteral("a"), Voice::Female}, standard);
         QVERIFY(QDir::setCurrent(tree.path(QStringLiteral("bare"))));
-        const QString inBare =
-            resolveRecording(QStringLiteral("Files\\a.wav"), Voice::Female, standard);
+        const QString inBare = resolveRecording({QStringLiteral("a"), Voice::Female}, standard);
         QVERIFY(QDir::setCurrent(before));
         QCOMPARE(QFileInfo(inWork).fileName(), QStringLiteral("A.wav"));
         QCOMPARE(QFileInfo(inWork).dir().dirName(), QStringLiteral("female"));

@@ -76,13 +76,13 @@ class LoggedPlayer : public SoundPlayer
 {
 public:
     LoggedPlayer(SoundPlayer& real, QStringList& log) : m_real(real), m_log(log) {}
-    PlayOutcome play(const QString& path, Voice voice) override
+    PlayOutcome play(const Recording& recording) override
     {
-        m_log << QStringLiteral("play ") + path;
+        m_log << QStringLiteral("play ") + recording.name;
         playing = true;
-        const PlayOutcome outcome = m_real.play(path, voice);
+        const PlayOutcome outcome = m_real.play(recording);
         playing = false;
-        m_log << QStringLiteral("played ") + path;
+        m_log << QStringLiteral("played ") + recording.name;
         return outcome;
     }
     std::atomic<bool> playing{false};
@@ -101,66 +101,52 @@ class SoundQueueTest : public QObject
     Q_OBJECT
 
 private slots:
-    void playsOnlyTheLastPathQueued()
+    void playsOnlyTheLastRecordingQueued()
     {
         RecorderPlayer player;
         SoundQueue queue(player);
         bool armedDuringPlay = true;
-        player.duringPlay = [&](const QString&) { armedDuringPlay = queue.playTimer().isActive(); };
+        player.duringPlay = [&](const Recording&) {
+            armedDuringPlay = queue.playTimer().isActive();
+        };
 
         QVERIFY(!queue.playTimer().isActive());
-        QCOMPARE(queue.queuedPath(), QString());
-        queue.queueSound(QStringLiteral("Files\\A.wav"), Voice::Female);
-        queue.queueSound(QStringLiteral("Files\\B.wav"), Voice::Male);
+        QCOMPARE(queue.queued().name, QString());
+        queue.queue({QStringLiteral("A"), Voice::Female});
+        queue.queue({QStringLiteral("B"), Voice::Male});
         QVERIFY(queue.playTimer().isActive());
         QCOMPARE(queue.playTimer().interval(), 1);
-        QVERIFY(player.paths.isEmpty()); // nothing plays inside the handler
+        QVERIFY(player.names.isEmpty()); // nothing plays inside the handler
 
-        QTRY_COMPARE(player.paths, QStringList{QStringLiteral("Files\\B.wav")});
+        QTRY_COMPARE(player.names, QStringList{QStringLiteral("B")});
         QTest::qWait(20);
-        QCOMPARE(player.paths.size(), 1);
+        QCOMPARE(player.names.size(), 1);
         QVERIFY(player.voices == QList{Voice::Male});
         QVERIFY(!armedDuringPlay);
         QVERIFY(!queue.playTimer().isActive());
-        QCOMPARE(queue.queuedPath(), QStringLiteral("Files\\B.wav"));
-        QVERIFY(queue.voice() == Voice::Male);
+        QVERIFY(queue.queued() == (Recording{QStringLiteral("B"), Voice::Male}));
     }
 
-    void formsThePathOfEachCaller_data()
+    void handsEachRecordingOverAsQueued_data()
     {
-        QTest::addColumn<QString>("caller");
-        QTest::addColumn<QString>("argument");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<Voice>("voice");
-        QTest::addColumn<QString>("expected");
 
-        QTest::newRow("current item") << "item"
-                                      << "A.wav" << Voice::Male << "Files\\A.wav";
-        QTest::newRow("current digit") << "item"
-                                       << "7.wav" << Voice::Female << "Files\\7.wav";
-        QTest::newRow("typed lower-case") << "typed"
-                                          << "a" << Voice::Female << "Files\\a.wav";
-        QTest::newRow("typed digit") << "typed"
-                                     << "7" << Voice::Male << "Files\\7.wav";
-        QTest::newRow("slot filler") << "path"
-                                     << "Files\\_.wav" << Voice::Male << "Files\\_.wav";
+        QTest::newRow("drawn letter") << "A" << Voice::Male;
+        QTest::newRow("drawn digit") << "7" << Voice::Female;
+        QTest::newRow("typed lower-case") << "a" << Voice::Female;
+        QTest::newRow("slot filler") << "_" << Voice::Male;
+        QTest::newRow("spoken word") << "double" << Voice::Male;
     }
-    void formsThePathOfEachCaller()
+    void handsEachRecordingOverAsQueued()
     {
-        QFETCH(QString, caller);
-        QFETCH(QString, argument);
+        QFETCH(QString, name);
         QFETCH(Voice, voice);
-        QFETCH(QString, expected);
         RecorderPlayer player;
         SoundQueue queue(player);
-        if (caller == QLatin1String("item"))
-            queue.queueRecording(argument, voice);
-        else if (caller == QLatin1String("typed"))
-            queue.queueLetter(argument, voice);
-        else
-            queue.queueSound(argument, voice);
-        QCOMPARE(queue.queuedPath(), expected);
-        QVERIFY(queue.voice() == voice);
-        QTRY_COMPARE(player.paths, QStringList{expected});
+        queue.queue({name, voice});
+        QVERIFY(queue.queued() == (Recording{name, voice}));
+        QTRY_COMPARE(player.names, QStringList{name});
         QVERIFY(player.voices == QList{voice});
     }
 
@@ -206,10 +192,10 @@ private slots:
                 QCoreApplication::postEvent(&window, event);
             postedDuringPlay = before && player.playing;
         });
-        queue.queueLetter(QStringLiteral("q"), Voice::Female);
-        const QStringList expected{QStringLiteral("play Files\\q.wav"),
-                                   QStringLiteral("played Files\\q.wav"), QStringLiteral("key a"),
-                                   QStringLiteral("click"), QStringLiteral("key b")};
+        queue.queue({QStringLiteral("q"), Voice::Female});
+        const QStringList expected{QStringLiteral("play q"), QStringLiteral("played q"),
+                                   QStringLiteral("key a"), QStringLiteral("click"),
+                                   QStringLiteral("key b")};
         const bool handled = QTest::qWaitFor([&] { return log.size() >= expected.size(); }, 5000);
         desktop.join();
         QVERIFY(handled);
@@ -242,7 +228,7 @@ private slots:
         SoundQueue queue(player, [&window] { paintPendingUpdates(&window); });
         QString windowAtPlay = QStringLiteral("(not played)");
         QString slotAtPlay = QStringLiteral("(not played)");
-        player.duringPlay = [&](const QString&) {
+        player.duringPlay = [&](const Recording&) {
             windowAtPlay = window.painted;
             slotAtPlay = slot.painted;
         };
@@ -251,7 +237,7 @@ private slots:
         window.onKey = [&] {
             window.showText(QStringLiteral("Level 4"));
             slot.showText(QStringLiteral("K"));
-            queue.queueSound(QStringLiteral("Files\\K.wav"), Voice::Female);
+            queue.queue({QStringLiteral("K"), Voice::Female});
         };
         if (tickFirst) {
             QKeyEvent key(QEvent::KeyPress, Qt::Key_K, Qt::NoModifier, QStringLiteral("k"));
@@ -263,7 +249,7 @@ private slots:
                 &window,
                 new QKeyEvent(QEvent::KeyPress, Qt::Key_K, Qt::NoModifier, QStringLiteral("k")));
         }
-        QTRY_COMPARE(player.paths.size(), 1);
+        QTRY_COMPARE(player.names.size(), 1);
         QCOMPARE(windowAtPlay, QStringLiteral("Level 4"));
         QCOMPARE(slotAtPlay, QStringLiteral("K"));
     }

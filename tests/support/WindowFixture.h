@@ -93,7 +93,7 @@ public:
         }
     }
 
-    QString lastPlayed() const { return player.paths.isEmpty() ? QString() : player.paths.last(); }
+    QString lastPlayed() const { return player.names.isEmpty() ? QString() : player.names.last(); }
 
     // The box that holds the item of a letter, or -1 when no item carries it.
     int boxOf(const QString& letter) const
