@@ -486,7 +486,7 @@ void MainWindow::onActivated()
     if (m_firstActivation)
         m_firstActivation();
     m_holder.emptiedBox->clear();
-    m_state.boxes.lastItem = -1;
+    m_state.boxes.forgetLastItem();
     m_zoom->followScreen();
     // The voice options are offered in the Options window, so the activation
     // no longer hides them, whatever the holder's accent option says.

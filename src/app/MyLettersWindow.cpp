@@ -174,16 +174,15 @@ void MyLettersWindow::placeTiles(bool started)
     for (int box = engine::kFirstBox; started && box <= engine::kLastBox; ++box) {
         // Within a box the letters stand in the order A to Z, then 0 to 9,
         // whatever order they came in.
-        std::vector<int> items;
-        for (int p = 1; p <= boxes.boxCounts[box] && p < engine::kPositionSlots; ++p)
-            items.push_back(boxes.boxItems[box][p]);
-        std::sort(items.begin(), items.end());
-        for (std::size_t place = 0; place < items.size(); ++place) {
-            const int item = items[place];
-            if (next >= static_cast<int>(m_l.tiles.size()) || item < 1 ||
-                item >= engine::kItemSlots || boxes.letters[item].empty())
+        std::string letters = boxes.lettersInBox(box);
+        std::sort(letters.begin(), letters.end(), [](char a, char b) {
+            return Confusions::indexOf(static_cast<unsigned char>(a)) <
+                   Confusions::indexOf(static_cast<unsigned char>(b));
+        });
+        for (std::size_t place = 0; place < letters.size(); ++place) {
+            if (next >= static_cast<int>(m_l.tiles.size()))
                 continue;
-            const char letter = boxes.letters[item].front();
+            const char letter = letters[place];
             const auto row = std::find_if(rows.begin(), rows.end(),
                                           [letter](const auto& r) { return r.heard == letter; });
             QString name = texts::tileName.in(language).arg(QLatin1Char(letter)).arg(box);

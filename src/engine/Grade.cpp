@@ -65,8 +65,8 @@ Grade gradeFor(const JudgedCounts& counts)
 
 Grade gradeFor(const BoxScheduler& boxes)
 {
-    return gradeFor({boxes.boxCounts[1], boxes.boxCounts[2], boxes.boxCounts[3], boxes.boxCounts[4],
-                     boxes.boxCounts[5]});
+    return gradeFor({boxes.boxCount(1), boxes.boxCount(2), boxes.boxCount(3), boxes.boxCount(4),
+                     boxes.boxCount(5)});
 }
 
 } // namespace engine

@@ -7,7 +7,7 @@
 namespace engine
 {
 
-struct BoxScheduler;
+class BoxScheduler;
 
 // Colours as &HBBGGRR values: blue in the high byte, red in the low one.
 inline constexpr std::uint32_t kGradeGrey = 0xE0E0E0;

@@ -11,7 +11,7 @@
 namespace engine
 {
 
-struct BoxScheduler;
+class BoxScheduler;
 class RandomSource;
 
 inline constexpr int kFirstLevel = 3;

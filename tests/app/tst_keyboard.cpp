@@ -12,6 +12,7 @@
 #include "modes/ReadingMode.h"
 #include "ui/Widgets.h"
 
+#include "support/BoxChecks.h"
 #include "support/WindowFixture.h"
 
 #include <QAccessible>
@@ -497,10 +498,10 @@ void KeyboardTest::readingByKeyboardAlone()
         key(Qt::Key_Return);
         key(Qt::Key_Space);
         QVERIFY(!c().menuFrame->isVisible());
-        QCOMPARE(m_f->s().boxes.boxCounts, before.boxCounts);
+        QCOMPARE(boxCounts(m_f->s().boxes), boxCounts(before));
     }
-    QCOMPARE(m_f->s().boxes.boxCounts[3], 2);
-    QCOMPARE(m_f->s().boxes.boxCounts[2], 1);
+    QCOMPARE(m_f->s().boxes.boxCount(3), 2);
+    QCOMPARE(m_f->s().boxes.boxCount(2), 1);
     QCOMPARE(c().gradeLabel->text(), QStringLiteral("4+"));
     QCOMPARE(m_f->programEnds, 0);
 }
@@ -534,7 +535,7 @@ void KeyboardTest::replayKeyPlaysAgainAndAnswersNothing()
     QCOMPARE(m_f->player.names.mid(before.size()),
              expected.isEmpty() ? QStringList() : QStringList{expected});
     // Nothing was answered or typed.
-    QCOMPARE(m_f->s().boxes.boxCounts, boxes.boxCounts);
+    QCOMPARE(boxCounts(m_f->s().boxes), boxCounts(boxes));
     for (int k = 0; k < kAnswerSlots && mode != "groups"; ++k)
         QVERIFY(c.answerSlots[k]->isHidden());
     if (mode == "Listening")

@@ -330,10 +330,7 @@ void MenuOptionsTest::optionsChooseWhatIsPractised()
 
     click(modeButton(c(), "listeningButton"));
     QCOMPARE(QString::fromStdString(m_f->s().practiceSet), practiceSet);
-    QString pool;
-    for (int i = 1; i <= m_f->s().boxes.itemCount; ++i)
-        pool += QString::fromStdString(m_f->s().boxes.letters[i]);
-    QCOMPARE(pool, items);
+    QCOMPARE(QString::fromStdString(m_f->s().boxes.pool()), items);
     // An empty set starts nothing: the menu stays, and says what to do in
     // the place of the line.
     QCOMPARE(c().menuFrame->isVisible(), practiceSet.isEmpty());

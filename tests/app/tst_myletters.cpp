@@ -337,10 +337,7 @@ void MyLettersTest::practiseTheseComposesTheSelection()
         QCOMPARE(c().practisingLine->text(), line);
 
     act("listening");
-    QString pool;
-    for (int i = 1; i <= m_f->s().boxes.itemCount; ++i)
-        pool += QString::fromStdString(m_f->s().boxes.letters[i]);
-    QCOMPARE(pool, items);
+    QCOMPARE(QString::fromStdString(m_f->s().boxes.pool()), items);
 }
 
 // From the menu by Tab and Space, to a tile, the letter heard by Enter, on

@@ -89,13 +89,13 @@ void StartupTest::activationRunsOnce()
         QVERIFY2(!voice->isHidden(), qPrintable(voice->objectName()));
     QVERIFY(window.controls().randomVoiceOption->isChecked());
 
-    QCOMPARE(window.state().boxes.lastItem, -1);
+    QCOMPARE(window.state().boxes.lastLetter(), std::string()); // none asked last
 
     // Switching away and back does not run the activation again.
     QTest::mouseClick(modeButton(window.controls(), "listeningButton"),
                       Qt::LeftButton); // draws an item
-    const int asked = window.state().boxes.lastItem;
-    QVERIFY(asked > 0);
+    const std::string asked = window.state().boxes.lastLetter();
+    QVERIFY(!asked.empty());
     holder.programNameBox->setText(QStringLiteral("changed"));
     QEvent deactivate(QEvent::WindowDeactivate);
     QEvent activate(QEvent::WindowActivate);
@@ -103,7 +103,7 @@ void StartupTest::activationRunsOnce()
     QApplication::sendEvent(&window, &activate);
     QCOMPARE(firstActivations, 1);
     QCOMPARE(holder.programNameBox->text(), QStringLiteral("changed"));
-    QCOMPARE(window.state().boxes.lastItem, asked);
+    QCOMPARE(window.state().boxes.lastLetter(), asked);
 }
 
 QTEST_MAIN(StartupTest)

@@ -42,7 +42,7 @@ void TestGroupRound::drawReseedsOnceAndRecordsEachLetter()
     round.draw(boxes, random, 4);
     QCOMPARE(QString::fromStdString(round.letters()), QStringLiteral("ACBD"));
     QCOMPARE(random.reseeds(), 1);
-    QCOMPARE(boxes.lastItem, 4);
+    QCOMPARE(boxes.lastLetter(), std::string("D"));
     QCOMPARE(describe(boxes), normal("1 2 3 4")); // a draw moves nothing
 }
 

@@ -6,6 +6,7 @@
 #include <QTest>
 
 using engine::BoxScheduler;
+using engine::BoxWeights;
 using engine::Verdict;
 using fixture::describe;
 using fixture::normal;
@@ -69,9 +70,8 @@ void TestMoves::moveItemByVerdict()
     // so the test sees the gap close and the item land at the end.
     QStringList boxes = {"20", "21", "22", "23", "24", "25"};
     boxes[box] = "7 9 4";
-    BoxScheduler s = withBoxes(boxes.join('|'));
-    s.currentBox = box;
-    s.currentPosition = 2;
+    BoxScheduler s = withBoxes(boxes.join('|'), fixture::kEvenWeights);
+    QVERIFY(fixture::drawAt(s, box, 2));
     s.judge(verdict);
 
     QStringList expected = boxes;
@@ -89,7 +89,8 @@ void TestMoves::moveLetter_data()
     QTest::addColumn<QString>("letter");
     QTest::addColumn<QString>("after");
 
-    // Pools of "abc": A, B, C are items 1 to 3. The verdict is always right.
+    // Pools of "abc": A, B, C are items 1 to 3; "7" is item 34. The verdict is
+    // always right.
     auto row = [](const char* name, const QString& set, const QString& layout,
                   const QString& letter, const QString& after) {
         QTest::newRow(name) << set << layout << letter << after;
@@ -98,7 +99,7 @@ void TestMoves::moveLetter_data()
     row("lower case finds the item", "abc", "1 2 3", "b", "1 3|||2");
     row("upper case finds the item", "abc", "1 2 3", "B", "1 3|||2");
     row("item in a judged box", "abc", "1|2|3", "c", "1|2||3");
-    row("digit", "a7", "1 2", "7", "1|||2");
+    row("digit", "a7", "1 34", "7", "1|||34");
     row("underscore", "abc", "1 2 3", "_", "1 2 3");
     row("empty", "abc", "1 2 3", "", "1 2 3");
     row("two letters", "abc", "1 2 3", "ab", "1 2 3");
@@ -118,9 +119,7 @@ void TestMoves::moveLetter()
 
     BoxScheduler s;
     s.buildPool(set.toStdString());
-    BoxScheduler arranged = withBoxes(layout);
-    s.boxCounts = arranged.boxCounts;
-    s.boxItems = arranged.boxItems;
+    fixture::arrange(s, layout);
 
     s.moveLetter(letter.toStdString(), Verdict::Right);
     QCOMPARE(fixture::describe(s), normal(after));
@@ -151,10 +150,8 @@ void TestMoves::judgeMovesTheItemThenTheConfusedLetter()
     QFETCH(QString, confused);
     QFETCH(QString, after);
 
-    BoxScheduler s;
-    s.buildPool("abcdef");
-    s.currentBox = 0;
-    s.currentPosition = 4;
+    BoxScheduler s = withBoxes("1 2 3 4 5 6");
+    QVERIFY(fixture::drawAt(s, 0, 4));
     s.judge(verdict, confused.toStdString());
     // The asked item moves first, so it lands before the confused letter.
     QCOMPARE(describe(s), normal(after));
@@ -162,29 +159,37 @@ void TestMoves::judgeMovesTheItemThenTheConfusedLetter()
 
 void TestMoves::staleCurrentPositionMovesNothing_data()
 {
-    QTest::addColumn<QString>("fullSetLayout");
-    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<int>("box"); // where a draw is aimed before the verdicts, -1 for none
     QTest::addColumn<int>("position");
+    QTest::addColumn<bool>("judgedOnce"); // the item drawn has been judged and has moved on
+    QTest::addColumn<QString>("after");   // the boxes from then on
 
-    QTest::newRow("position 0") << "1 2 3|4" << 0 << 0;
-    QTest::newRow("one past the end") << "1 2 3|4" << 0 << 4;
-    QTest::newRow("empty box") << "1 2 3|4" << 2 << 1;
-    QTest::newRow("negative") << "1 2 3|4" << 1 << -1;
-    QTest::newRow("far past the end") << "1 2 3|4" << 0 << 100;
+    // Before any draw the current place is position 0, which holds no item.
+    QTest::newRow("position 0") << "1 2 3|4" << -1 << 0 << false << "1 2 3|4";
+    // The last item of box 0 has moved to box 3: its place lies one past the end.
+    QTest::newRow("one past the end") << "1 2 3|4" << 0 << 3 << true << "1 2|4||3";
+    // With every weight 0 the draw falls to box 5, whatever it holds.
+    QTest::newRow("empty box") << "1 2 3|4" << 5 << 1 << false << "1 2 3|4";
 }
 
 void TestMoves::staleCurrentPositionMovesNothing()
 {
-    QFETCH(QString, fullSetLayout);
+    QFETCH(QString, layout);
     QFETCH(int, box);
     QFETCH(int, position);
+    QFETCH(bool, judgedOnce);
+    QFETCH(QString, after);
 
-    BoxScheduler s = withBoxes(fullSetLayout);
-    s.currentBox = box;
-    s.currentPosition = position;
+    BoxScheduler s = withBoxes(layout, judgedOnce ? engine::kListeningWeights : BoxWeights{});
+    if (box >= 0)
+        QVERIFY(fixture::drawAt(s, box, position));
+    if (judgedOnce)
+        s.judge(Verdict::Right);
+    QCOMPARE(describe(s), normal(after));
     for (Verdict verdict : {Verdict::Right, Verdict::Wrong}) {
         s.judge(verdict);
-        QCOMPARE(describe(s), normal(fullSetLayout));
+        QCOMPARE(describe(s), normal(after));
     }
 }
 
@@ -208,13 +213,13 @@ void TestMoves::lateVerdictAfterRebuild()
 
     BoxScheduler s;
     s.buildPool(fixture::kFullSet);
-    s.currentBox = 0;
-    s.currentPosition = 30;
+    s.setWeights(engine::kListeningWeights);
+    QVERIFY(fixture::drawAt(s, 0, 30));
     s.buildPool(newSet.toStdString());
     s.judge(Verdict::Wrong);
 
     QCOMPARE(describe(s), describe(fresh));
-    QCOMPARE(fixture::totalCount(s), s.itemCount);
+    QCOMPARE(fixture::totalCount(s), s.itemCount());
 }
 
 QTEST_APPLESS_MAIN(TestMoves)

@@ -29,7 +29,7 @@ void TestPick::drawItem_data()
 {
     QTest::addColumn<QString>("layout");
     QTest::addColumn<bool>("groupsWeights");
-    QTest::addColumn<int>("lastItem");
+    QTest::addColumn<int>("askedLast"); // the item asked last, 0 for none
     QTest::addColumn<QList<double>>("script");
     QTest::addColumn<int>("box");
     QTest::addColumn<int>("position");
@@ -42,36 +42,35 @@ void TestPick::drawItem_data()
 
     // Fresh pool: share(0) = 156, every draw comes from box 0.
     QTest::newRow("fresh pool, lowest u")
-        << fresh26 << false << -1 << QList<double>{0, 0} << 0 << 1 << 2;
+        << fresh26 << false << 0 << QList<double>{0, 0} << 0 << 1 << 2;
     QTest::newRow("fresh pool, high u")
-        << fresh26 << false << -1 << QList<double>{0.999, 0.5} << 0 << 14 << 2;
+        << fresh26 << false << 0 << QList<double>{0.999, 0.5} << 0 << 14 << 2;
 
     // Total 0.5 + 35 * 0.05 = 2.25: r is 0, 1 or 2, and only r = 0 is box 4.
     QTest::newRow("box 4 and 35 in box 5, r = 0")
-        << box4and5 << false << -1 << QList<double>{0.44, 0.9} << 4 << 1 << 2;
+        << box4and5 << false << 0 << QList<double>{0.44, 0.9} << 4 << 1 << 2;
     QTest::newRow("box 4 and 35 in box 5, r = 1")
-        << box4and5 << false << -1 << QList<double>{0.45, 0.999} << 5 << 35 << 2;
+        << box4and5 << false << 0 << QList<double>{0.45, 0.999} << 5 << 35 << 2;
     QTest::newRow("box 4 and 35 in box 5, r = 2")
-        << box4and5 << false << -1 << QList<double>{0.99, 0} << 5 << 1 << 2;
+        << box4and5 << false << 0 << QList<double>{0.99, 0} << 5 << 1 << 2;
 
     // Total 0.15 < 1: r is always 0 and no running sum before box 5 exceeds it.
     QTest::newRow("three in box 5")
-        << "|||||1 2 3" << false << -1 << QList<double>{0.99, 0.34} << 5 << 2 << 2;
+        << "|||||1 2 3" << false << 0 << QList<double>{0.99, 0.34} << 5 << 2 << 2;
 
     // Shares 10, 0, 8, 0, 0.05: the lowest box whose running sum exceeds r.
     QTest::newRow("running sums, r = 9")
-        << "|1||2 3||4" << false << -1 << QList<double>{0.5, 0} << 1 << 1 << 2;
+        << "|1||2 3||4" << false << 0 << QList<double>{0.5, 0} << 1 << 1 << 2;
     QTest::newRow("running sums, r = 10 skips the empty box")
-        << "|1||2 3||4" << false << -1 << QList<double>{0.56, 0.5} << 3 << 2 << 2;
+        << "|1||2 3||4" << false << 0 << QList<double>{0.56, 0.5} << 3 << 2 << 2;
     QTest::newRow("running sums, r = 18 falls to box 5")
-        << "|1||2 3||4" << false << -1 << QList<double>{0.9999, 0.5} << 5 << 1 << 2;
+        << "|1||2 3||4" << false << 0 << QList<double>{0.9999, 0.5} << 5 << 1 << 2;
 
     // One item in box 1 and one in box 2; u = 0.56 gives r = 10 of 18 with
     // the Listening weights, r = 8 of 16 with the groups weights.
     QTest::newRow("Listening weights")
-        << "|1|2" << false << -1 << QList<double>{0.56, 0} << 2 << 1 << 2;
-    QTest::newRow("groups weights")
-        << "|1|2" << true << -1 << QList<double>{0.56, 0} << 1 << 1 << 2;
+        << "|1|2" << false << 0 << QList<double>{0.56, 0} << 2 << 1 << 2;
+    QTest::newRow("groups weights") << "|1|2" << true << 0 << QList<double>{0.56, 0} << 1 << 1 << 2;
 
     // The first draw lands on item 14.
     QTest::newRow("first draw differs from the last item")
@@ -82,7 +81,7 @@ void TestPick::drawItem_data()
         << fresh26 << false << 14 << QList<double>{0.999, 0.5, 0.999, 0.5} << 0 << 14 << 4;
 
     QTest::newRow("pool of one, first draw")
-        << "1" << false << -1 << QList<double>{0.3, 0.7} << 0 << 1 << 2;
+        << "1" << false << 0 << QList<double>{0.3, 0.7} << 0 << 1 << 2;
     QTest::newRow("pool of one follows itself")
         << "1" << false << 1 << QList<double>{0.3, 0.7, 0.1, 0.9} << 0 << 1 << 4;
     QTest::newRow("pool of one in box 3")
@@ -90,14 +89,14 @@ void TestPick::drawItem_data()
 
     // Only a late timer after an empty set can draw from an empty pool; it
     // must come back with a place that no verdict will move.
-    QTest::newRow("empty pool") << "" << false << -1 << QList<double>{0.5, 0.5} << 5 << 1 << 2;
+    QTest::newRow("empty pool") << "" << false << 0 << QList<double>{0.5, 0.5} << 5 << 1 << 2;
 }
 
 void TestPick::drawItem()
 {
     QFETCH(QString, layout);
     QFETCH(bool, groupsWeights);
-    QFETCH(int, lastItem);
+    QFETCH(int, askedLast);
     QFETCH(QList<double>, script);
     QFETCH(int, box);
     QFETCH(int, position);
@@ -105,23 +104,24 @@ void TestPick::drawItem()
 
     BoxScheduler s =
         withBoxes(layout, groupsWeights ? engine::kGroupsWeights : engine::kListeningWeights);
-    s.lastItem = lastItem;
+    if (askedLast > 0)
+        QVERIFY(fixture::ask(s, askedLast));
     const QString before = describe(s);
 
     ScriptedRandom random({script.begin(), script.end()});
     s.drawItem(random);
 
-    QCOMPARE(s.currentBox, box);
-    QCOMPARE(s.currentPosition, position);
+    QCOMPARE(s.currentBox(), box);
+    QCOMPARE(s.currentPosition(), position);
     QCOMPARE(random.drawsUsed(), std::size_t(drawsUsed));
     QCOMPARE(describe(s), before);
     // The draw keeps its own rules: one reseed before it, and the item drawn
     // recorded as the one asked last.
     QCOMPARE(random.reseeds(), 1);
-    QCOMPARE(s.lastItem, s.currentItem());
+    QCOMPARE(s.lastLetter(), s.currentLetter());
 
     if (fixture::totalCount(s) > 0) {
-        QCOMPARE(s.currentItem(), s.boxItems[box][position]);
+        QCOMPARE(s.currentLetter(), s.lettersInBox(box).substr(std::size_t(position - 1), 1));
     } else {
         s.judge(engine::Verdict::Wrong);
         QCOMPARE(describe(s), before);
@@ -142,7 +142,7 @@ void TestPick::drawsFollowTheShares()
     double share[6];
     double total = 0;
     for (int b = 0; b < 6; ++b) {
-        share[b] = s.boxCounts[b] * s.boxWeights[b];
+        share[b] = s.boxCount(b) * s.weights()[b];
         total += share[b];
     }
 
@@ -152,8 +152,8 @@ void TestPick::drawsFollowTheShares()
     int hits[6] = {};
     for (int i = 0; i < kDraws; ++i) {
         s.drawItem(random);
-        QVERIFY(s.currentPosition >= 1 && s.currentPosition <= s.boxCounts[s.currentBox]);
-        ++hits[s.currentBox];
+        QVERIFY(s.currentPosition() >= 1 && s.currentPosition() <= s.boxCount(s.currentBox()));
+        ++hits[s.currentBox()];
     }
 
     for (int b = 0; b < 6; ++b) {

@@ -104,16 +104,13 @@ void TestPracticeSet::composeAndBuild()
 
     engine::BoxScheduler pool;
     pool.buildPool(composed.practiceSet);
-    QCOMPARE(pool.itemCount, items.size());
-    for (int i = 1; i <= pool.itemCount; ++i) {
-        const QString letter = items.mid(i - 1, 1);
-        QCOMPARE(toQString(pool.letters[i]), letter);
-    }
-    QCOMPARE(pool.boxCounts[0], pool.itemCount);
-    for (int p = 1; p <= pool.itemCount; ++p)
-        QCOMPARE(pool.boxItems[0][p], p);
+    QCOMPARE(pool.itemCount(), items.size());
+    QCOMPARE(toQString(pool.pool()), items);
+    // Every item in box 0, in the order of the pool.
+    QCOMPARE(pool.boxCount(0), pool.itemCount());
+    QCOMPARE(toQString(pool.lettersInBox(0)), items);
     for (int b = 1; b <= engine::kLastBox; ++b)
-        QCOMPARE(pool.boxCounts[b], 0);
+        QCOMPARE(pool.boxCount(b), 0);
 }
 
 void TestPracticeSet::rebuildEmptiesJudgedBoxes()
@@ -122,17 +119,15 @@ void TestPracticeSet::rebuildEmptiesJudgedBoxes()
     pool.buildPool("abcdefghijklmnopqrstuvwxyz0123456789");
     pool.moveLetter("K", engine::Verdict::Right);
     pool.moveLetter("7", engine::Verdict::Wrong);
-    QCOMPARE(pool.boxCounts[0], 34);
+    QCOMPARE(pool.boxCount(0), 34);
 
     pool.buildPool("k7");
-    QCOMPARE(pool.itemCount, 2);
-    QCOMPARE(toQString(pool.letters[1]), QString("K"));
-    QCOMPARE(toQString(pool.letters[2]), QString("7"));
-    QCOMPARE(pool.boxCounts[0], 2);
-    QCOMPARE(pool.boxItems[0][1], 1);
-    QCOMPARE(pool.boxItems[0][2], 2);
+    QCOMPARE(pool.itemCount(), 2);
+    QCOMPARE(toQString(pool.pool()), QString("K7"));
+    QCOMPARE(pool.boxCount(0), 2);
+    QCOMPARE(toQString(pool.lettersInBox(0)), QString("K7"));
     for (int b = 1; b <= engine::kLastBox; ++b)
-        QCOMPARE(pool.boxCounts[b], 0);
+        QCOMPARE(pool.boxCount(b), 0);
 }
 
 QTEST_APPLESS_MAIN(TestPracticeSet)

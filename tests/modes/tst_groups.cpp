@@ -14,6 +14,7 @@
 #include "ui/Widgets.h"
 
 #include "KeyTyping.h"
+#include "support/BoxChecks.h"
 #include "support/TextColour.h"
 #include "support/WindowFixture.h"
 
@@ -140,9 +141,8 @@ void GroupsTest::startShowsLevelThreeAndSpellsTheFirstGroup()
     QVERIFY(m_f->runs<GroupsMode>());
     QVERIFY(c().menuFrame->isHidden());
     QVERIFY(c().largeLetter->isHidden());
-    for (int b = 0; b <= 5; ++b)
-        QCOMPARE(s().boxes.boxWeights[b], engine::kGroupsWeights[b]);
-    QCOMPARE(s().boxes.boxWeights, (std::array<double, 7>{6, 9, 7, 3, 0.5, 0.05, 0}));
+    QCOMPARE(s().boxes.weights(), engine::kGroupsWeights);
+    QCOMPARE(s().boxes.weights(), (engine::BoxWeights{6, 9, 7, 3, 0.5, 0.05}));
 
     QCOMPARE(c().gradeCaption->text(), QStringLiteral("Level:"));
     QVERIFY(!c().gradeCaption->isHidden());
@@ -171,7 +171,7 @@ void GroupsTest::startShowsLevelThreeAndSpellsTheFirstGroup()
     QCOMPARE(group(), QStringLiteral("CAT"));
     QCOMPARE(m_f->random.reseeds(), 1);
     QCOMPARE(m_f->random.drawsUsed(), 6u);
-    QCOMPARE(s().boxes.letters[s().boxes.lastItem], std::string("T"));
+    QCOMPARE(s().boxes.lastLetter(), std::string("T"));
 
     // Slots 4 to 6 wait for the group: "?" in black, underlined.
     for (int k = 0; k < kSlotCount; ++k) {
@@ -214,7 +214,7 @@ void GroupsTest::lettersAreSpelledInOrderAndTheTimerStopsAtTheLast()
     // Spelling judges nothing; the box waits for the answer.
     QVERIFY(!c().answerBox->isHidden());
     QVERIFY(c().nextButton->isHidden());
-    QCOMPARE(s().boxes.boxCounts[0], 26);
+    QCOMPARE(s().boxes.boxCount(0), 26);
 }
 
 void GroupsTest::answersAreJudgedPositionByPosition_data()
@@ -343,12 +343,9 @@ void GroupsTest::answersAreJudgedPositionByPosition()
         QCOMPARE(boxOf(entry.left(1)), entry.mid(1).toInt());
         ++moved;
     }
-    QCOMPARE(s().boxes.boxCounts[0], 26 - moved);
+    QCOMPARE(s().boxes.boxCount(0), 26 - moved);
     // A wrong position drops the typed letter first, then the right one.
-    QString inBox2;
-    for (int p = 1; p <= s().boxes.boxCounts[2]; ++p)
-        inBox2 += QString::fromStdString(s().boxes.letters[s().boxes.boxItems[2][p]]);
-    QCOMPARE(inBox2, box2);
+    QCOMPARE(QString::fromStdString(s().boxes.lettersInBox(2)), box2);
 
     // The check screen.
     QCOMPARE(groups().groupPerfect(), perfect);
@@ -487,7 +484,7 @@ void GroupsTest::replayAfterTheCheckChangesNoCount()
     QVERIFY(!spell(1));
     QCOMPARE(m_f->player.names.mid(plays), QStringList({"C", "A", "T"}));
     QCOMPARE(groups().perfectGroups(), 1);
-    QCOMPARE(s().boxes.boxCounts, boxes.boxCounts);
+    QCOMPARE(boxCounts(s().boxes), boxCounts(boxes));
     QVERIFY(c().answerBox->isHidden());
     QVERIFY(!c().nextButton->isHidden());
     QCOMPARE(c().groupsPrompt->text(), kCheckPrompt);

@@ -7,6 +7,7 @@
 #include "ui/Widgets.h"
 
 #include "KeyTyping.h"
+#include "support/BoxChecks.h"
 #include "support/TextColour.h"
 #include "support/WindowFixture.h"
 
@@ -169,7 +170,7 @@ void ListeningTest::wholeSeriesOfEleven()
         QVERIFY(!slot->isVisible());
         QVERIFY(!hasHandPointer(slot));
     }
-    QCOMPARE(s().boxes.boxCounts, boxesBefore.boxCounts);
+    QCOMPARE(boxCounts(s().boxes), boxCounts(boxesBefore));
     QCOMPARE(QApplication::focusWidget(), c().exitButton);
 }
 
@@ -194,14 +195,15 @@ void ListeningTest::confusedLetterMovesOnlyWhenPractised()
     const QString asked = listening().askedLetter();
     QVERIFY2(asked != typed, "the scripted draws must ask another letter than the row types");
     const engine::BoxScheduler& boxes = s().boxes;
-    const int askedItem = boxes.lastItem;
+    const QString askedItem = QString::fromStdString(boxes.lastLetter());
 
     typeChar(typed);
     // The asked item drops first, then the confused one, to the end of box 2.
-    QCOMPARE(boxes.boxCounts[2], confusedMoves ? 2 : 1);
-    QCOMPARE(boxes.boxItems[2][1], askedItem);
+    const QString inBox2 = QString::fromStdString(boxes.lettersInBox(2));
+    QCOMPARE(inBox2.size(), confusedMoves ? 2 : 1);
+    QCOMPARE(inBox2.left(1), askedItem);
     if (confusedMoves)
-        QCOMPARE(QString::fromStdString(boxes.letters[boxes.boxItems[2][2]]), typed);
+        QCOMPARE(inBox2.mid(1), typed);
     QCOMPARE(c().answerSlots[0]->text(), typed);
     QCOMPARE(c().answerSlots[11]->text(), asked);
 }
@@ -274,7 +276,7 @@ void ListeningTest::replayOnlyQueuesTheSoundAgain()
     QCOMPARE(lastPlayed(), listening().askedLetter());
     QVERIFY(listening().awaitingAnswer());
     QCOMPARE(listening().seriesSlot(), slot);
-    QCOMPARE(s().boxes.boxCounts, before.boxCounts);
+    QCOMPARE(boxCounts(s().boxes), boxCounts(before));
     QCOMPARE(c().gradeLabel->text(), QStringLiteral("-"));
 }
 
@@ -338,9 +340,9 @@ void ListeningTest::exitMidSeriesThenKeysThenStartAgain()
     QCOMPARE(c().gradeLabel->text(), QStringLiteral("-"));
     // The pool was rebuilt: every letter waits in box 0, the one just drawn
     // too, since a draw moves nothing.
-    QCOMPARE(s().boxes.boxCounts[0], 26);
+    QCOMPARE(s().boxes.boxCount(0), 26);
     for (int b = 1; b <= 5; ++b)
-        QCOMPARE(s().boxes.boxCounts[b], 0);
+        QCOMPARE(s().boxes.boxCount(b), 0);
 }
 
 void ListeningTest::spaceIsDroppedAndEscReturnsToTheMenu()

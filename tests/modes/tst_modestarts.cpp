@@ -226,7 +226,7 @@ void ModeStartsTest::oneLetterOrNothingToPractise()
         QCOMPARE(c.gradeLabel->text(), QStringLiteral("1*"));
     } else {
         QCOMPARE(f.s().practiceSet.empty(), own.isEmpty());
-        QCOMPARE(f.s().boxes.itemCount, own.isEmpty() ? 0 : 1);
+        QCOMPARE(f.s().boxes.itemCount(), own.isEmpty() ? 0 : 1);
         typeChar(QStringLiteral("b"));
         QVERIFY(f.settle());
         QCOMPARE(c.largeLetter->text(), QStringLiteral("b"));

@@ -108,7 +108,7 @@ void ReadingTest::letterAtNextLetterTimerThenSoundAndButtonsAtRevealTimer()
     QVERIFY(m_f->player.names.isEmpty());
     const QString letter = c().largeLetter->text();
     QCOMPARE(QString::fromStdString(m_f->s().boxes.currentLetter()), letter);
-    QCOMPARE(m_f->s().boxes.lastItem, m_f->s().boxes.currentItem());
+    QCOMPARE(m_f->s().boxes.lastLetter(), m_f->s().boxes.currentLetter());
 
     QVERIFY(offerVerdict());
     QCOMPARE(m_f->player.names, QStringList{letter});
@@ -146,7 +146,7 @@ void ReadingTest::verdictMovesTheLetterAndShowsTheGrade()
     QTest::mouseClick(correct ? c().correctButton : c().wrongButton, Qt::LeftButton);
 
     QCOMPARE(m_f->boxOf(letter), box);
-    QCOMPARE(m_f->s().boxes.boxCounts[0], 25);
+    QCOMPARE(m_f->s().boxes.boxCount(0), 25);
     QCOMPARE(c().gradeLabel->text(), grade);
     QCOMPARE(c().gradeLabel->palette().color(QPalette::WindowText), colour);
     for (QWidget* hidden :
@@ -173,7 +173,7 @@ void ReadingTest::clickOnTheLetterReplaysBeforeTheTick()
 
     QVERIFY(offerVerdict());
     QCOMPARE(m_f->player.names, QStringList(2, letter));
-    QCOMPARE(m_f->s().boxes.boxCounts[0], 26); // a replay judges nothing
+    QCOMPARE(m_f->s().boxes.boxCount(0), 26); // a replay judges nothing
 }
 
 void ReadingTest::noKeyGivesAVerdict()
@@ -188,7 +188,7 @@ void ReadingTest::noKeyGivesAVerdict()
     typeChar(letter, c().exitButton);
     QVERIFY(m_f->settle());
     QCOMPARE(m_f->player.names.size(), 1);
-    QCOMPARE(m_f->s().boxes.boxCounts[0], 26);
+    QCOMPARE(m_f->s().boxes.boxCount(0), 26);
     QVERIFY(!c().correctButton->isHidden());
 }
 
@@ -199,13 +199,13 @@ void ReadingTest::exitRightAfterAVerdictStillBringsOneLetter()
     start();
     QVERIFY(showLetter());
     QVERIFY(offerVerdict());
-    const int lastItem = m_f->s().boxes.lastItem;
+    const std::string askedLast = m_f->s().boxes.lastLetter();
     QTest::mouseClick(c().correctButton, Qt::LeftButton);
     QTest::mouseClick(c().exitButton, Qt::LeftButton);
     QVERIFY(c().menuFrame->isVisible());
 
     QVERIFY(showLetter());
-    QVERIFY(m_f->s().boxes.lastItem != lastItem);
+    QVERIFY(m_f->s().boxes.lastLetter() != askedLast);
     QVERIFY(offerVerdict());
     QCOMPARE(m_f->player.names.size(), 2);
     QCOMPARE(m_f->lastPlayed(), c().largeLetter->text());
@@ -232,7 +232,7 @@ void ReadingTest::lateRevealAfterAnotherModeStartKeepsTheBoxesWhole()
     c().numbersBox->setChecked(true);
     start();
     QVERIFY(showLetter());
-    QCOMPARE(m_f->s().boxes.currentPosition, 36);
+    QCOMPARE(m_f->s().boxes.currentPosition(), 36);
 
     QTest::mouseClick(c().exitButton, Qt::LeftButton);
     if (next == "learn") {
@@ -257,15 +257,15 @@ void ReadingTest::confusedLetterOfListeningDoesNotMoveHere()
     QVERIFY(m_f->settle());
     const QString asked = m_f->mode<ListeningMode>().askedLetter();
     typeChar(asked == "Q" ? QStringLiteral("W") : QStringLiteral("Q"));
-    QCOMPARE(m_f->s().boxes.boxCounts[2], 2);
+    QCOMPARE(m_f->s().boxes.boxCount(2), 2);
     QTest::mouseClick(c().exitButton, Qt::LeftButton);
 
     start();
     QVERIFY(showLetter());
     QVERIFY(offerVerdict());
     QTest::mouseClick(c().wrongButton, Qt::LeftButton);
-    QCOMPARE(m_f->s().boxes.boxCounts[2], 1);
-    QCOMPARE(m_f->s().boxes.boxCounts[0], 25);
+    QCOMPARE(m_f->s().boxes.boxCount(2), 1);
+    QCOMPARE(m_f->s().boxes.boxCount(0), 25);
 }
 
 // A Listening series left at its eleventh item does not end in Reading: the

@@ -7,27 +7,41 @@
 
 #include <QString>
 
-#include <vector>
+#include <array>
+#include <string>
 
 // Empty when the boxes are whole; otherwise what is wrong with them.
 inline QString boxesBroken(const engine::BoxScheduler& boxes)
 {
-    std::vector<int> seen(std::size_t(engine::kItemSlots), 0);
-    int total = 0;
+    const std::string pool = boxes.pool();
+    std::string seen;
     for (int b = engine::kFirstBox; b <= engine::kLastBox; ++b) {
-        const int count = boxes.boxCounts[b];
-        if (count < 0 || count > boxes.itemCount)
-            return QStringLiteral("box %1 counts %2").arg(b).arg(count);
-        for (int p = 1; p <= count; ++p) {
-            const int item = boxes.boxItems[b][p];
-            if (item < 1 || item > boxes.itemCount || ++seen[std::size_t(item)] > 1)
-                return QStringLiteral("box %1 position %2 holds item %3").arg(b).arg(p).arg(item);
+        const int count = boxes.boxCount(b);
+        const std::string letters = boxes.lettersInBox(b);
+        if (count < 0 || count > boxes.itemCount() || int(letters.size()) != count)
+            return QStringLiteral("box %1 counts %2 and holds \"%3\"")
+                .arg(b)
+                .arg(count)
+                .arg(QString::fromStdString(letters));
+        for (std::size_t p = 0; p < letters.size(); ++p) {
+            const char letter = letters[p];
+            if (pool.find(letter) == std::string::npos || seen.find(letter) != std::string::npos)
+                return QStringLiteral("box %1 position %2 holds %3").arg(b).arg(p + 1).arg(letter);
+            seen += letter;
         }
-        total += count;
     }
-    if (total != boxes.itemCount)
+    if (int(seen.size()) != boxes.itemCount())
         return QStringLiteral("%1 items in the boxes, %2 in the pool")
-            .arg(total)
-            .arg(boxes.itemCount);
+            .arg(seen.size())
+            .arg(boxes.itemCount());
     return {};
+}
+
+// How many items each box holds, box 0 first.
+inline std::array<int, engine::kLastBox + 1> boxCounts(const engine::BoxScheduler& boxes)
+{
+    std::array<int, engine::kLastBox + 1> counts{};
+    for (int b = engine::kFirstBox; b <= engine::kLastBox; ++b)
+        counts[std::size_t(b)] = boxes.boxCount(b);
+    return counts;
 }

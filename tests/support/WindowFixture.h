@@ -96,15 +96,7 @@ public:
     QString lastPlayed() const { return player.names.isEmpty() ? QString() : player.names.last(); }
 
     // The box that holds the item of a letter, or -1 when no item carries it.
-    int boxOf(const QString& letter) const
-    {
-        const engine::BoxScheduler& boxes = s().boxes;
-        for (int b = engine::kFirstBox; b <= engine::kLastBox; ++b)
-            for (int p = 1; p <= boxes.boxCounts[b]; ++p)
-                if (QString::fromStdString(boxes.letters[boxes.boxItems[b][p]]) == letter)
-                    return b;
-        return -1;
-    }
+    int boxOf(const QString& letter) const { return s().boxes.boxOf(letter.toStdString()); }
 
     RecorderPlayer player;
     ScriptedRandom random;
