@@ -97,7 +97,7 @@ MainWindow::MainWindow(Holder& holder, SoundPlayer& player, engine::RandomSource
     setFixedSize(px(11820), px(8325));
     setAutoFillBackground(true);
     QPalette back = palette();
-    back.setColor(QPalette::Window, vbColor(0x808080));
+    back.setColor(QPalette::Window, rgb(0x808080));
     setPalette(back);
     setWindowIcon(QIcon(QStringLiteral(":/icons/korvanta.ico")));
 

@@ -15,10 +15,10 @@
 namespace
 {
 
-// Colours of the answer slots, &HBBGGRR.
-constexpr quint32 kRightColour = 0xC000;
-constexpr quint32 kWrongColour = 0xFF;
-constexpr quint32 kWaitingColour = 0x000000;
+// Colours of the answer slots.
+constexpr QRgb kRightColour = 0x00C000;
+constexpr QRgb kWrongColour = 0xFF0000;
+constexpr QRgb kWaitingColour = 0x000000;
 
 void setUnderline(QWidget* slot, bool underline)
 {
@@ -193,15 +193,15 @@ void ScreenView::showSlot(int k, const QString& text, SlotMark mark, const QStri
     // A correction keeps the colour the layout gives the small slots.
     switch (mark) {
     case SlotMark::Right:
-        setTextColor(slot, vbColor(kRightColour));
+        setTextColor(slot, rgb(kRightColour));
         setUnderline(slot, false);
         break;
     case SlotMark::Wrong:
-        setTextColor(slot, vbColor(kWrongColour));
+        setTextColor(slot, rgb(kWrongColour));
         setUnderline(slot, false);
         break;
     case SlotMark::Waiting:
-        setTextColor(slot, vbColor(kWaitingColour));
+        setTextColor(slot, rgb(kWaitingColour));
         setUnderline(slot, true);
         break;
     case SlotMark::Correction:

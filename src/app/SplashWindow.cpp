@@ -41,7 +41,7 @@ SplashWindow::SplashWindow(std::function<void()> onTick, QWidget* parent)
     titleLabel = splashLabel(this, "titleLabel", twipsRect(1800, 120, 2655, 375), "Arial", 15.75,
                              true, Qt::AlignHCenter);
     titleLabel->setText(QStringLiteral("Korvanta"));
-    setTextColor(titleLabel, vbColor(0x4040));
+    setTextColor(titleLabel, rgb(0x404000));
 
     editionLabel = splashLabel(this, "editionLabel", twipsRect(2040, 480, 2295, 255), "Arial", 9.75,
                                false, Qt::AlignHCenter);

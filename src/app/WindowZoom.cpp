@@ -23,7 +23,7 @@ constexpr qreal kSameZoom = 0.001;
 // screen read as more of the window's background.
 QColor darkSkinColour()
 {
-    return vbColor(0x383838);
+    return rgb(0x383838);
 }
 
 } // namespace

@@ -9,13 +9,13 @@ namespace engine
 
 class BoxScheduler;
 
-// Colours as &HBBGGRR values: blue in the high byte, red in the low one.
+// Colours as 0xRRGGBB values: red in the high byte, blue in the low one.
 inline constexpr std::uint32_t kGradeGrey = 0xE0E0E0;
-inline constexpr std::uint32_t kGradeGreen = 0xFF00;
-inline constexpr std::uint32_t kGradeDarkGreen = 0x4000;
-inline constexpr std::uint32_t kGradeBrown = 0x4080;
-inline constexpr std::uint32_t kGradeDarkRed = 0x80;
-inline constexpr std::uint32_t kGradeRed = 0xFF;
+inline constexpr std::uint32_t kGradeGreen = 0x00FF00;
+inline constexpr std::uint32_t kGradeDarkGreen = 0x004000;
+inline constexpr std::uint32_t kGradeBrown = 0x804000;
+inline constexpr std::uint32_t kGradeDarkRed = 0x800000;
+inline constexpr std::uint32_t kGradeRed = 0xFF0000;
 
 struct Grade {
     std::string caption; // "1*" best to "5" worst, "-" when nothing is judged

@@ -77,7 +77,7 @@ public:
     virtual void onPressed(ScreenPart button, std::function<void()> action) = 0;
 
     // The grade area beside the practice screen: its caption ("Your grade:"
-    // or "Level:"), and the grade or the level in its colour (&HBBGGRR).
+    // or "Level:"), and the grade or the level in its colour (0xRRGGBB).
     virtual void showGradeCaption(const QString& caption) = 0;
     virtual void showGrade(const QString& grade, std::uint32_t colour) = 0;
     // "-" in the colour of window backgrounds, so that no grade is seen.

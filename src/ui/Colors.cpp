@@ -25,7 +25,7 @@ QColor systemColor(SystemColor which)
     return palette.color(QPalette::Window);
 }
 
-QColor gradeShade(quint32 bgr)
+QColor gradeShade(quint32 colour)
 {
     // The colours of the grade and of the level tell good (green) from
     // middling (brown) and weak (red), but on the dark border the dark green,
@@ -33,7 +33,7 @@ QColor gradeShade(quint32 bgr)
     // faint (2.9:1). Each keeps its hue in a light shade that reaches 4.5:1
     // against the lightest pixel of the border where the number stands; the
     // green reads as it is. The darker shade of a pair stays the paler one.
-    switch (bgr) {
+    switch (colour) {
     case engine::kGradeDarkGreen:
         return {0x80, 0xE0, 0x80}; // light green
     case engine::kGradeBrown:
@@ -43,15 +43,15 @@ QColor gradeShade(quint32 bgr)
     case engine::kGradeRed:
         return {0xFF, 0xB9, 0xC3}; // rose
     default:
-        return vbColor(bgr);
+        return rgb(colour);
     }
 }
 
 QColor boxColour(int box)
 {
-    // &HBBGGRR, box 0 to box 5.
-    static constexpr quint32 kBoxColours[] = {0xA7A7F2, 0x96BEF5, 0x8CD6F8,
-                                              0x8EE5E9, 0x9AE2C4, 0x94D494};
+    // Box 0 to box 5.
+    static constexpr QRgb kBoxColours[] = {0xF2A7A7, 0xF5BE96, 0xF8D68C,
+                                           0xE9E58E, 0xC4E29A, 0x94D494};
     constexpr int kBoxes = static_cast<int>(std::size(kBoxColours));
-    return vbColor(kBoxColours[box < 0 ? 0 : box >= kBoxes ? kBoxes - 1 : box]);
+    return rgb(kBoxColours[box < 0 ? 0 : box >= kBoxes ? kBoxes - 1 : box]);
 }

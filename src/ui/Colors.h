@@ -3,12 +3,11 @@
 #include <QColor>
 #include <QtGlobal>
 
-// Colours in this program are written as &HBBGGRR values (blue, green, red
-// bytes), the notation the layout and the grade table use. This is the one
-// place that turns them into QColor.
-inline QColor vbColor(quint32 bgr)
+// A fixed colour written as 0xRRGGBB, as colour pickers and the web write
+// it: 0xFF0000 is red.
+inline QColor rgb(QRgb value)
 {
-    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+    return QColor::fromRgb(value);
 }
 
 // The desktop colours that some controls take instead of a fixed value.
@@ -18,7 +17,7 @@ QColor systemColor(SystemColor which);
 
 // The grade's and the level's colours as the grade label shows them, on the
 // dark border of the window.
-QColor gradeShade(quint32 bgr);
+QColor gradeShade(quint32 colour);
 // The colour of a box in "My letters", from a light red for box 0 (new or
 // weak) through amber and yellow to a green for box 5 (mastered). Black text
 // reads well on each; the box number is always written beside it, so colour

@@ -95,7 +95,7 @@ QCheckBox* checkBox(QWidget* parent, const char* name, const char* caption, QRec
 {
     auto* box = place(new QCheckBox(QString::fromUtf8(caption), parent), name, where);
     box->setFont(makeFont("Georgia", points, true));
-    setBack(box, vbColor(0xE0E0E0));
+    setBack(box, rgb(0xE0E0E0));
     box->setChecked(checked);
     box->setCursor(handCursor());
     return box;
@@ -118,14 +118,14 @@ void hideAtStart(std::initializer_list<QWidget*> hidden)
 
 void buildWindowControls(QWidget* window, Controls& c)
 {
-    const QColor lightGrey = vbColor(0xE0E0E0);
+    const QColor lightGrey = rgb(0xE0E0E0);
 
     c.exitButton = button(window, "exitButton", "Exit", twipsRect(9960, 1095, 510, 300),
                           makeFont("Arial", 9.75, true), lightGrey);
 
     c.menuFrame = place(new QFrame(window), "menuFrame", twipsRect(1320, 1320, 8895, 5895));
     c.menuFrame->setFrameShape(QFrame::NoFrame);
-    setBack(c.menuFrame, vbColor(0xC0C0C0));
+    setBack(c.menuFrame, rgb(0xC0C0C0));
 
     c.practiceFrame = place(new QFrame(window), "practiceFrame", twipsRect(1320, 1320, 8895, 5895));
     c.practiceFrame->setFrameShape(QFrame::NoFrame);
@@ -134,7 +134,7 @@ void buildWindowControls(QWidget* window, Controls& c)
     c.editionLabel = label(window, "editionLabel", twipsRect(8880, 240, 3015, 375),
                            makeFont("Georgia", 15.75, true), Qt::AlignHCenter);
     c.editionLabel->setText(credits::editionLabel.in(Language::English));
-    setTextColor(c.editionLabel, vbColor(0x404040));
+    setTextColor(c.editionLabel, rgb(0x404040));
 
     c.titleLabel = label(window, "titleLabel", twipsRect(1080, 240, 9375, 1215),
                          makeFont("Georgia", 48, true), Qt::AlignHCenter);
@@ -217,7 +217,7 @@ void buildMenu(QFrame* menu, Controls& c, const std::vector<ModeButton>& modes)
     // The way to the options that narrow the set and choose the voice: at the
     // end of the row of check boxes, clear of the panel.
     c.optionsButton = button(menu, "optionsButton", "Options…", twipsRect(7335, 3360, 1335, 450),
-                             makeFont("Georgia", 9.75, true), vbColor(0xE0E0E0));
+                             makeFont("Georgia", 9.75, true), rgb(0xE0E0E0));
     c.optionsButton->setCursor(handCursor());
     c.optionsButton->setAccessibleName(speakable(c.optionsButton->text()));
     // The way to the learner's letters stands just above it, right of the
@@ -225,7 +225,7 @@ void buildMenu(QFrame* menu, Controls& c, const std::vector<ModeButton>& modes)
     // písmena" fits.
     c.myLettersButton =
         button(menu, "myLettersButton", "My letters", twipsRect(7260, 2790, 1575, 450),
-               makeFont("Georgia", 9.75, true), vbColor(0xE0E0E0));
+               makeFont("Georgia", 9.75, true), rgb(0xE0E0E0));
     c.myLettersButton->setCursor(handCursor());
     c.myLettersButton->setAccessibleName(speakable(c.myLettersButton->text()));
     c.myLettersButton->setToolTip(texts::myLettersTip.in(Language::English));
@@ -257,7 +257,7 @@ void buildMenu(QFrame* menu, Controls& c, const std::vector<ModeButton>& modes)
         label(menu, "nothingToPractiseNotice", twipsRect(240, 3840, 8415, 480),
               makeFont("Arial", 9.75, true), Qt::AlignHCenter);
     c.nothingToPractiseNotice->setText(texts::nothingToPractise.in(Language::English));
-    setTextColor(c.nothingToPractiseNotice, vbColor(0x80));
+    setTextColor(c.nothingToPractiseNotice, rgb(0x800000));
     // The practice screen's spoken notice is hidden with its frame under the
     // menu, so the menu has one of its own.
     c.menuSpokenNotice = place(new SpokenNotice(menu), "menuSpokenNotice", twipsRect(0, 0, 15, 15));
@@ -271,7 +271,7 @@ void buildMenu(QFrame* menu, Controls& c, const std::vector<ModeButton>& modes)
     c.webLink->setFont(makeFont("Georgia", 8.25, false, true));
     c.webLink->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     c.webLink->setText(QString::fromUtf8(credits::webHost));
-    setTextColor(c.webLink, vbColor(0xFF0000));
+    setTextColor(c.webLink, rgb(0x0000FF));
     c.noticeCredit =
         label(menu, "noticeCredit", twipsRect(1800, 5160, 5415, 255), creditFont, Qt::AlignHCenter);
     c.noticeCredit->setText(credits::notice.in(Language::English));
@@ -299,7 +299,7 @@ void buildMenu(QFrame* menu, Controls& c, const std::vector<ModeButton>& modes)
 
 void buildPractice(QFrame* practice, Controls& c)
 {
-    const QColor lightGrey = vbColor(0xE0E0E0);
+    const QColor lightGrey = rgb(0xE0E0E0);
     const QFont promptFont = makeFont("Arial", 14.25, true);
 
     c.okButton = button(practice, "okButton", "OK", twipsRect(6960, 3600, 735, 495),
@@ -308,15 +308,15 @@ void buildPractice(QFrame* practice, Controls& c)
 
     c.answerBox = place(new QLineEdit(practice), "answerBox", twipsRect(1320, 3600, 5655, 525));
     c.answerBox->setFont(makeFont("MS Sans Serif", 17.25, false));
-    setColor(c.answerBox, QPalette::Base, vbColor(0xC0FFFF));
-    setColor(c.answerBox, QPalette::Text, vbColor(0x8080));
+    setColor(c.answerBox, QPalette::Base, rgb(0xFFFFC0));
+    setColor(c.answerBox, QPalette::Text, rgb(0x808000));
     c.answerBox->setAccessibleName(texts::answerBox.in(Language::English));
 
     // The Right and Wrong buttons show their plain back colours, without skin pictures.
     c.correctButton = button(practice, "correctButton", "Right", twipsRect(3360, 4560, 1095, 315),
-                             makeFont("Arial", 9.75, true), vbColor(0x80FF80));
+                             makeFont("Arial", 9.75, true), rgb(0x80FF80));
     c.wrongButton = button(practice, "wrongButton", "Wrong", twipsRect(4680, 4560, 1095, 315),
-                           makeFont("Arial", 9.75, true), vbColor(0x8080FF));
+                           makeFont("Arial", 9.75, true), rgb(0xFF8080));
     c.correctButton->setCursor(handCursor());
     c.wrongButton->setCursor(handCursor());
 
@@ -335,7 +335,7 @@ void buildPractice(QFrame* practice, Controls& c)
                            Qt::AlignHCenter);
     c.largeLetter = label(practice, "largeLetter", twipsRect(3360, 3000, 2415, 2535),
                           makeFont("Georgia", 99.75, true), Qt::AlignHCenter);
-    setTextColor(c.largeLetter, vbColor(0x4000));
+    setTextColor(c.largeLetter, rgb(0x004000));
     c.largeLetter->setWordWrap(false);
     c.largeLetter->setCursor(handCursor());
     // Reading's verdict buttons stand below the large letter, whose lower part
@@ -370,7 +370,7 @@ void buildPractice(QFrame* practice, Controls& c)
                                  answer ? answerFont : correctionFont, Qt::AlignHCenter);
         slot->setWordWrap(false);
         if (!answer)
-            setTextColor(slot, vbColor(0x80));
+            setTextColor(slot, rgb(0x800000));
         c.answerSlots[k] = slot;
     }
     c.practiceBackground = picture(practice, "practiceBackground", twipsRect(0, 0, 12780, 6465));
@@ -379,7 +379,7 @@ void buildPractice(QFrame* practice, Controls& c)
     // only while the plays reach no sound device.
     c.noSoundNotice = label(practice, "noSoundNotice", twipsRect(120, 1470, 8655, 450),
                             makeFont("Arial", 9.75, true), Qt::AlignHCenter);
-    setTextColor(c.noSoundNotice, vbColor(0x80));
+    setTextColor(c.noSoundNotice, rgb(0x800000));
 
     QWidget* slotsTopFirst[kSlotCount];
     for (int k = 0; k < kSlotCount; ++k)
@@ -408,7 +408,7 @@ void buildPractice(QFrame* practice, Controls& c)
 void buildOptions(QDialog* window, Controls& c)
 {
     const QFont captionFont = makeFont("Georgia", 8.25, true);
-    const QColor lightGrey = vbColor(0xE0E0E0);
+    const QColor lightGrey = rgb(0xE0E0E0);
 
     // The problem groups, indented under the box that turns them on.
     c.problemLettersBox = checkBox(window, "problemLettersBox", "Practise only problematic letters",
@@ -498,7 +498,7 @@ void buildMyLetters(QDialog* window, MyLettersControls& c)
 {
     const QFont headingFont = makeFont("Georgia", 9.75, true);
     const QFont captionFont = makeFont("Georgia", 8.25, true);
-    const QColor lightGrey = vbColor(0xE0E0E0);
+    const QColor lightGrey = rgb(0xE0E0E0);
 
     c.boxesHeading =
         place(new QLabel(window), "boxesHeading", twipsRect(kLettersMargin, 150, 10740, 330));
@@ -585,7 +585,7 @@ void buildMyLettersWindowLayout(QDialog* window, MyLettersControls& c)
     c.window = window;
     window->setObjectName(QStringLiteral("myLettersWindow"));
     window->setFixedSize(px(11280), px(7560));
-    setBack(window, vbColor(0xC0C0C0));
+    setBack(window, rgb(0xC0C0C0));
     buildMyLetters(window, c);
 }
 
@@ -603,7 +603,7 @@ int readingButtonsTop(const QLabel* letter)
 
 QColor selectionBoxBackground(bool inUse)
 {
-    return inUse ? systemColor(SystemColor::WindowBackground) : vbColor(0xE0E0E0);
+    return inUse ? systemColor(SystemColor::WindowBackground) : rgb(0xE0E0E0);
 }
 
 void buildMainWindowLayout(QWidget* window, Controls& c, const std::vector<ModeButton>& modes)
@@ -636,6 +636,6 @@ void buildOptionsWindowLayout(QDialog* window, Controls& c)
     c.optionsWindow = window;
     window->setObjectName(QStringLiteral("optionsWindow"));
     window->setFixedSize(px(5655), px(4830));
-    setBack(window, vbColor(0xC0C0C0));
+    setBack(window, rgb(0xC0C0C0));
     buildOptions(window, c);
 }

@@ -173,7 +173,7 @@ void MenuOptionsTest::numbersTurnTheOwnSelectionOff()
     click(c().numbersBox);
     QVERIFY(c().numbersBox->isChecked());
     QVERIFY(!c().practiseSelectedBox->isChecked());
-    QCOMPARE(c().ownLettersBox->palette().color(QPalette::Base), vbColor(0xE0E0E0));
+    QCOMPARE(c().ownLettersBox->palette().color(QPalette::Base), rgb(0xE0E0E0));
 }
 
 void MenuOptionsTest::ownSelectionTurnsLettersAndNumbersOff()
@@ -181,7 +181,7 @@ void MenuOptionsTest::ownSelectionTurnsLettersAndNumbersOff()
     click(c().numbersBox);
     QVERIFY(c().lettersBox->isChecked() && c().numbersBox->isChecked());
     QVERIFY(openOptions());
-    QCOMPARE(c().ownLettersBox->palette().color(QPalette::Base), vbColor(0xE0E0E0));
+    QCOMPARE(c().ownLettersBox->palette().color(QPalette::Base), rgb(0xE0E0E0));
     click(c().practiseSelectedBox);
     QVERIFY(!c().lettersBox->isChecked());
     QVERIFY(!c().numbersBox->isChecked());

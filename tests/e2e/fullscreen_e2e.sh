@@ -15,7 +15,7 @@ source "$(dirname "$(realpath "$0")")/harness.sh"
 
 CMD_START=("$HARNESS_FRAME_ORIGIN" 2520 1320 3975 435) # Listening on the menu
 FIRST_SLOT=(1320 1320 480 240 900 855)                 # answerSlots(0): frame origin, left top width height
-RIGHT=0,192,0                                          # the colour of a right answer, &HC000
+RIGHT=0,192,0                                          # the colour of a right answer
 
 play_or_end() {
     harness_has_plays "$1" || ! harness_program_running

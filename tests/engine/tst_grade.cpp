@@ -30,18 +30,18 @@ void TestGrade::gradeForMean_data()
     QTest::addColumn<uint>("colour");
 
     QTest::newRow("0") << 0.0 << "-" << uint(0xE0E0E0);
-    QTest::newRow("1") << 1.0 << "1*" << uint(0xFF00);
-    QTest::newRow("1.25") << 1.25 << "1*" << uint(0xFF00);
-    QTest::newRow("just above 1.25") << 1.2500001 << "1" << uint(0xFF00);
-    QTest::newRow("1.75") << 1.75 << "1-" << uint(0xFF00);
-    QTest::newRow("2") << 2.0 << "2+" << uint(0x4000);
-    QTest::newRow("2.5") << 2.5 << "2-" << uint(0x4000);
-    QTest::newRow("2.6") << 2.6 << "3+" << uint(0x4080);
-    QTest::newRow("3") << 3.0 << "3" << uint(0x4080);
-    QTest::newRow("3.333...") << 10.0 / 3 << "4+" << uint(0x80);
-    QTest::newRow("4") << 4.0 << "4-" << uint(0x80);
-    QTest::newRow("just above 4") << 4.0000001 << "5" << uint(0xFF);
-    QTest::newRow("5") << 5.0 << "5" << uint(0xFF);
+    QTest::newRow("1") << 1.0 << "1*" << uint(0x00FF00);
+    QTest::newRow("1.25") << 1.25 << "1*" << uint(0x00FF00);
+    QTest::newRow("just above 1.25") << 1.2500001 << "1" << uint(0x00FF00);
+    QTest::newRow("1.75") << 1.75 << "1-" << uint(0x00FF00);
+    QTest::newRow("2") << 2.0 << "2+" << uint(0x004000);
+    QTest::newRow("2.5") << 2.5 << "2-" << uint(0x004000);
+    QTest::newRow("2.6") << 2.6 << "3+" << uint(0x804000);
+    QTest::newRow("3") << 3.0 << "3" << uint(0x804000);
+    QTest::newRow("3.333...") << 10.0 / 3 << "4+" << uint(0x800000);
+    QTest::newRow("4") << 4.0 << "4-" << uint(0x800000);
+    QTest::newRow("just above 4") << 4.0000001 << "5" << uint(0xFF0000);
+    QTest::newRow("5") << 5.0 << "5" << uint(0xFF0000);
 }
 
 void TestGrade::gradeForMean()
@@ -70,11 +70,11 @@ void TestGrade::everyBandBeginsJustAboveItsThreshold_data()
         const char* above;
         uint colour;
     } bands[] = {
-        {0, "-", "1*", 0xFF00},     {1.25, "1*", "1", 0xFF00}, {1.5, "1", "1-", 0xFF00},
-        {1.75, "1-", "2+", 0x4000}, {2, "2+", "2", 0x4000},    {2.25, "2", "2-", 0x4000},
-        {2.5, "2-", "3+", 0x4080},  {2.75, "3+", "3", 0x4080}, {3, "3", "3-", 0x4080},
-        {3.25, "3-", "4+", 0x80},   {3.5, "4+", "4", 0x80},    {3.75, "4", "4-", 0x80},
-        {4, "4-", "5", 0xFF},
+        {0, "-", "1*", 0x00FF00},     {1.25, "1*", "1", 0x00FF00}, {1.5, "1", "1-", 0x00FF00},
+        {1.75, "1-", "2+", 0x004000}, {2, "2+", "2", 0x004000},    {2.25, "2", "2-", 0x004000},
+        {2.5, "2-", "3+", 0x804000},  {2.75, "3+", "3", 0x804000}, {3, "3", "3-", 0x804000},
+        {3.25, "3-", "4+", 0x800000}, {3.5, "4+", "4", 0x800000},  {3.75, "4", "4-", 0x800000},
+        {4, "4-", "5", 0xFF0000},
     };
     for (const auto& band : bands)
         QTest::addRow("%s from above %g", band.above, band.threshold)

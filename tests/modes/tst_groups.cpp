@@ -147,7 +147,7 @@ void GroupsTest::startShowsLevelThreeAndSpellsTheFirstGroup()
     QCOMPARE(c().gradeCaption->text(), QStringLiteral("Level:"));
     QVERIFY(!c().gradeCaption->isHidden());
     QCOMPARE(c().gradeLabel->text(), QStringLiteral("3"));
-    QCOMPARE(textColour(c().gradeLabel), gradeShade(0xFF)); // red, as the border shows it
+    QCOMPARE(textColour(c().gradeLabel), gradeShade(0xFF0000)); // red, as the border shows it
     QVERIFY(!c().gradeLabel->isHidden());
     QCOMPARE(groups().perfectGroups(), 0);
 
@@ -552,10 +552,10 @@ void GroupsTest::imperfectGroupsDoNotResetTheCount()
         next();
     }
 
-    // NEXT raised the level: a group of four at level 4, in &H80.
+    // NEXT raised the level: a group of four at level 4, in dark red.
     QCOMPARE(c().nextButton->text(), QStringLiteral("NEXT >>"));
     QCOMPARE(c().gradeLabel->text(), QStringLiteral("4"));
-    QCOMPARE(textColour(c().gradeLabel), gradeShade(0x80));
+    QCOMPARE(textColour(c().gradeLabel), gradeShade(0x800000));
     QCOMPARE(group().size(), 4);
     for (int k = 0; k < kAnswerSlots; ++k)
         QCOMPARE(c().answerSlots[k]->isHidden(), k < 4 || k > 7);
@@ -576,11 +576,12 @@ void GroupsTest::levelsClimbToTenThenCongratulationsAndExit()
         int firstSlot;
         QColor colour;
     };
-    // The level's colours, &HBBGGRR, in the shades that read on the border.
+    // The level's colours, in the shades that read on the border.
     const QMap<int, Level> levels = {
-        {3, {4, gradeShade(0xFF)}},   {4, {4, gradeShade(0x80)}},    {5, {3, gradeShade(0x80)}},
-        {6, {3, gradeShade(0x4080)}}, {7, {2, gradeShade(0x4080)}},  {8, {2, gradeShade(0x4000)}},
-        {9, {1, gradeShade(0x4000)}}, {10, {1, gradeShade(0xFF00)}},
+        {3, {4, gradeShade(0xFF0000)}}, {4, {4, gradeShade(0x800000)}},
+        {5, {3, gradeShade(0x800000)}}, {6, {3, gradeShade(0x804000)}},
+        {7, {2, gradeShade(0x804000)}}, {8, {2, gradeShade(0x004000)}},
+        {9, {1, gradeShade(0x004000)}}, {10, {1, gradeShade(0x00FF00)}},
     };
     for (auto level = levels.cbegin(); level != levels.cend(); ++level) {
         const int n = level.key();
