@@ -13,7 +13,7 @@
 #include "ui/Colors.h"
 #include "ui/Widgets.h"
 
-#include "KeyTyping.h"
+#include "support/KeyTyping.h"
 #include "support/TextColour.h"
 #include "support/WindowFixture.h"
 
@@ -77,9 +77,9 @@ private:
     void make(Language language, std::vector<double> draws);
     void reachMenuWhileSpelling();
     const Controls& c() const { return m_f->c(); }
-    const PracticeState& s() const { return m_f->s(); }
+    const PracticeRun& s() const { return m_f->s(); }
     const GroupsMode& groups() const { return m_f->mode<GroupsMode>(); }
-    QString group() const { return c().groupLabel->text(); }
+    QString group() const { return groups().group(); }
     void practise(const QString& set);
     void start() { QTest::mouseClick(modeButton(c(), "groupsButton"), Qt::LeftButton); }
     void type(const QString& text);
@@ -186,7 +186,7 @@ void GroupsTest::startShowsLevelThreeAndSpellsTheFirstGroup()
     }
 
     // The first letter is due at once.
-    QCOMPARE(c().spelledPositionLabel->text(), QStringLiteral("1"));
+    QCOMPARE(groups().spelledPos(), 1);
     QVERIFY(groups().spellTimer().isActive());
     QCOMPARE(groups().spellTimer().timerType(), Qt::PreciseTimer);
     QCOMPARE(groups().spellTimer().objectName(), QStringLiteral("spellTimer"));
@@ -211,7 +211,7 @@ void GroupsTest::lettersAreSpelledInOrderAndTheTimerStopsAtTheLast()
     QCOMPARE(atPlay, QStringList({QStringLiteral("Files\\C.wav pos 2 armed"),
                                   QStringLiteral("Files\\A.wav pos 3 armed"),
                                   QStringLiteral("Files\\T.wav pos 4 stopped")}));
-    QCOMPARE(c().spelledPositionLabel->text(), QStringLiteral("4"));
+    QCOMPARE(groups().spelledPos(), 4);
     // Spelling judges nothing; the box waits for the answer.
     QVERIFY(!c().answerBox->isHidden());
     QVERIFY(c().nextButton->isHidden());
@@ -459,7 +459,7 @@ void GroupsTest::replayBeforeEnterMakesTheGroupImperfect()
     }
     QVERIFY(!groups().groupPerfect());
     QCOMPARE(groups().spelledPos(), 1);
-    QCOMPARE(c().spelledPositionLabel->text(), QStringLiteral("1"));
+    QCOMPARE(groups().spelledPos(), 1);
 
     // The spelling starts over from its first letter.
     const qsizetype plays = m_f->player.paths.size();

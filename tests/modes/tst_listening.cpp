@@ -6,7 +6,7 @@
 #include "modes/Modes.h"
 #include "ui/Widgets.h"
 
-#include "KeyTyping.h"
+#include "support/KeyTyping.h"
 #include "support/TextColour.h"
 #include "support/WindowFixture.h"
 
@@ -34,7 +34,7 @@ private slots:
 
 private:
     const Controls& c() const { return m_f->c(); }
-    const PracticeState& s() const { return m_f->s(); }
+    const PracticeRun& s() const { return m_f->s(); }
     const ListeningMode& listening() const { return m_f->mode<ListeningMode>(); }
     // Lets the sound timer tick so the queued recording reaches the player.
     void settle()
