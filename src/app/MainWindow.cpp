@@ -307,12 +307,12 @@ void MainWindow::connectPractice()
     // menu, until a mode starts or an option changes.
     for (std::size_t i = 0; i < c.modeButtons.size(); ++i)
         connect(c.modeButtons[i], &QAbstractButton::clicked, this, [this, i] {
-            Controls& c = m_controls;
+            QLabel* notice = m_controls.nothingToPractiseNotice;
             const bool started = m_modes->start(i);
-            c.nothingToPractiseNotice->setVisible(!started);
+            notice->setVisible(!started);
             // A learner who cannot see the notice hears it.
             if (!started)
-                c.menuSpokenNotice->say(c.nothingToPractiseNotice->text());
+                m_controls.menuSpokenNotice->say(notice->text());
             showPractising();
         });
     connect(c.loudspeaker, &QAbstractButton::clicked, this,

@@ -22,23 +22,21 @@ OptionsWindow::OptionsWindow(Controls& controls, QWidget* parent)
 
     // Setting a box from the program reacts exactly like a click on it.
     connect(c.practiseSelectedBox, &QCheckBox::toggled, this, [this](bool checked) {
-        Controls& c = m_controls;
-        QPalette palette = c.ownLettersBox->palette();
-        if (checked) {
+        QLineEdit* box = m_controls.ownLettersBox;
+        QPalette palette = box->palette();
+        if (checked)
             emit ownSelectionTakenUp();
-            palette.setColor(QPalette::Base, selectionBoxBackground(true));
-            c.ownLettersBox->setPalette(palette);
-            c.ownLettersBox->setFocus();
-        } else {
-            palette.setColor(QPalette::Base, selectionBoxBackground(false));
-            c.ownLettersBox->setPalette(palette);
-        }
+        palette.setColor(QPalette::Base, selectionBoxBackground(checked));
+        box->setPalette(palette);
+        if (checked)
+            box->setFocus();
     });
     // The own selection box taking the focus turns the own selection on.
     c.ownLettersBox->installEventFilter(this);
     connect(c.problemLettersBox, &QCheckBox::toggled, this, [this](bool checked) {
-        Controls& c = m_controls;
-        for (QCheckBox* group : {c.aeiGroupBox, c.ghjGroupBox, c.csGroupBox, c.yvwuqGroupBox})
+        const Controls& groups = m_controls;
+        for (QCheckBox* group : {groups.aeiGroupBox, groups.ghjGroupBox, groups.csGroupBox,
+                                 groups.yvwuqGroupBox})
             group->setVisible(checked);
         emit problemLettersToggled();
     });
