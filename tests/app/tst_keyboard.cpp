@@ -416,7 +416,7 @@ void KeyboardTest::flagsArePressedByKeys()
         key(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), pressed);
     key(code);
-    QCOMPARE(m_f->holder->language(), after);
+    QCOMPARE(m_f->language(), after);
     const std::vector<ModeButton> modes = Modes::menuButtons();
     QCOMPARE(modeButton(c(), "listeningButton")->text(), modes[1].caption.in(after));
     QCOMPARE(QApplication::focusWidget(), pressed);

@@ -4,7 +4,7 @@
 // look as the full-size pictures stretched by the window used to look; every
 // grade and level can be read on the dark border it stands on.
 
-#include "app/ScreenView.h"
+#include "app/WindowPracticeView.h"
 #include "engine/Grade.h"
 #include "modes/GroupsMode.h"
 #include "modes/ListeningMode.h"
@@ -337,7 +337,7 @@ void ScreenTest::everyGradeReadsOnTheBorder()
     WindowFixture f;
     QVERIFY(f.show());
     Controls controls = f.c();
-    ScreenView view(controls, *f.holder);
+    WindowPracticeView view(controls, f.window->settings(), [](const std::string&) {});
     const engine::Grade grade = engine::gradeForMean(mean);
     view.showGradeCaption(texts::gradeCaption.in(Language::English));
     view.showGrade(QString::fromStdString(grade.caption), grade.colour);

@@ -13,8 +13,8 @@
 #include "ui/Colors.h"
 #include "ui/Widgets.h"
 
-#include "KeyTyping.h"
 #include "support/BoxChecks.h"
+#include "support/KeyTyping.h"
 #include "support/TextColour.h"
 #include "support/WindowFixture.h"
 
@@ -78,9 +78,9 @@ private:
     void make(Language language, std::vector<double> draws);
     void reachMenuWhileSpelling();
     const Controls& c() const { return m_f->c(); }
-    const PracticeState& s() const { return m_f->s(); }
+    const PracticeRun& s() const { return m_f->s(); }
     const GroupsMode& groups() const { return m_f->mode<GroupsMode>(); }
-    QString group() const { return c().groupLabel->text(); }
+    QString group() const { return groups().group(); }
     void practise(const QString& set);
     void start() { QTest::mouseClick(modeButton(c(), "groupsButton"), Qt::LeftButton); }
     void type(const QString& text);
@@ -186,7 +186,7 @@ void GroupsTest::startShowsLevelThreeAndSpellsTheFirstGroup()
     }
 
     // The first letter is due at once.
-    QCOMPARE(c().spelledPositionLabel->text(), QStringLiteral("1"));
+    QCOMPARE(groups().spelledPos(), 1);
     QVERIFY(groups().spellTimer().isActive());
     QCOMPARE(groups().spellTimer().timerType(), Qt::PreciseTimer);
     QCOMPARE(groups().spellTimer().objectName(), QStringLiteral("spellTimer"));
@@ -210,7 +210,7 @@ void GroupsTest::lettersAreSpelledInOrderAndTheTimerStopsAtTheLast()
     QVERIFY(!spell(1)); // no fourth letter follows
     QCOMPARE(atPlay, QStringList({QStringLiteral("C pos 2 armed"), QStringLiteral("A pos 3 armed"),
                                   QStringLiteral("T pos 4 stopped")}));
-    QCOMPARE(c().spelledPositionLabel->text(), QStringLiteral("4"));
+    QCOMPARE(groups().spelledPos(), 4);
     // Spelling judges nothing; the box waits for the answer.
     QVERIFY(!c().answerBox->isHidden());
     QVERIFY(c().nextButton->isHidden());
@@ -455,7 +455,7 @@ void GroupsTest::replayBeforeEnterMakesTheGroupImperfect()
     }
     QVERIFY(!groups().groupPerfect());
     QCOMPARE(groups().spelledPos(), 1);
-    QCOMPARE(c().spelledPositionLabel->text(), QStringLiteral("1"));
+    QCOMPARE(groups().spelledPos(), 1);
 
     // The spelling starts over from its first letter.
     const qsizetype plays = m_f->player.names.size();

@@ -6,8 +6,8 @@
 #include "modes/Modes.h"
 #include "ui/Widgets.h"
 
-#include "KeyTyping.h"
 #include "support/BoxChecks.h"
+#include "support/KeyTyping.h"
 #include "support/TextColour.h"
 #include "support/WindowFixture.h"
 
@@ -35,7 +35,7 @@ private slots:
 
 private:
     const Controls& c() const { return m_f->c(); }
-    const PracticeState& s() const { return m_f->s(); }
+    const PracticeRun& s() const { return m_f->s(); }
     const ListeningMode& listening() const { return m_f->mode<ListeningMode>(); }
     // Lets the sound timer tick so the queued recording reaches the player.
     void settle()

@@ -4,14 +4,14 @@
 // mode clock is driven: each test fires the timers in the order it states.
 
 #include "modes/ListeningMode.h"
+#include "modes/ModeSteps.h"
 #include "modes/Modes.h"
-#include "modes/PracticeScreen.h"
 #include "modes/ReadingMode.h"
 #include "ui/Colors.h"
 #include "ui/Widgets.h"
 
-#include "KeyTyping.h"
 #include "support/BoxChecks.h"
+#include "support/KeyTyping.h"
 #include "support/WindowFixture.h"
 
 #include <QCheckBox>
