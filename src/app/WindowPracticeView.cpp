@@ -232,10 +232,10 @@ void WindowPracticeView::showGradeCaption(const QString& caption)
     describeGradeArea();
 }
 
-void WindowPracticeView::showGrade(const QString& grade, std::uint32_t colour)
+void WindowPracticeView::showGrade(const QString& grade, engine::GradeBand band)
 {
     m_controls.gradeLabel->setText(grade);
-    setTextColor(m_controls.gradeLabel, gradeShade(colour));
+    setTextColor(m_controls.gradeLabel, gradeColour(band));
     m_controls.gradeLabel->show();
 }
 

@@ -42,7 +42,7 @@ public:
     void focusWindow() override;
 
     void showGradeCaption(const QString& caption) override;
-    void showGrade(const QString& grade, std::uint32_t colour) override;
+    void showGrade(const QString& grade, engine::GradeBand band) override;
     void showNoGrade() override;
     void announce(const QString& text) override;
 

@@ -11,25 +11,25 @@ namespace
 struct GradeStep {
     double above;
     const char* caption;
-    std::uint32_t colour;
+    GradeBand band;
 };
 
 // Each step lifts the mark once the mean lies strictly above its threshold,
 // so an exact 2 still earns "2+".
 constexpr std::array<GradeStep, 13> kSteps{{
-    {0, "1*", kGradeGreen},
-    {1.25, "1", kGradeGreen},
-    {1.5, "1-", kGradeGreen},
-    {1.75, "2+", kGradeDarkGreen},
-    {2, "2", kGradeDarkGreen},
-    {2.25, "2-", kGradeDarkGreen},
-    {2.5, "3+", kGradeBrown},
-    {2.75, "3", kGradeBrown},
-    {3, "3-", kGradeBrown},
-    {3.25, "4+", kGradeDarkRed},
-    {3.5, "4", kGradeDarkRed},
-    {3.75, "4-", kGradeDarkRed},
-    {4, "5", kGradeRed},
+    {0, "1*", GradeBand::Best},
+    {1.25, "1", GradeBand::Best},
+    {1.5, "1-", GradeBand::Best},
+    {1.75, "2+", GradeBand::Good},
+    {2, "2", GradeBand::Good},
+    {2.25, "2-", GradeBand::Good},
+    {2.5, "3+", GradeBand::Middling},
+    {2.75, "3", GradeBand::Middling},
+    {3, "3-", GradeBand::Middling},
+    {3.25, "4+", GradeBand::Weak},
+    {3.5, "4", GradeBand::Weak},
+    {3.75, "4-", GradeBand::Weak},
+    {4, "5", GradeBand::Poor},
 }};
 
 } // namespace
@@ -50,10 +50,10 @@ double meanMark(const JudgedCounts& counts)
 
 Grade gradeForMean(double mean)
 {
-    Grade grade{"-", kGradeGrey}; // nothing judged yet
+    Grade grade{"-", GradeBand::None}; // nothing judged yet
     for (const GradeStep& step : kSteps) {
         if (mean > step.above)
-            grade = {step.caption, step.colour};
+            grade = {step.caption, step.band};
     }
     return grade;
 }

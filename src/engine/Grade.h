@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <string>
 
 namespace engine
@@ -9,17 +8,13 @@ namespace engine
 
 class BoxScheduler;
 
-// Colours as 0xRRGGBB values: red in the high byte, blue in the low one.
-inline constexpr std::uint32_t kGradeGrey = 0xE0E0E0;
-inline constexpr std::uint32_t kGradeGreen = 0x00FF00;
-inline constexpr std::uint32_t kGradeDarkGreen = 0x004000;
-inline constexpr std::uint32_t kGradeBrown = 0x804000;
-inline constexpr std::uint32_t kGradeDarkRed = 0x800000;
-inline constexpr std::uint32_t kGradeRed = 0xFF0000;
+// How well a grade, or a level of groups, stands, in five steps that the
+// screen tells apart at a glance; None while nothing is judged.
+enum class GradeBand { None, Best, Good, Middling, Weak, Poor };
 
 struct Grade {
     std::string caption; // "1*" best to "5" worst, "-" when nothing is judged
-    std::uint32_t colour = kGradeGrey;
+    GradeBand band = GradeBand::None;
 };
 
 // Counts of boxes 1 to 5, box 1 first.

@@ -74,6 +74,19 @@ GroupLevels::Step GroupLevels::countGroup(bool perfect)
     return m_level < kLastLevel ? Step::LevelUp : Step::Finished;
 }
 
+GradeBand GroupLevels::bandOf(int level)
+{
+    if (level <= 3)
+        return GradeBand::Poor;
+    if (level <= 5)
+        return GradeBand::Weak;
+    if (level <= 7)
+        return GradeBand::Middling;
+    if (level <= 9)
+        return GradeBand::Good;
+    return GradeBand::Best;
+}
+
 void GroupLevels::raise()
 {
     m_level = std::min(m_level + 1, kLastLevel);

@@ -4,6 +4,8 @@
 // judging of a typed group position by position with its box moves, and the
 // climb from groups of three letters to groups of ten.
 
+#include "engine/Grade.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,6 +73,10 @@ public:
 
     int level() const { return m_level; }
     int perfectGroups() const { return m_perfectGroups; }
+
+    // The band a level is shown in: it rises from Poor at level 3 to Best at
+    // 10, as a grade does.
+    static GradeBand bandOf(int level);
 
 private:
     int m_level = kFirstLevel;

@@ -18,21 +18,6 @@ namespace
 constexpr int kFirstLetterDelay = 1;
 constexpr int kLetterInterval = 700;
 
-// The level's colour rises from red at 3 to green at 10, in the grade's
-// colours.
-quint32 levelColour(int level)
-{
-    if (level <= 3)
-        return engine::kGradeRed;
-    if (level <= 5)
-        return engine::kGradeDarkRed;
-    if (level <= 7)
-        return engine::kGradeBrown;
-    if (level <= 9)
-        return engine::kGradeDarkGreen;
-    return engine::kGradeGreen;
-}
-
 } // namespace
 
 GroupsMode::GroupsMode(ModeContext& context)
@@ -79,7 +64,7 @@ void GroupsMode::leave()
 QString GroupsMode::showLevel()
 {
     const int level = m_levels.level();
-    m_ctx.view.showGrade(QString::number(level), levelColour(level));
+    m_ctx.view.showGrade(QString::number(level), engine::GroupLevels::bandOf(level));
     return texts::levelSpoken.in(m_ctx.view.language()).arg(level);
 }
 

@@ -40,7 +40,7 @@ QString showGrade(ModeContext& ctx)
 {
     const engine::Grade grade = engine::gradeFor(ctx.state.boxes);
     const QString caption = QString::fromStdString(grade.caption);
-    ctx.view.showGrade(caption, grade.colour);
+    ctx.view.showGrade(caption, grade.band);
     return texts::gradeSpoken.in(ctx.view.language()).arg(caption);
 }
 

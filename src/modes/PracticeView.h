@@ -8,12 +8,12 @@
 // test may record it instead. Nothing that steers a mode is read back from
 // here: the learner's choices are a value, and the rest lives in the modes.
 
+#include "engine/Grade.h"
 #include "engine/Settings.h"
 #include "ui/Texts.h"
 
 #include <QString>
 
-#include <cstdint>
 #include <string>
 
 // The screen a mode works on, by how the learner answers there. A mode start
@@ -107,7 +107,7 @@ public:
     // The grade area beside the practice screen: its caption ("Your grade:"
     // or "Level:"), and the grade or the level in the colour of its band.
     virtual void showGradeCaption(const QString& caption) = 0;
-    virtual void showGrade(const QString& grade, std::uint32_t colour) = 0;
+    virtual void showGrade(const QString& grade, engine::GradeBand band) = 0;
     // "-" in the colour of window backgrounds, so that no grade is seen.
     virtual void showNoGrade() = 0;
 

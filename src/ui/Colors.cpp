@@ -25,26 +25,30 @@ QColor systemColor(SystemColor which)
     return palette.color(QPalette::Window);
 }
 
-QColor gradeShade(quint32 colour)
+QColor gradeColour(engine::GradeBand band)
 {
-    // The colours of the grade and of the level tell good (green) from
-    // middling (brown) and weak (red), but on the dark border the dark green,
-    // the brown and the dark red all but vanish (1.0 to 1.5:1) and the red is
-    // faint (2.9:1). Each keeps its hue in a light shade that reaches 4.5:1
-    // against the lightest pixel of the border where the number stands; the
-    // green reads as it is. The darker shade of a pair stays the paler one.
-    switch (colour) {
-    case engine::kGradeDarkGreen:
-        return {0x80, 0xE0, 0x80}; // light green
-    case engine::kGradeBrown:
-        return {0xEE, 0xC4, 0x8A}; // light brown
-    case engine::kGradeDarkRed:
-        return {0xFF, 0xBB, 0xA6}; // salmon
-    case engine::kGradeRed:
-        return {0xFF, 0xB9, 0xC3}; // rose
-    default:
-        return rgb(colour);
+    // The bands tell good (green) from middling (brown) and weak (red). On the
+    // dark border a dark green, a brown and a dark red would all but vanish
+    // (1.0 to 1.5:1) and a full red would be faint (2.9:1), so each band but
+    // the best keeps its hue in a light shade that reaches 4.5:1 against the
+    // lightest pixel of the border where the number stands; the best is a
+    // full green, which reads as it is. Of two bands of one hue, the weaker
+    // is the paler.
+    switch (band) {
+    case engine::GradeBand::None:
+        return rgb(0xE0E0E0); // light grey
+    case engine::GradeBand::Best:
+        return rgb(0x00FF00); // green
+    case engine::GradeBand::Good:
+        return rgb(0x80E080); // light green
+    case engine::GradeBand::Middling:
+        return rgb(0xEEC48A); // light brown
+    case engine::GradeBand::Weak:
+        return rgb(0xFFBBA6); // salmon
+    case engine::GradeBand::Poor:
+        return rgb(0xFFB9C3); // rose
     }
+    return rgb(0xE0E0E0);
 }
 
 QColor boxColour(int box)

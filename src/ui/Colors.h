@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Grade.h"
+
 #include <QColor>
 #include <QtGlobal>
 
@@ -15,9 +17,9 @@ enum class SystemColor { ScrollBars, InactiveBorder, WindowBackground, WindowTex
 
 QColor systemColor(SystemColor which);
 
-// The grade's and the level's colours as the grade label shows them, on the
-// dark border of the window.
-QColor gradeShade(quint32 colour);
+// The colour of a grade's or a level's band, as the grade label shows it on
+// the dark border of the window.
+QColor gradeColour(engine::GradeBand band);
 // The colour of a box in "My letters", from a light red for box 0 (new or
 // weak) through amber and yellow to a green for box 5 (mastered). Black text
 // reads well on each; the box number is always written beside it, so colour

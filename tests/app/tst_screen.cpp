@@ -340,7 +340,7 @@ void ScreenTest::everyGradeReadsOnTheBorder()
     WindowPracticeView view(controls, f.window->settings(), [](const std::string&) {});
     const engine::Grade grade = engine::gradeForMean(mean);
     view.showGradeCaption(texts::gradeCaption.in(Language::English));
-    view.showGrade(QString::fromStdString(grade.caption), grade.colour);
+    view.showGrade(QString::fromStdString(grade.caption), grade.band);
     checkReadable(f, QStringLiteral("grade"));
 }
 

@@ -5,8 +5,10 @@
 
 #include <QTest>
 
+using engine::GradeBand;
 using engine::JudgedCounts;
 
+Q_DECLARE_METATYPE(engine::GradeBand)
 Q_DECLARE_METATYPE(engine::JudgedCounts)
 
 class TestGrade : public QObject
@@ -27,32 +29,32 @@ void TestGrade::gradeForMean_data()
 {
     QTest::addColumn<double>("mean");
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<uint>("colour");
+    QTest::addColumn<GradeBand>("band");
 
-    QTest::newRow("0") << 0.0 << "-" << uint(0xE0E0E0);
-    QTest::newRow("1") << 1.0 << "1*" << uint(0x00FF00);
-    QTest::newRow("1.25") << 1.25 << "1*" << uint(0x00FF00);
-    QTest::newRow("just above 1.25") << 1.2500001 << "1" << uint(0x00FF00);
-    QTest::newRow("1.75") << 1.75 << "1-" << uint(0x00FF00);
-    QTest::newRow("2") << 2.0 << "2+" << uint(0x004000);
-    QTest::newRow("2.5") << 2.5 << "2-" << uint(0x004000);
-    QTest::newRow("2.6") << 2.6 << "3+" << uint(0x804000);
-    QTest::newRow("3") << 3.0 << "3" << uint(0x804000);
-    QTest::newRow("3.333...") << 10.0 / 3 << "4+" << uint(0x800000);
-    QTest::newRow("4") << 4.0 << "4-" << uint(0x800000);
-    QTest::newRow("just above 4") << 4.0000001 << "5" << uint(0xFF0000);
-    QTest::newRow("5") << 5.0 << "5" << uint(0xFF0000);
+    QTest::newRow("0") << 0.0 << "-" << GradeBand::None;
+    QTest::newRow("1") << 1.0 << "1*" << GradeBand::Best;
+    QTest::newRow("1.25") << 1.25 << "1*" << GradeBand::Best;
+    QTest::newRow("just above 1.25") << 1.2500001 << "1" << GradeBand::Best;
+    QTest::newRow("1.75") << 1.75 << "1-" << GradeBand::Best;
+    QTest::newRow("2") << 2.0 << "2+" << GradeBand::Good;
+    QTest::newRow("2.5") << 2.5 << "2-" << GradeBand::Good;
+    QTest::newRow("2.6") << 2.6 << "3+" << GradeBand::Middling;
+    QTest::newRow("3") << 3.0 << "3" << GradeBand::Middling;
+    QTest::newRow("3.333...") << 10.0 / 3 << "4+" << GradeBand::Weak;
+    QTest::newRow("4") << 4.0 << "4-" << GradeBand::Weak;
+    QTest::newRow("just above 4") << 4.0000001 << "5" << GradeBand::Poor;
+    QTest::newRow("5") << 5.0 << "5" << GradeBand::Poor;
 }
 
 void TestGrade::gradeForMean()
 {
     QFETCH(double, mean);
     QFETCH(QString, caption);
-    QFETCH(uint, colour);
+    QFETCH(GradeBand, band);
 
     const engine::Grade grade = engine::gradeForMean(mean);
     QCOMPARE(QString::fromStdString(grade.caption), caption);
-    QCOMPARE(grade.colour, colour);
+    QCOMPARE(grade.band, band);
 }
 
 void TestGrade::everyBandBeginsJustAboveItsThreshold_data()
@@ -60,7 +62,7 @@ void TestGrade::everyBandBeginsJustAboveItsThreshold_data()
     QTest::addColumn<double>("threshold");
     QTest::addColumn<QString>("atThreshold");
     QTest::addColumn<QString>("justAbove");
-    QTest::addColumn<uint>("colourAbove");
+    QTest::addColumn<GradeBand>("bandAbove");
 
     // All thirteen captions, each from the mean just above its threshold; an
     // exact threshold still earns the band below it.
@@ -68,17 +70,19 @@ void TestGrade::everyBandBeginsJustAboveItsThreshold_data()
         double threshold;
         const char* at;
         const char* above;
-        uint colour;
+        GradeBand band;
     } bands[] = {
-        {0, "-", "1*", 0x00FF00},     {1.25, "1*", "1", 0x00FF00}, {1.5, "1", "1-", 0x00FF00},
-        {1.75, "1-", "2+", 0x004000}, {2, "2+", "2", 0x004000},    {2.25, "2", "2-", 0x004000},
-        {2.5, "2-", "3+", 0x804000},  {2.75, "3+", "3", 0x804000}, {3, "3", "3-", 0x804000},
-        {3.25, "3-", "4+", 0x800000}, {3.5, "4+", "4", 0x800000},  {3.75, "4", "4-", 0x800000},
-        {4, "4-", "5", 0xFF0000},
+        {0, "-", "1*", GradeBand::Best},        {1.25, "1*", "1", GradeBand::Best},
+        {1.5, "1", "1-", GradeBand::Best},      {1.75, "1-", "2+", GradeBand::Good},
+        {2, "2+", "2", GradeBand::Good},        {2.25, "2", "2-", GradeBand::Good},
+        {2.5, "2-", "3+", GradeBand::Middling}, {2.75, "3+", "3", GradeBand::Middling},
+        {3, "3", "3-", GradeBand::Middling},    {3.25, "3-", "4+", GradeBand::Weak},
+        {3.5, "4+", "4", GradeBand::Weak},      {3.75, "4", "4-", GradeBand::Weak},
+        {4, "4-", "5", GradeBand::Poor},
     };
-    for (const auto& band : bands)
-        QTest::addRow("%s from above %g", band.above, band.threshold)
-            << band.threshold << band.at << band.above << band.colour;
+    for (const auto& step : bands)
+        QTest::addRow("%s from above %g", step.above, step.threshold)
+            << step.threshold << step.at << step.above << step.band;
 }
 
 void TestGrade::everyBandBeginsJustAboveItsThreshold()
@@ -86,12 +90,12 @@ void TestGrade::everyBandBeginsJustAboveItsThreshold()
     QFETCH(double, threshold);
     QFETCH(QString, atThreshold);
     QFETCH(QString, justAbove);
-    QFETCH(uint, colourAbove);
+    QFETCH(GradeBand, bandAbove);
 
     QCOMPARE(QString::fromStdString(engine::gradeForMean(threshold).caption), atThreshold);
     const engine::Grade above = engine::gradeForMean(threshold + 1e-9);
     QCOMPARE(QString::fromStdString(above.caption), justAbove);
-    QCOMPARE(above.colour, colourAbove);
+    QCOMPARE(above.band, bandAbove);
 }
 
 void TestGrade::gradeForCounts_data()
@@ -125,7 +129,7 @@ void TestGrade::unjudgedItemsDoNotCount()
     const engine::BoxScheduler boxes = fixture::withBoxes("1 2 3 4 5 6 7 8 9 10|||||11");
     const engine::Grade grade = engine::gradeFor(boxes);
     QCOMPARE(QString::fromStdString(grade.caption), QString("1*"));
-    QCOMPARE(grade.colour, engine::kGradeGreen);
+    QCOMPARE(grade.band, GradeBand::Best);
 }
 
 QTEST_APPLESS_MAIN(TestGrade)

@@ -147,7 +147,8 @@ void GroupsTest::startShowsLevelThreeAndSpellsTheFirstGroup()
     QCOMPARE(c().gradeCaption->text(), QStringLiteral("Level:"));
     QVERIFY(!c().gradeCaption->isHidden());
     QCOMPARE(c().gradeLabel->text(), QStringLiteral("3"));
-    QCOMPARE(textColour(c().gradeLabel), gradeShade(0xFF0000)); // red, as the border shows it
+    QCOMPARE(textColour(c().gradeLabel),
+             gradeColour(engine::GradeBand::Poor)); // red, as the border shows it
     QVERIFY(!c().gradeLabel->isHidden());
     QCOMPARE(groups().perfectGroups(), 0);
 
@@ -555,7 +556,7 @@ void GroupsTest::imperfectGroupsDoNotResetTheCount()
     // NEXT raised the level: a group of four at level 4, in dark red.
     QCOMPARE(c().nextButton->text(), QStringLiteral("NEXT >>"));
     QCOMPARE(c().gradeLabel->text(), QStringLiteral("4"));
-    QCOMPARE(textColour(c().gradeLabel), gradeShade(0x800000));
+    QCOMPARE(textColour(c().gradeLabel), gradeColour(engine::GradeBand::Weak));
     QCOMPARE(group().size(), 4);
     for (int k = 0; k < kAnswerSlots; ++k)
         QCOMPARE(c().answerSlots[k]->isHidden(), k < 4 || k > 7);
@@ -578,10 +579,14 @@ void GroupsTest::levelsClimbToTenThenCongratulationsAndExit()
     };
     // The level's colours, in the shades that read on the border.
     const QMap<int, Level> levels = {
-        {3, {4, gradeShade(0xFF0000)}}, {4, {4, gradeShade(0x800000)}},
-        {5, {3, gradeShade(0x800000)}}, {6, {3, gradeShade(0x804000)}},
-        {7, {2, gradeShade(0x804000)}}, {8, {2, gradeShade(0x004000)}},
-        {9, {1, gradeShade(0x004000)}}, {10, {1, gradeShade(0x00FF00)}},
+        {3, {4, gradeColour(engine::GradeBand::Poor)}},
+        {4, {4, gradeColour(engine::GradeBand::Weak)}},
+        {5, {3, gradeColour(engine::GradeBand::Weak)}},
+        {6, {3, gradeColour(engine::GradeBand::Middling)}},
+        {7, {2, gradeColour(engine::GradeBand::Middling)}},
+        {8, {2, gradeColour(engine::GradeBand::Good)}},
+        {9, {1, gradeColour(engine::GradeBand::Good)}},
+        {10, {1, gradeColour(engine::GradeBand::Best)}},
     };
     for (auto level = levels.cbegin(); level != levels.cend(); ++level) {
         const int n = level.key();

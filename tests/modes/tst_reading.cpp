@@ -125,8 +125,8 @@ void ReadingTest::verdictMovesTheLetterAndShowsTheGrade_data()
     QTest::addColumn<QString>("grade");
     QTest::addColumn<QColor>("colour");
     // The grade's brown and dark red, in the shades that read on the border.
-    QTest::newRow("Correct") << true << 3 << "3" << gradeShade(0x804000);
-    QTest::newRow("Wrong") << false << 2 << "4-" << gradeShade(0x800000);
+    QTest::newRow("Correct") << true << 3 << "3" << gradeColour(engine::GradeBand::Middling);
+    QTest::newRow("Wrong") << false << 2 << "4-" << gradeColour(engine::GradeBand::Weak);
 }
 
 void ReadingTest::verdictMovesTheLetterAndShowsTheGrade()

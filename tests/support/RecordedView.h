@@ -72,10 +72,10 @@ public:
     void focusWindow() override { note(QStringLiteral("focus window")); }
 
     void showGradeCaption(const QString& caption) override { gradeCaption = caption; }
-    void showGrade(const QString& shownGrade, std::uint32_t colour) override
+    void showGrade(const QString& shownGrade, engine::GradeBand band) override
     {
         grade = shownGrade;
-        gradeColour = colour;
+        gradeBand = band;
         note(QStringLiteral("grade ") + shownGrade);
     }
     void showNoGrade() override { grade = QStringLiteral("-"); }
@@ -98,7 +98,7 @@ public:
     bool slotsPlayable = false;
     QString gradeCaption;
     QString grade;
-    std::uint32_t gradeColour = 0;
+    engine::GradeBand gradeBand = engine::GradeBand::None;
 
 private:
     void note(const QString& line) { log << line; }
