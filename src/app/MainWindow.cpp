@@ -10,7 +10,7 @@
 #include "engine/RandomSource.h"
 #include "modes/Modes.h"
 #include "sound/SoundQueue.h"
-#include "ui/Colors.h"
+#include "ui/Colours.h"
 #include "ui/Credits.h"
 #include "ui/Layout.h"
 #include "ui/Twips.h"

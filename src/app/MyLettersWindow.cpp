@@ -5,7 +5,7 @@
 #include "engine/Settings.h"
 #include "modes/Modes.h"
 #include "modes/PracticeRun.h"
-#include "ui/Colors.h"
+#include "ui/Colours.h"
 #include "ui/Layout.h"
 #include "ui/Texts.h"
 #include "ui/Widgets.h"
@@ -195,7 +195,7 @@ void MyLettersWindow::placeTiles(bool started)
             LetterTile* tile = m_controls.tiles[next++];
             tile->setText(QString(QLatin1Char(letter)));
             LayoutZoom::of(this).place(tile, tileRect(box, static_cast<int>(place)));
-            tile->setBackColor(boxColour(box));
+            tile->setBackColour(boxColour(box));
             tile->setAccessibleName(name);
             tile->setToolTip(name);
             tile->raise();

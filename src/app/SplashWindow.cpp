@@ -1,6 +1,6 @@
 #include "app/SplashWindow.h"
 
-#include "ui/Colors.h"
+#include "ui/Colours.h"
 #include "ui/Credits.h"
 #include "ui/Twips.h"
 #include "ui/Widgets.h"
@@ -40,7 +40,7 @@ SplashWindow::SplashWindow(std::function<void()> onTick, QWidget* parent)
     titleLabel = splashLabel(this, "titleLabel", twipsRect(1800, 120, 2655, 375), "Arial", 15.75,
                              true, Qt::AlignHCenter);
     titleLabel->setText(QStringLiteral("Korvanta"));
-    setTextColor(titleLabel, rgb(0x404000));
+    setTextColour(titleLabel, rgb(0x404000));
 
     editionLabel = splashLabel(this, "editionLabel", twipsRect(2040, 480, 2295, 255), "Arial", 9.75,
                                false, Qt::AlignHCenter);

@@ -1,6 +1,6 @@
 #include "app/WindowPracticeView.h"
 
-#include "ui/Colors.h"
+#include "ui/Colours.h"
 #include "ui/Controls.h"
 #include "ui/Widgets.h"
 
@@ -118,15 +118,15 @@ void WindowPracticeView::showSlot(int k, const QString& text, SlotMark mark, con
     // A correction keeps the colour the layout gives the small slots.
     switch (mark) {
     case SlotMark::Right:
-        setTextColor(slot, rgb(kRightColour));
+        setTextColour(slot, rgb(kRightColour));
         setUnderline(slot, false);
         break;
     case SlotMark::Wrong:
-        setTextColor(slot, rgb(kWrongColour));
+        setTextColour(slot, rgb(kWrongColour));
         setUnderline(slot, false);
         break;
     case SlotMark::Waiting:
-        setTextColor(slot, rgb(kWaitingColour));
+        setTextColour(slot, rgb(kWaitingColour));
         setUnderline(slot, true);
         break;
     case SlotMark::Correction:
@@ -235,7 +235,7 @@ void WindowPracticeView::showGradeCaption(const QString& caption)
 void WindowPracticeView::showGrade(const QString& grade, engine::GradeBand band)
 {
     m_controls.gradeLabel->setText(grade);
-    setTextColor(m_controls.gradeLabel, gradeColour(band));
+    setTextColour(m_controls.gradeLabel, gradeColour(band));
     m_controls.gradeLabel->show();
 }
 
@@ -258,7 +258,7 @@ void WindowPracticeView::describeGradeArea()
 void WindowPracticeView::showNoGrade()
 {
     m_controls.gradeLabel->setText(QString::fromLatin1(texts::noGrade));
-    setTextColor(m_controls.gradeLabel, systemColor(SystemColor::WindowBackground));
+    setTextColour(m_controls.gradeLabel, systemColour(SystemColour::WindowBackground));
     m_controls.gradeLabel->show();
 }
 

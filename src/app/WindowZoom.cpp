@@ -1,7 +1,7 @@
 #include "app/WindowZoom.h"
 
 #include "app/SkinPictures.h"
-#include "ui/Colors.h"
+#include "ui/Colours.h"
 #include "ui/Widgets.h"
 #include "ui/Zoom.h"
 

@@ -1,6 +1,6 @@
 #include "ui/Layout.h"
 
-#include "ui/Colors.h"
+#include "ui/Colours.h"
 #include "ui/Credits.h"
 #include "ui/Texts.h"
 #include "ui/Twips.h"
@@ -31,18 +31,18 @@ QFont makeFont(const char* family, double points, bool bold, bool underline = fa
     return font;
 }
 
-void setColor(QWidget* widget, QPalette::ColorRole role, const QColor& color)
+void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
 {
     QPalette palette = widget->palette();
-    palette.setColor(role, color);
+    palette.setColor(role, colour);
     widget->setPalette(palette);
 }
 
-void setBack(QWidget* widget, const QColor& color)
+void setBack(QWidget* widget, const QColor& colour)
 {
     widget->setAutoFillBackground(true);
-    setColor(widget, QPalette::Window, color);
-    setColor(widget, QPalette::Button, color);
+    setColour(widget, QPalette::Window, colour);
+    setColour(widget, QPalette::Button, colour);
 }
 
 template <typename W> W* place(W* widget, const char* name, QRect twips)
@@ -86,7 +86,7 @@ GraphicalButton* button(QWidget* parent, const char* name, const char* caption, 
 {
     auto* b = place(new GraphicalButton(QString::fromUtf8(caption), parent), name, where);
     b->setFont(font);
-    b->setBackColor(back);
+    b->setBackColour(back);
     return b;
 }
 
@@ -129,12 +129,12 @@ void buildWindowControls(QWidget* window, Controls& c)
 
     c.practiceFrame = place(new QFrame(window), "practiceFrame", twipsRect(1320, 1320, 8895, 5895));
     c.practiceFrame->setFrameShape(QFrame::NoFrame);
-    setBack(c.practiceFrame, systemColor(SystemColor::ScrollBars));
+    setBack(c.practiceFrame, systemColour(SystemColour::ScrollBars));
 
     c.editionLabel = label(window, "editionLabel", twipsRect(8880, 240, 3015, 375),
                            makeFont("Georgia", 15.75, true), Qt::AlignHCenter);
     c.editionLabel->setText(credits::editionLabel.in(Language::English));
-    setTextColor(c.editionLabel, rgb(0x404040));
+    setTextColour(c.editionLabel, rgb(0x404040));
 
     c.titleLabel = label(window, "titleLabel", twipsRect(1080, 240, 9375, 1215),
                          makeFont("Georgia", 48, true), Qt::AlignHCenter);
@@ -158,14 +158,14 @@ void buildWindowControls(QWidget* window, Controls& c)
 
     c.gradeLabel = label(window, "gradeLabel", twipsRect(10440, 1800, 1335, 1095),
                          makeFont("Times New Roman", 48, true), Qt::AlignHCenter);
-    setTextColor(c.gradeLabel, lightGrey);
+    setTextColour(c.gradeLabel, lightGrey);
 
     // The caption of the grade area starts where the grey panel ends, left of
     // its design place (10560), where "Your grade:" ran past the window's edge.
     c.gradeCaption = label(window, "gradeCaption", twipsRect(10455, 1560, 1365, 375),
                            makeFont("Arial", 12, true));
     c.gradeCaption->setText(QStringLiteral("Your grade:"));
-    setTextColor(c.gradeCaption, lightGrey);
+    setTextColour(c.gradeCaption, lightGrey);
 
     c.logoPicture =
         picture(window, "logoPicture", twipsRect(10080, 7440, 1530, 855), ":/main/logo.png");
@@ -185,7 +185,7 @@ void buildWindowControls(QWidget* window, Controls& c)
 void buildMenu(QFrame* menu, Controls& c, const std::vector<ModeButton>& modes)
 {
     const QFont modeFont = makeFont("Georgia", 15.75, true);
-    const QColor modeBack = systemColor(SystemColor::InactiveBorder);
+    const QColor modeBack = systemColour(SystemColour::InactiveBorder);
     const QFont creditFont = makeFont("Georgia", 8.25, false);
 
     // The panel is 600 twips taller than first drawn, so that all four mode
@@ -257,7 +257,7 @@ void buildMenu(QFrame* menu, Controls& c, const std::vector<ModeButton>& modes)
         label(menu, "nothingToPractiseNotice", twipsRect(240, 3840, 8415, 480),
               makeFont("Arial", 9.75, true), Qt::AlignHCenter);
     c.nothingToPractiseNotice->setText(texts::nothingToPractise.in(Language::English));
-    setTextColor(c.nothingToPractiseNotice, rgb(0x800000));
+    setTextColour(c.nothingToPractiseNotice, rgb(0x800000));
     // The practice screen's spoken notice is hidden with its frame under the
     // menu, so the menu has one of its own.
     c.menuSpokenNotice = place(new SpokenNotice(menu), "menuSpokenNotice", twipsRect(0, 0, 15, 15));
@@ -271,7 +271,7 @@ void buildMenu(QFrame* menu, Controls& c, const std::vector<ModeButton>& modes)
     c.webLink->setFont(makeFont("Georgia", 8.25, false, true));
     c.webLink->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     c.webLink->setText(QString::fromUtf8(credits::webHost));
-    setTextColor(c.webLink, rgb(0x0000FF));
+    setTextColour(c.webLink, rgb(0x0000FF));
     c.noticeCredit =
         label(menu, "noticeCredit", twipsRect(1800, 5160, 5415, 255), creditFont, Qt::AlignHCenter);
     c.noticeCredit->setText(credits::notice.in(Language::English));
@@ -308,8 +308,8 @@ void buildPractice(QFrame* practice, Controls& c)
 
     c.answerBox = place(new QLineEdit(practice), "answerBox", twipsRect(1320, 3600, 5655, 525));
     c.answerBox->setFont(makeFont("MS Sans Serif", 17.25, false));
-    setColor(c.answerBox, QPalette::Base, rgb(0xFFFFC0));
-    setColor(c.answerBox, QPalette::Text, rgb(0x808000));
+    setColour(c.answerBox, QPalette::Base, rgb(0xFFFFC0));
+    setColour(c.answerBox, QPalette::Text, rgb(0x808000));
     c.answerBox->setAccessibleName(texts::answerBox.in(Language::English));
 
     // The Right and Wrong buttons show their plain back colours, without skin pictures.
@@ -335,7 +335,7 @@ void buildPractice(QFrame* practice, Controls& c)
                            Qt::AlignHCenter);
     c.largeLetter = label(practice, "largeLetter", twipsRect(3360, 3000, 2415, 2535),
                           makeFont("Georgia", 99.75, true), Qt::AlignHCenter);
-    setTextColor(c.largeLetter, rgb(0x004000));
+    setTextColour(c.largeLetter, rgb(0x004000));
     c.largeLetter->setWordWrap(false);
     c.largeLetter->setCursor(handCursor());
     // Reading's verdict buttons stand below the large letter, whose lower part
@@ -370,7 +370,7 @@ void buildPractice(QFrame* practice, Controls& c)
                                  answer ? answerFont : correctionFont, Qt::AlignHCenter);
         slot->setWordWrap(false);
         if (!answer)
-            setTextColor(slot, rgb(0x800000));
+            setTextColour(slot, rgb(0x800000));
         c.answerSlots[k] = slot;
     }
     c.practiceBackground = picture(practice, "practiceBackground", twipsRect(0, 0, 12780, 6465));
@@ -379,7 +379,7 @@ void buildPractice(QFrame* practice, Controls& c)
     // only while the plays reach no sound device.
     c.noSoundNotice = label(practice, "noSoundNotice", twipsRect(120, 1470, 8655, 450),
                             makeFont("Arial", 9.75, true), Qt::AlignHCenter);
-    setTextColor(c.noSoundNotice, rgb(0x800000));
+    setTextColour(c.noSoundNotice, rgb(0x800000));
 
     QWidget* slotsTopFirst[kSlotCount];
     for (int k = 0; k < kSlotCount; ++k)
@@ -435,7 +435,7 @@ void buildOptions(QDialog* window, Controls& c)
         place(new QLineEdit(window), "ownLettersBox", twipsRect(2880, 2040, 2535, 330));
     c.ownLettersBox->setToolTip(QStringLiteral("Enter the letters and numbers to practise"));
     c.practiseSelectedBox->setToolTip(c.ownLettersBox->toolTip());
-    setColor(c.ownLettersBox, QPalette::Base, selectionBoxBackground(false));
+    setColour(c.ownLettersBox, QPalette::Base, selectionBoxBackground(false));
 
     // The voice of the recordings, under a heading with a back colour of its
     // own: a plain label, not the transparent kind of the main window.
@@ -546,7 +546,7 @@ void buildMyLetters(QDialog* window, MyLettersControls& c)
                              twipsRect(kLettersMargin, 5130, 10740, 1500));
     c.confusionsList->setFont(headingFont);
     c.confusionsList->setSelectionMode(QAbstractItemView::NoSelection);
-    setColor(c.confusionsList, QPalette::Base, lightGrey);
+    setColour(c.confusionsList, QPalette::Base, lightGrey);
 
     c.practiseTheseButton =
         button(window, "practiseTheseButton", "Practise these",
@@ -603,7 +603,7 @@ int readingButtonsTop(const QLabel* letter)
 
 QColor selectionBoxBackground(bool inUse)
 {
-    return inUse ? systemColor(SystemColor::WindowBackground) : rgb(0xE0E0E0);
+    return inUse ? systemColour(SystemColour::WindowBackground) : rgb(0xE0E0E0);
 }
 
 void buildMainWindowLayout(QWidget* window, Controls& c, const std::vector<ModeButton>& modes)

@@ -33,9 +33,9 @@ void GraphicalButton::setPictures(const QPixmap& normal, const QPixmap& pressed,
     update();
 }
 
-void GraphicalButton::setBackColor(const QColor& color)
+void GraphicalButton::setBackColour(const QColor& colour)
 {
-    m_back = color;
+    m_back = colour;
     update();
 }
 
@@ -127,9 +127,9 @@ LetterTile::LetterTile(QWidget* parent) : QAbstractButton(parent)
     setCursor(handCursor());
 }
 
-void LetterTile::setBackColor(const QColor& color)
+void LetterTile::setBackColour(const QColor& colour)
 {
-    m_back = color;
+    m_back = colour;
     update();
 }
 
@@ -594,10 +594,10 @@ void centreOnScreen(QWidget* window)
     }
 }
 
-void setTextColor(QWidget* widget, const QColor& color)
+void setTextColour(QWidget* widget, const QColor& colour)
 {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::WindowText, colour);
     widget->setPalette(palette);
 }
 

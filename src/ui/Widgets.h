@@ -18,7 +18,7 @@ public:
     explicit GraphicalButton(const QString& caption, QWidget* parent = nullptr);
 
     void setPictures(const QPixmap& normal, const QPixmap& pressed, const QPixmap& disabled);
-    void setBackColor(const QColor& color);
+    void setBackColour(const QColor& colour);
     // Whether a face is drawn over the back colour (Options and My letters
     // have none).
     bool hasFace() const { return !m_normal.isNull(); }
@@ -48,7 +48,7 @@ class LetterTile : public QAbstractButton
 public:
     explicit LetterTile(QWidget* parent = nullptr);
 
-    void setBackColor(const QColor& color);
+    void setBackColour(const QColor& colour);
 
     QSize sizeHint() const override { return size(); }
 
@@ -216,4 +216,4 @@ void setCaption(QAbstractButton* control, const QString& caption);
 QString speakable(const QString& caption);
 
 // The colour a label or other control writes its text in.
-void setTextColor(QWidget* widget, const QColor& color);
+void setTextColour(QWidget* widget, const QColor& colour);

@@ -5,7 +5,7 @@
 // that names a narrowed set, the notice when nothing is left to practise, and
 // the order in which Tab visits the options.
 
-#include "ui/Colors.h"
+#include "ui/Colours.h"
 #include "ui/Widgets.h"
 
 #include <QAccessible>
@@ -187,7 +187,7 @@ void MenuOptionsTest::ownSelectionTurnsLettersAndNumbersOff()
     QVERIFY(!c().numbersBox->isChecked());
     QVERIFY(c().practiseSelectedBox->isChecked()); // unchecking numbers does not undo it
     QCOMPARE(c().ownLettersBox->palette().color(QPalette::Base),
-             systemColor(SystemColor::WindowBackground));
+             systemColour(SystemColour::WindowBackground));
     QCOMPARE(QApplication::focusWidget(), c().ownLettersBox);
 }
 

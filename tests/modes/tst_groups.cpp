@@ -10,7 +10,7 @@
 #include "modes/GroupsMode.h"
 #include "modes/ListeningMode.h"
 #include "modes/Modes.h"
-#include "ui/Colors.h"
+#include "ui/Colours.h"
 #include "ui/Widgets.h"
 
 #include "support/BoxChecks.h"

@@ -7,7 +7,7 @@
 #include "modes/ModeSteps.h"
 #include "modes/Modes.h"
 #include "modes/ReadingMode.h"
-#include "ui/Colors.h"
+#include "ui/Colours.h"
 #include "ui/Widgets.h"
 
 #include "support/BoxChecks.h"
@@ -139,7 +139,7 @@ void ReadingTest::verdictMovesTheLetterAndShowsTheGrade()
     start();
     // Before the first verdict the grade is there but not to be seen.
     QCOMPARE(c().gradeLabel->palette().color(QPalette::WindowText),
-             systemColor(SystemColor::WindowBackground));
+             systemColour(SystemColour::WindowBackground));
     QVERIFY(showLetter());
     const QString letter = c().largeLetter->text();
     QVERIFY(offerVerdict());

@@ -1,4 +1,4 @@
-#include "ui/Colors.h"
+#include "ui/Colours.h"
 
 #include "engine/Grade.h"
 
@@ -7,19 +7,19 @@
 
 #include <iterator>
 
-QColor systemColor(SystemColor which)
+QColor systemColour(SystemColour which)
 {
     const QPalette palette = QGuiApplication::palette();
     switch (which) {
-    case SystemColor::ScrollBars:
+    case SystemColour::ScrollBars:
         return palette.color(QPalette::Button);
-    case SystemColor::InactiveBorder:
+    case SystemColour::InactiveBorder:
         return palette.color(QPalette::Window);
-    case SystemColor::WindowBackground:
+    case SystemColour::WindowBackground:
         return palette.color(QPalette::Base);
-    case SystemColor::WindowText:
+    case SystemColour::WindowText:
         return palette.color(QPalette::WindowText);
-    case SystemColor::ButtonText:
+    case SystemColour::ButtonText:
         return palette.color(QPalette::ButtonText);
     }
     return palette.color(QPalette::Window);

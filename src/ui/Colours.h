@@ -13,9 +13,9 @@ inline QColor rgb(QRgb value)
 }
 
 // The desktop colours that some controls take instead of a fixed value.
-enum class SystemColor { ScrollBars, InactiveBorder, WindowBackground, WindowText, ButtonText };
+enum class SystemColour { ScrollBars, InactiveBorder, WindowBackground, WindowText, ButtonText };
 
-QColor systemColor(SystemColor which);
+QColor systemColour(SystemColour which);
 
 // The colour of a grade's or a level's band, as the grade label shows it on
 // the dark border of the window.
