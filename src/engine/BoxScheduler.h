@@ -15,10 +15,13 @@ inline constexpr int kLastBox = 5;  // the best-known items
 // What the learner's answer, or their own reading, came to.
 enum class Verdict { Right, Wrong };
 
-// Draw weights of boxes 0 to 5, one row per mode.
+// Draw weights of boxes 0 to 5, one row per mode that draws from the boxes.
+// The weights belong to the mode: Reading asks one letter at a time, as
+// Listening does, and weighs the boxes as Listening does, but keeps a row of
+// its own so that tuning one mode leaves the others as they are.
 using BoxWeights = std::array<double, kLastBox + 1>;
 inline constexpr BoxWeights kListeningWeights{6, 10, 8, 4, 0.5, 0.05};
-inline constexpr BoxWeights kReadingWeights{6, 10, 8, 4, 0.5, 0.05};
+inline constexpr BoxWeights kReadingWeights = kListeningWeights;
 inline constexpr BoxWeights kGroupsWeights{6, 9, 7, 3, 0.5, 0.05};
 
 // The pool of items and the six boxes, owned by the main window for the
