@@ -389,7 +389,7 @@ void ScreenTest::everyGradeKeepsItsHue()
     QFETCH(int, hue);
     WindowFixture f;
     Controls controls = f.c();
-    ScreenView view(controls, *f.holder);
+    WindowPracticeView view(controls, f.window->settings(), [](const std::string&) {});
     const engine::Grade grade = engine::gradeForMean(mean);
     view.showGrade(QString::fromStdString(grade.caption), grade.colour);
     const QColor shown = f.c().gradeLabel->palette().color(QPalette::WindowText);
