@@ -8,8 +8,9 @@ packages=(
   qt6-base-dev libsndfile1-dev libasound2-dev cmake ninja-build g++ pkg-config flite sox
   # run time: default sound, browser hand-off, fonts for the substituted families
   sound-theme-freedesktop xdg-utils fonts-liberation2 fonts-dejavu-core
-  # tests and tools that need a real window
-  xvfb xauth xdotool imagemagick
+  # tests and tools that need a real window; a window manager that reserves
+  # a strip of the screen, and xprop to read what it publishes
+  xvfb xauth xdotool imagemagick openbox x11-utils
   # the screen reader test: a private session bus, the AT-SPI bus and
   # registry, and the listener's bindings
   dbus-bin dbus-daemon at-spi2-core python3-pyatspi

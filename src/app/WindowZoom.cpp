@@ -97,7 +97,7 @@ void WindowZoom::setWindowedZoom(qreal zoom)
     m_offset = QPoint();
     layOut(zoom, m_offset);
     centreOnScreen(m_window);
-    // At 100 % the window goes without the filter, as it has always been.
+    // At 100 % the window needs no filter: nothing of it is zoomed.
     if (m_watching != (zoom != 1)) {
         m_watching = zoom != 1;
         if (m_watching)

@@ -138,6 +138,7 @@ private slots:
     void zoomStopsAtTheScreensFreeArea_data();
     void zoomStopsAtTheScreensFreeArea();
     void fullScreenKeepsEscAsExit();
+    void zoomOutDoesNothingInFullScreen();
     void myLettersFollowsTheZoom();
     void aZoomChangeRepaintsOnce_data();
     void aZoomChangeRepaintsOnce();
@@ -539,6 +540,33 @@ void ZoomTest::fullScreenKeepsEscAsExit()
     QTRY_COMPARE(window->size(), zoomedSize(baseSize(), windowed));
     QCOMPARE(window->minimumSize(), window->maximumSize());
     QCOMPARE(window->palette().color(QPalette::Window), QColor(0x80, 0x80, 0x80));
+}
+
+// Ctrl+Minus in full screen changes neither the fitted layout nor the step
+// that F11 goes back to.
+void ZoomTest::zoomOutDoesNothingInFullScreen()
+{
+    QScreen* large = screenNamed(QStringLiteral("large"));
+    QVERIFY(showOn(large));
+    QWidget* window = m_f->window.get();
+    QVERIFY(holds(large, 1.5));
+    QVERIFY(zoomTo(1.5));
+
+    press(window, Qt::Key_F11);
+    QVERIFY(zoom().isFullScreen());
+    const qreal fitted = zoom().zoom();
+    QVERIFY(fitted > 1.5);
+    for (int i = 0; i < 3; ++i) {
+        press(window, Qt::Key_Minus, Qt::ControlModifier);
+        QVERIFY(zoom().isFullScreen());
+        QVERIFY(window->isFullScreen());
+        QCOMPARE(zoom().zoom(), fitted);
+    }
+
+    press(window, Qt::Key_F11);
+    QVERIFY(!zoom().isFullScreen());
+    QCOMPARE(zoom().zoom(), 1.5);
+    QTRY_COMPARE(window->size(), zoomedSize(baseSize(), 1.5));
 }
 
 // My letters is made when it first opens, perhaps while the main window is

@@ -33,14 +33,14 @@ public:
     void showSlot(int k, const QString& text, SlotMark mark, const QString& spoken) override
     {
         static const char* const marks[] = {"right", "wrong", "correction", "waiting"};
-        slots[k] = text;
+        slotTexts[k] = text;
         note(QStringLiteral("slot %1: %2 %3 (%4)")
                  .arg(k)
                  .arg(text, QLatin1String(marks[int(mark)]), spoken));
     }
     void clearAnswers() override
     {
-        slots.clear();
+        slotTexts.clear();
         slotsPlayable = false;
         note(QStringLiteral("answers cleared"));
     }
@@ -94,7 +94,7 @@ public:
     engine::Settings choices;
     PracticeScreenKind screen = PracticeScreenKind::ByKey;
     std::map<ScreenText, QString> texts;
-    std::map<int, QString> slots;
+    std::map<int, QString> slotTexts;
     bool slotsPlayable = false;
     QString gradeCaption;
     QString grade;
