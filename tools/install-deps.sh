@@ -6,10 +6,12 @@ set -euo pipefail
 packages=(
   # build and recordings
   qt6-base-dev libsndfile1-dev libasound2-dev cmake ninja-build g++ pkg-config flite sox
-  # run time: default sound, browser hand-off, fonts for the substituted families
-  sound-theme-freedesktop xdg-utils fonts-liberation2 fonts-dejavu-core
-  # tests and tools that need a real window
-  xvfb xauth xdotool imagemagick
+  # run time: default sound, browser hand-off, fonts for the substituted families,
+  # and Qt SQL's SQLite driver for the learners' file
+  sound-theme-freedesktop xdg-utils fonts-liberation2 fonts-dejavu-core libqt6sql6-sqlite
+  # tests and tools that need a real window; the time zones the store's
+  # tests count local days in
+  xvfb xauth xdotool imagemagick tzdata
   # the screen reader test: a private session bus, the AT-SPI bus and
   # registry, and the listener's bindings
   dbus-bin dbus-daemon at-spi2-core python3-pyatspi

@@ -363,7 +363,17 @@ void ProgressStore::setCurrentLearner(std::optional<LearnerId> learner)
     // Nobody chosen on a start without a file writes nothing.
     if (m_state != State::Open || !changed)
         return;
-    writer().push(CurrentLearnerJob{learner});
+    // Written at once, as a choice in a window, so that the next run starts
+    // as this learner even if this one ends a moment later; when it cannot
+    // be, it waits with the answers.
+    const QString statement =
+        learner ? QStringLiteral("INSERT INTO meta (key, value) VALUES ('current_learner', ?)"
+                                 " ON CONFLICT (key) DO UPDATE SET value = excluded.value")
+                : QStringLiteral("DELETE FROM meta WHERE key = 'current_learner'");
+    const bool written = (!m_writer || m_writer->pendingCount() == 0) && ensureConnection(true) &&
+                         m_db->run(statement, learner ? QVariantList{*learner} : QVariantList{});
+    if (!written)
+        writer().push(CurrentLearnerJob{learner});
 }
 
 bool ProgressStore::loadProgress(LearnerId learner)
