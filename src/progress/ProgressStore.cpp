@@ -58,6 +58,8 @@ void apply(LearnerProgress& progress, const Answer& answer, const AnswerEffects&
     const QString asked = answer.asked.toUpper();
     for (const ItemBox& moved : effects.boxes) {
         const QString item = moved.item.toUpper();
+        if (item.isEmpty())
+            continue;
         auto it = std::find_if(progress.items.begin(), progress.items.end(),
                                [&item](const ItemState& s) { return s.item == item; });
         if (it == progress.items.end()) {

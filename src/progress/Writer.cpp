@@ -19,6 +19,13 @@ namespace
 // the program longer than the window's own reads do.
 constexpr int kWriterBusyTimeoutMs = 5000;
 
+// A text for a column that holds no NULL: Qt binds a null QString as NULL,
+// and a row refused for it would be dropped as one that can never be written.
+QString textOf(const QString& text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
 } // namespace
 
 std::optional<ConfusionCell> confusionCell(const QString& asked, const QString& given)
@@ -199,19 +206,21 @@ bool Writer::writeAnswer(Connection& db, const AnswerJob& job)
     const std::optional<qint64> mode = modeId(db, a.mode);
     if (!mode)
         return false;
-    const QString asked = a.asked.toUpper();
+    const QString asked = textOf(a.asked.toUpper());
     const qint64 at = a.atMs > 0 ? a.atMs : QDateTime::currentMSecsSinceEpoch();
     const QVariant response =
         a.responseMs && *a.responseMs >= 0 ? QVariant(*a.responseMs) : QVariant();
     if (!db.run(QStringLiteral("INSERT INTO answer"
                                " (learner, at, mode, asked, given, correct, voice, response_ms)"
                                " VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                {job.learner, at, *mode, asked, a.given, a.right ? 1 : 0, static_cast<int>(a.voice),
+                {job.learner, at, *mode, asked, textOf(a.given), a.right ? 1 : 0, static_cast<int>(a.voice),
                  response}))
         return false;
 
     for (const ItemBox& moved : job.effects.boxes) {
         const QString item = moved.item.toUpper();
+        if (item.isEmpty())
+            continue;
         const bool isAsked = item == asked;
         const bool ok =
             isAsked
@@ -267,7 +276,7 @@ bool Writer::writeSeries(Connection& db, const SeriesJob& job)
     const qint64 at = job.series.atMs > 0 ? job.series.atMs : QDateTime::currentMSecsSinceEpoch();
     return mode && db.run(QStringLiteral("INSERT INTO series (learner, at, mode, grade)"
                                          " VALUES (?, ?, ?, ?)"),
-                          {job.learner, at, *mode, job.series.grade});
+                          {job.learner, at, *mode, textOf(job.series.grade)});
 }
 
 bool Writer::writeSettings(Connection& db, const SettingsJob& job)

@@ -185,13 +185,13 @@ void TestStore::roundTripOfEveryField()
          {{{"B", 1}, {"D", 2}}, Counted::Heard}},
         {{t + 3000, "groups", "v", "_", false, AnswerVoice::Female, std::nullopt},
          {{{"V", 2}}, Counted::Heard}},
-        {{t + 4000, "reading", "E", "", true, AnswerVoice::None, 640}, {{{"E", 3}}, Counted::Read}},
-        {{t + 5000, "reading", "E", "", false, AnswerVoice::None, 2100},
+        {{t + 4000, "reading", "E", QString(), true, AnswerVoice::None, 640}, {{{"E", 3}}, Counted::Read}},
+        {{t + 5000, "reading", "E", QString(), false, AnswerVoice::None, 2100},
          {{{"E", 1}}, Counted::Read}},
         {{t + 6000, "dictation", "7", "1", false, AnswerVoice::Male, 0}, {{}, Counted::Nothing}},
     };
-    const std::vector<progress::SeriesEnd> series{{t + 7000, "listening", "2+"},
-                                                  {t + 8000, "groups", "5"}};
+    const std::vector<progress::SeriesEnd> series{
+        {t + 7000, "listening", "2+"}, {t + 8000, "groups", "5"}, {t + 9000, "reading", QString()}};
 
     LearnerId lubo = 0;
     std::vector<progress::Learner> learners;
