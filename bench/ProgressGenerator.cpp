@@ -17,15 +17,15 @@
 namespace
 {
 
-const QStringList kFirstNames{
-    "Adam",  "Šárka", "Ľubo",   "Jana",   "Tomáš", "Eliška", "Matěj",  "Zuzana", "Jakub",
-    "Anna",  "Ondřej", "Tereza", "Lukáš",  "Klára", "Peter",  "Lucia",  "Martin", "Veronika",
-    "Jiří",  "Kateřina", "Michal", "Barbora", "Filip", "Ľudmila", "Dávid", "Natália", "Štěpán",
-    "Ema",   "Vojtěch", "Žofia"};
-const QStringList kSurnames{
-    "Nováková", "Novák",  "Svoboda", "Dvořák", "Černá",  "Horváth", "Kováč",   "Procházka",
-    "Kučerová", "Veselý", "Krejčí",  "Marková", "Šimek", "Baláž",   "Tóth",    "Varga",
-    "Němec",    "Pokorná", "Růžička", "Hudák"};
+const QStringList kFirstNames{"Adam",  "Šárka",    "Ľubo",   "Jana",    "Tomáš",   "Eliška",
+                              "Matěj", "Zuzana",   "Jakub",  "Anna",    "Ondřej",  "Tereza",
+                              "Lukáš", "Klára",    "Peter",  "Lucia",   "Martin",  "Veronika",
+                              "Jiří",  "Kateřina", "Michal", "Barbora", "Filip",   "Ľudmila",
+                              "Dávid", "Natália",  "Štěpán", "Ema",     "Vojtěch", "Žofia"};
+const QStringList kSurnames{"Nováková", "Novák",   "Svoboda",   "Dvořák",   "Černá",
+                            "Horváth",  "Kováč",   "Procházka", "Kučerová", "Veselý",
+                            "Krejčí",   "Marková", "Šimek",     "Baláž",    "Tóth",
+                            "Varga",    "Němec",   "Pokorná",   "Růžička",  "Hudák"};
 
 // How often each item is asked: the letters more than the digits.
 int drawItem(QRandomGenerator& random)
@@ -43,7 +43,7 @@ struct Row {
     int learner; // index into the learners
     int mode;    // 1 listening, 2 groups, 3 reading, 4 dictation
     int asked;
-    int given;   // -1 for none (Reading)
+    int given; // -1 for none (Reading)
     bool right;
     int voice;
     int response; // -1 for none
@@ -54,8 +54,7 @@ const char* const kGrades[] = {"1*", "1", "1-", "2+", "2", "2-", "3+", "3", "3-"
 
 } // namespace
 
-GeneratedFile generateProgressFile(const QString& path, int learners, qint64 answers,
-                                   quint32 seed)
+GeneratedFile generateProgressFile(const QString& path, int learners, qint64 answers, quint32 seed)
 {
     GeneratedFile result;
     if (QFileInfo::exists(path)) {
@@ -69,11 +68,11 @@ GeneratedFile generateProgressFile(const QString& path, int learners, qint64 ans
     {
         progress::ProgressStore store(path);
         for (int i = 0; ids.size() < static_cast<std::size_t>(learners); ++i) {
-            const QString name = kFirstNames[i % kFirstNames.size()] + QLatin1Char(' ') +
-                                 kSurnames[(i / kFirstNames.size() + i) % kSurnames.size()] +
-                                 (i >= kFirstNames.size() * kSurnames.size()
-                                      ? QStringLiteral(" %1").arg(i)
-                                      : QString());
+            const QString name =
+                kFirstNames[i % kFirstNames.size()] + QLatin1Char(' ') +
+                kSurnames[(i / kFirstNames.size() + i) % kSurnames.size()] +
+                (i >= kFirstNames.size() * kSurnames.size() ? QStringLiteral(" %1").arg(i)
+                                                            : QString());
             const progress::ProgressStore::NameOutcome created = store.createLearner(name);
             if (created.problem == progress::NameProblem::None)
                 ids.push_back(created.id);
@@ -95,8 +94,8 @@ GeneratedFile generateProgressFile(const QString& path, int learners, qint64 ans
         total += weights[i] = 0.2 + 1.6 * random.generateDouble();
     qint64 given = perLearner[0];
     for (std::size_t i = 1; i < ids.size(); ++i) {
-        perLearner[i] = static_cast<qint64>(static_cast<double>(answers - perLearner[0]) *
-                                            weights[i] / total);
+        perLearner[i] =
+            static_cast<qint64>(static_cast<double>(answers - perLearner[0]) * weights[i] / total);
         given += perLearner[i];
     }
     if (ids.size() > 1)
@@ -120,7 +119,8 @@ GeneratedFile generateProgressFile(const QString& path, int learners, qint64 ans
                              : random.bounded(100) < 50 ? 2
                              : random.bounded(100) < 85 ? 3
                                                         : 4;
-            const int series = static_cast<int>(std::min<qint64>(left, 11 * (1 + random.bounded(3))));
+            const int series =
+                static_cast<int>(std::min<qint64>(left, qint64{11} * (1 + random.bounded(3))));
             for (int n = 0; n < series; ++n) {
                 Row row{};
                 row.at = at;
@@ -128,7 +128,7 @@ GeneratedFile generateProgressFile(const QString& path, int learners, qint64 ans
                 row.mode = mode;
                 row.asked = drawItem(random);
                 row.right = random.bounded(100) < 80;
-                row.given = mode == 3 ? -1
+                row.given = mode == 3   ? -1
                             : row.right ? row.asked
                                         : (random.bounded(100) < 90 ? drawItem(random) : 36);
                 if (!row.right && row.given == row.asked)
@@ -166,19 +166,22 @@ GeneratedFile generateProgressFile(const QString& path, int learners, qint64 ans
     if (!db.begin())
         return fail(db.error());
     for (const char* mode : kModes)
-        if (!db.run(QStringLiteral("INSERT INTO mode (key) VALUES (?)"), {QString::fromLatin1(mode)}))
+        if (!db.run(QStringLiteral("INSERT INTO mode (key) VALUES (?)"),
+                    {QString::fromLatin1(mode)}))
             return fail(db.error());
     insert.prepare(QStringLiteral("INSERT INTO answer"
                                   " (learner, at, mode, asked, given, correct, voice, response_ms)"
                                   " VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
-    const QString noLetter(QLatin1Char(engine::kNoLetter));
+    const QString noLetter = QString(QLatin1Char(engine::kNoLetter));
     std::size_t written = 0;
     for (const Row& row : rows) {
         insert.bindValue(0, ids[static_cast<std::size_t>(row.learner)]);
         insert.bindValue(1, row.at);
         insert.bindValue(2, row.mode);
         insert.bindValue(3, itemText(row.asked));
-        insert.bindValue(4, row.given < 0 ? QStringLiteral("") : row.given == 36 ? noLetter : itemText(row.given));
+        insert.bindValue(4, row.given < 0     ? QStringLiteral("")
+                            : row.given == 36 ? noLetter
+                                              : itemText(row.given));
         insert.bindValue(5, row.right ? 1 : 0);
         insert.bindValue(6, row.voice);
         insert.bindValue(7, row.response < 0 ? QVariant() : QVariant(row.response));
@@ -190,9 +193,10 @@ GeneratedFile generateProgressFile(const QString& path, int learners, qint64 ans
     }
     insert.finish();
     for (const auto& [at, learner] : seriesEnds)
-        if (!db.run(QStringLiteral("INSERT INTO series (learner, at, mode, grade) VALUES (?, ?, 1, ?)"),
-                    {ids[static_cast<std::size_t>(learner)], at,
-                     QString::fromLatin1(kGrades[random.bounded(12)])}))
+        if (!db.run(
+                QStringLiteral("INSERT INTO series (learner, at, mode, grade) VALUES (?, ?, 1, ?)"),
+                {ids[static_cast<std::size_t>(learner)], at,
+                 QString::fromLatin1(kGrades[random.bounded(12)])}))
             return fail(db.error());
 
     // Each learner's items, confusions, readings and settings as their

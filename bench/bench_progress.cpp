@@ -13,9 +13,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QProcess>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <unistd.h>
@@ -40,8 +40,12 @@ double cpuMs()
 progress::Answer answerNumber(int n)
 {
     const bool right = n % 4 != 0;
-    return {0, QStringLiteral("listening"), QStringLiteral("K"),
-            right ? QStringLiteral("k") : QStringLiteral("Q"), right, progress::AnswerVoice::Male,
+    return {0,
+            QStringLiteral("listening"),
+            QStringLiteral("K"),
+            right ? QStringLiteral("k") : QStringLiteral("Q"),
+            right,
+            progress::AnswerVoice::Male,
             700 + n % 300};
 }
 
@@ -55,7 +59,8 @@ void timeWrites(const char* where, const QString& path, progress::LearnerId lear
     for (int n = 1; n <= count; ++n) {
         const progress::Answer answer = answerNumber(n);
         const Clock::time_point start = Clock::now();
-        store.recordAnswer(learner, answer, {{{answer.asked, 1 + n % 5}}, progress::Counted::Heard});
+        store.recordAnswer(learner, answer,
+                           {{{answer.asked, 1 + n % 5}}, progress::Counted::Heard});
         const Clock::time_point returned = Clock::now();
         store.waitForWrites(10000);
         const Clock::time_point written = Clock::now();
@@ -157,17 +162,20 @@ int main(int argc, char** argv)
         return firstStart(args[2]);
     const QString big = args.size() > 1 ? args[1] : QStringLiteral("progress-200x1M.sqlite");
     const int runs = args.size() > 2 ? std::max(1, args[2].toInt()) : 20;
-    QTemporaryDir scratch(QDir(QFileInfo(big).absolutePath()).filePath(QStringLiteral("scratch-XXXXXX")));
+    QTemporaryDir scratch(
+        QDir(QFileInfo(big).absolutePath()).filePath(QStringLiteral("scratch-XXXXXX")));
 
     std::printf("The learners' store\n");
     if (!QFileInfo::exists(big)) {
         const Clock::time_point start = Clock::now();
         const GeneratedFile made = generateProgressFile(big, 200, 1000000);
         if (!made.ok) {
-            std::fprintf(stderr, "cannot generate %s: %s\n", qPrintable(big), qPrintable(made.error));
+            std::fprintf(stderr, "cannot generate %s: %s\n", qPrintable(big),
+                         qPrintable(made.error));
             return 1;
         }
-        std::printf("generated %s in %.1f s\n", qPrintable(big), milliseconds(Clock::now() - start) / 1000);
+        std::printf("generated %s in %.1f s\n", qPrintable(big),
+                    milliseconds(Clock::now() - start) / 1000);
     }
     std::printf("file of 200 learners and 1,000,000 answers: %.1f MB\n",
                 static_cast<double>(QFileInfo(big).size()) / 1e6);
@@ -176,7 +184,8 @@ int main(int argc, char** argv)
         const QString small = scratch.filePath(QStringLiteral("progress-100k.sqlite"));
         const GeneratedFile made = generateProgressFile(small, 200, 100000);
         if (!made.ok) {
-            std::fprintf(stderr, "cannot generate %s: %s\n", qPrintable(small), qPrintable(made.error));
+            std::fprintf(stderr, "cannot generate %s: %s\n", qPrintable(small),
+                         qPrintable(made.error));
             return 1;
         }
         const qint64 size = QFileInfo(small).size();
@@ -206,7 +215,8 @@ int main(int argc, char** argv)
                     milliseconds(Clock::now() - start));
         const Clock::time_point deleting = Clock::now();
         store.deleteLearner(busiest);
-        std::printf("  the busiest learner deleted in %.1f ms\n", milliseconds(Clock::now() - deleting));
+        std::printf("  the busiest learner deleted in %.1f ms\n",
+                    milliseconds(Clock::now() - deleting));
     }
 
     const QString none = scratch.filePath(QStringLiteral("none.sqlite"));

@@ -101,6 +101,10 @@ Connection::Connection(const QString& path, Access access, int busyTimeoutMs,
     }
     // Each learner's rows go with the learner; SQLite checks it only when told.
     run(QStringLiteral("PRAGMA foreign_keys = ON"));
+    // Each commit reaches the disk before it counts as written, whatever
+    // SQLite was built to do in WAL mode: an answer survives a power cut too.
+    if (canWrite())
+        run(QStringLiteral("PRAGMA synchronous = FULL"));
     if (largestFileBytes > 0) {
         const std::optional<QVariant> pageSize = value(QStringLiteral("PRAGMA page_size"));
         const qint64 bytes = pageSize ? pageSize->toLongLong() : 0;

@@ -251,7 +251,7 @@ bool ProgressStore::ensureConnection(bool toWrite, FaultReport* why)
     };
     if (m_state == State::Refused)
         return fail(m_openFault);
-    if (m_db && (!toWrite || m_db->canWrite()))
+    if (m_db && m_db->canWrite())
         return true;
     if (!QFileInfo::exists(m_path)) {
         if (!toWrite)
@@ -271,6 +271,7 @@ bool ProgressStore::ensureConnection(bool toWrite, FaultReport* why)
         m_state = State::Open;
         return true;
     }
+    // A read goes on with the read-only connection until then.
     if (!toWrite && m_db)
         return true;
     return fail(result == SetUp::Failed

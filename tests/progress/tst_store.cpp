@@ -185,7 +185,8 @@ void TestStore::roundTripOfEveryField()
          {{{"B", 1}, {"D", 2}}, Counted::Heard}},
         {{t + 3000, "groups", "v", "_", false, AnswerVoice::Female, std::nullopt},
          {{{"V", 2}}, Counted::Heard}},
-        {{t + 4000, "reading", "E", QString(), true, AnswerVoice::None, 640}, {{{"E", 3}}, Counted::Read}},
+        {{t + 4000, "reading", "E", QString(), true, AnswerVoice::None, 640},
+         {{{"E", 3}}, Counted::Read}},
         {{t + 5000, "reading", "E", QString(), false, AnswerVoice::None, 2100},
          {{{"E", 1}}, Counted::Read}},
         {{t + 6000, "dictation", "7", "1", false, AnswerVoice::Male, 0}, {{}, Counted::Nothing}},
@@ -329,7 +330,7 @@ void TestStore::unreadableFileMovedAside()
     QFETCH(QString, damage);
     writeEarlierRun(m_path, 3000);
     QByteArray bytes = fixture::fileBytes(m_path);
-    const int page = 4096;
+    const qsizetype page = 4096;
     QVERIFY(bytes.size() > 10 * page);
     if (damage == QLatin1String("truncated")) {
         bytes.truncate(bytes.size() / page / 2 * page);

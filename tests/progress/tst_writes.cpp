@@ -134,6 +134,7 @@ void TestWrites::fullDiskKeepsAnswersUntilThereIsRoom()
     QVERIFY(!store.writeFault().detail.isEmpty());
     QCOMPARE(store.unsavedCount(), 10);
     // The run goes on with every answer, written or not.
+    QVERIFY(!store.progress(learner).items.empty());
     QCOMPARE(store.progress(learner).items.front().answeredMs,
              std::optional<qint64>(fixture::listeningAnswer(15).atMs));
     QCOMPARE(numbersIn(m_path), oneTo(5));
