@@ -15,7 +15,7 @@ struct FileLook {
         Missing,
         Empty,   // no bytes: SQLite takes it for an empty database
         Sqlite,  // a header SQLite will read; `version` is its user_version
-        Damaged, // not SQLite, or cut short
+        Damaged, // not an SQLite file, or one cut within a page
     };
     Kind kind = Kind::Missing;
     int version = 0;

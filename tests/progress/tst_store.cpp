@@ -318,6 +318,8 @@ void TestStore::unreadableFileMovedAside_data()
 {
     QTest::addColumn<QString>("damage");
     QTest::newRow("truncated") << "truncated";
+    // Only answers lost: the start's reads alone would find nothing wrong.
+    QTest::newRow("its last pages cut off") << "tail";
     QTest::newRow("cut in the middle of a page") << "cut";
     QTest::newRow("random bytes") << "random";
     QTest::newRow("a header that is not SQLite") << "header";
@@ -334,6 +336,8 @@ void TestStore::unreadableFileMovedAside()
     QVERIFY(bytes.size() > 10 * page);
     if (damage == QLatin1String("truncated")) {
         bytes.truncate(bytes.size() / page / 2 * page);
+    } else if (damage == QLatin1String("tail")) {
+        bytes.chop(2 * page);
     } else if (damage == QLatin1String("cut")) {
         bytes.chop(100);
     } else if (damage == QLatin1String("random")) {
