@@ -13,10 +13,12 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QStandardPaths>
-#include <QThread>
 
 #include <algorithm>
 #include <climits>
+
+#include <pthread.h>
+#include <sched.h>
 
 namespace progress
 {
@@ -515,22 +517,22 @@ std::vector<SeriesEnd> ProgressStore::series(LearnerId learner, qint64 fromMs, q
 
 void ProgressStore::startDailyBackup(const QDate& today)
 {
-    if (m_state != State::Open || !m_current || m_backup)
+    if (m_state != State::Open || !m_current || m_backup.joinable())
         return;
-    const QString path = m_path;
-    m_backup.reset(
-        QThread::create([this, path, today] { m_backupOutcome = backUpIfDue(path, today); }));
-    m_backup->setObjectName(QStringLiteral("progress backup"));
-    // The copy reads the whole file; it gives way to the window and the sound.
-    m_backup->start(QThread::IdlePriority);
+    m_backup = std::thread([this, path = m_path, today] {
+        // The copy reads the whole file; it gives way to the window and the
+        // sound.
+        const sched_param idle{};
+        pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
+        m_backupOutcome = backUpIfDue(path, today);
+    });
 }
 
 std::optional<BackupOutcome> ProgressStore::waitForBackup()
 {
-    if (!m_backup)
+    if (!m_backup.joinable())
         return std::nullopt;
-    m_backup->wait();
-    m_backup.reset();
+    m_backup.join();
     return m_backupOutcome;
 }
 

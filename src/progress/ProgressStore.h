@@ -31,9 +31,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
-
-class QThread;
 
 namespace progress
 {
@@ -151,7 +150,7 @@ private:
     State m_state = State::Absent;
     std::unique_ptr<Connection> m_db; // the window thread's; may be read-only
     std::unique_ptr<Writer> m_writer;
-    std::unique_ptr<QThread> m_backup;
+    std::thread m_backup;
     std::optional<BackupOutcome> m_backupOutcome;
     std::optional<LearnerId> m_current;
     std::map<LearnerId, LearnerProgress> m_progress;

@@ -4,10 +4,9 @@
 #include "progress/SettingsRows.h"
 
 #include <QDateTime>
-#include <QDeadlineTimer>
-#include <QThread>
 
 #include <algorithm>
+#include <chrono>
 
 namespace progress
 {
@@ -47,32 +46,32 @@ std::optional<ConfusionCell> confusionCell(const QString& asked, const QString& 
 Writer::Writer(const QString& path, qint64 largestFileBytes, Report report)
     : m_path(path), m_largestFileBytes(largestFileBytes), m_report(std::move(report))
 {
-    m_thread.reset(QThread::create([this] { run(); }));
-    m_thread->setObjectName(QStringLiteral("progress writer"));
-    m_thread->start();
+    m_thread = std::thread([this] { run(); });
 }
 
 Writer::~Writer()
 {
     {
-        QMutexLocker lock(&m_mutex);
+        const std::lock_guard lock(m_mutex);
         m_stopping = true;
-        m_wake.wakeAll();
     }
-    m_thread->wait();
+    m_wake.notify_all();
+    m_thread.join();
 }
 
 void Writer::push(WriteJob job)
 {
-    QMutexLocker lock(&m_mutex);
-    m_pending.push_back({m_nextNumber++, std::move(job)});
-    m_stalled = false;
-    m_wake.wakeAll();
+    {
+        const std::lock_guard lock(m_mutex);
+        m_pending.push_back({m_nextNumber++, std::move(job)});
+        m_stalled = false;
+    }
+    m_wake.notify_all();
 }
 
 void Writer::forgetLearner(LearnerId learner)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock lock(m_mutex);
     const auto ofLearner = [learner](const Queued& queued) {
         return std::visit(
             [learner](const auto& job) {
@@ -87,22 +86,21 @@ void Writer::forgetLearner(LearnerId learner)
     // are deleted, or finds the learner gone and is dropped.
     const auto from = m_busy && !m_pending.empty() ? m_pending.begin() + 1 : m_pending.begin();
     m_pending.erase(std::remove_if(from, m_pending.end(), ofLearner), m_pending.end());
-    m_settled.wakeAll();
+    lock.unlock();
+    m_settled.notify_all();
 }
 
 bool Writer::waitUntilWritten(int timeoutMs)
 {
-    QDeadlineTimer deadline(timeoutMs);
-    QMutexLocker lock(&m_mutex);
-    while (!m_pending.empty() && !m_stalled)
-        if (!m_settled.wait(&m_mutex, deadline))
-            break;
+    std::unique_lock lock(m_mutex);
+    m_settled.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                       [this] { return m_pending.empty() || m_stalled; });
     return m_pending.empty();
 }
 
 int Writer::pendingCount() const
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard lock(m_mutex);
     return static_cast<int>(m_pending.size());
 }
 
@@ -110,10 +108,9 @@ void Writer::run()
 {
     std::unique_ptr<Connection> db;
     bool lastTry = false;
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock lock(m_mutex);
     for (;;) {
-        while (!m_stopping && (m_pending.empty() || m_stalled))
-            m_wake.wait(&m_mutex);
+        m_wake.wait(lock, [this] { return m_stopping || (!m_pending.empty() && !m_stalled); });
         if (m_stopping) {
             if (m_pending.empty() || (m_stalled && lastTry))
                 break;
@@ -141,19 +138,18 @@ void Writer::run()
         if (tell)
             m_told = told;
 
-        lock.relock();
+        lock.lock();
         m_busy = false;
         if (outcome == Outcome::Failed) {
             m_stalled = true;
         } else if (!m_pending.empty() && m_pending.front().number == next.number) {
             m_pending.pop_front();
         }
-        m_settled.wakeAll();
-        if (tell) {
-            lock.unlock();
+        lock.unlock();
+        m_settled.notify_all();
+        if (tell)
             m_report(told);
-            lock.relock();
-        }
+        lock.lock();
     }
     lock.unlock();
     db.reset();
@@ -213,8 +209,8 @@ bool Writer::writeAnswer(Connection& db, const AnswerJob& job)
     if (!db.run(QStringLiteral("INSERT INTO answer"
                                " (learner, at, mode, asked, given, correct, voice, response_ms)"
                                " VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                {job.learner, at, *mode, asked, textOf(a.given), a.right ? 1 : 0, static_cast<int>(a.voice),
-                 response}))
+                {job.learner, at, *mode, asked, textOf(a.given), a.right ? 1 : 0,
+                 static_cast<int>(a.voice), response}))
         return false;
 
     for (const ItemBox& moved : job.effects.boxes) {

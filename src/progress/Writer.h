@@ -9,17 +9,16 @@
 
 #include "progress/Records.h"
 
-#include <QMutex>
 #include <QString>
-#include <QWaitCondition>
 
+#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <variant>
-
-class QThread;
 
 namespace progress
 {
@@ -89,9 +88,9 @@ private:
     const qint64 m_largestFileBytes;
     const Report m_report;
 
-    mutable QMutex m_mutex;
-    QWaitCondition m_wake;
-    QWaitCondition m_settled;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_settled;
     struct Queued {
         quint64 number;
         WriteJob job;
@@ -102,7 +101,7 @@ private:
     bool m_stopping = false;
     bool m_busy = false; // a job is being written
     FaultReport m_told;  // what was last reported (writer's thread only)
-    std::unique_ptr<QThread> m_thread;
+    std::thread m_thread;
 };
 
 } // namespace progress
