@@ -8,7 +8,6 @@
 
 #include "BenchSupport.h"
 
-#include "app/Holder.h"
 #include "app/MainWindow.h"
 #include "app/MyLettersWindow.h"
 #include "engine/Confusions.h"
@@ -126,9 +125,9 @@ int main(int argc, char** argv)
     SilentPlayer player;
     engine::TimeOfDayRandom random;
     engine::TimeOfDayRandom voices;
-    Holder holder;
-    holder.select(Language::Czech);
-    MainWindow window(holder, player, random, voices);
+    engine::Settings settings;
+    settings.language = Language::Czech;
+    MainWindow window(settings, player, random, voices);
     window.show();
     settle(window);
     const Controls& c = window.controls();

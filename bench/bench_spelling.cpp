@@ -8,7 +8,6 @@
 
 #include "BenchSupport.h"
 
-#include "app/Holder.h"
 #include "app/MainWindow.h"
 #include "engine/RandomSource.h"
 #include "modes/Modes.h"
@@ -76,9 +75,9 @@ int main(int argc, char** argv)
                     QDir(tmp.path()));
     OnsetPlayer player(alsa);
     engine::TimeOfDayRandom random;
-    Holder holder;
-    holder.select(Language::English);
-    MainWindow window(holder, player, random, random);
+    engine::Settings settings;
+    settings.language = Language::English;
+    MainWindow window(settings, player, random, random);
     const Controls& c = window.controls();
     c.practiseSelectedBox->setChecked(true); // practise Q alone: every group is QQQ
     c.ownLettersBox->setText(QStringLiteral("q"));

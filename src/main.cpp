@@ -64,8 +64,8 @@ int main(int argc, char** argv)
     // The voices draw from a generator of their own, seeded apart.
     engine::TimeOfDayRandom voices(engine::TimeOfDayRandom::secondsSinceMidnight,
                                    0x566F69636573); // "Voices"
-    Startup startup([&](Holder& holder) {
-        return std::make_unique<MainWindow>(holder, player, random, voices);
+    Startup startup([&](const engine::Settings& settings) {
+        return std::make_unique<MainWindow>(settings, player, random, voices);
     });
     startup.start();
     return app.exec();

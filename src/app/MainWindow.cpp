@@ -1,20 +1,18 @@
 #include "app/MainWindow.h"
 
 #include "app/HeldKeyGuard.h"
-#include "app/Holder.h"
+#include "app/KeyRouter.h"
 #include "app/MyLettersWindow.h"
 #include "app/OptionsWindow.h"
-#include "app/ScreenView.h"
+#include "app/WindowPracticeView.h"
 #include "app/WindowZoom.h"
 #include "engine/PracticeSet.h"
 #include "engine/RandomSource.h"
-#include "modes/KeyRouter.h"
 #include "modes/Modes.h"
 #include "sound/SoundQueue.h"
 #include "ui/Colors.h"
 #include "ui/Credits.h"
 #include "ui/Layout.h"
-#include "ui/MenuOptions.h"
 #include "ui/Twips.h"
 #include "ui/WebLink.h"
 #include "ui/Widgets.h"
@@ -80,11 +78,12 @@ QAccessibleInterface* accessibleMainWindow(const QString& className, QObject* ob
 
 } // namespace
 
-MainWindow::MainWindow(Holder& holder, SoundPlayer& player, engine::RandomSource& random,
-                       engine::RandomSource& voices, ModeClock clock, QWidget* parent)
+MainWindow::MainWindow(const engine::Settings& settings, SoundPlayer& player,
+                       engine::RandomSource& random, engine::RandomSource& voices, ModeClock clock,
+                       QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_holder(holder), m_clock(clock),
+      m_settings(settings), m_clock(clock),
       m_sound(std::make_unique<SoundQueue>(player, [this] { paintBeforePlay(); })),
       m_endProgram([] { QCoreApplication::quit(); })
 {
@@ -101,63 +100,67 @@ MainWindow::MainWindow(Holder& holder, SoundPlayer& player, engine::RandomSource
     setPalette(back);
     setWindowIcon(QIcon(QStringLiteral(":/icons/korvanta.ico")));
 
-    buildMainWindowLayout(this, m_c, Modes::menuButtons());
-    m_options = new OptionsWindow(m_c, this);
-    m_view = std::make_unique<ScreenView>(m_c, m_holder);
+    Controls& c = m_controls;
+    buildMainWindowLayout(this, c, Modes::menuButtons());
+    m_options = new OptionsWindow(c, this);
+    m_view =
+        std::make_unique<WindowPracticeView>(c, m_settings, [this](const std::string& letters) {
+            m_options->showOwnLetters(QString::fromStdString(letters));
+        });
     m_modes = std::make_unique<Modes>(
-        ModeContext{*m_view, m_state, *m_sound, random, voices, m_clock, *m_c.practiceFrame});
-    // The router is a child of the window, which owns it from here on.
-    new KeyRouter({this, m_c.repeatButton, m_c.loudspeaker, m_c.exitButton, m_c.answerBox}, *m_view,
-                  *m_modes, this);
+        ModeContext{*m_view, m_run, *m_sound, random, voices, m_clock, *c.practiceFrame});
+    m_keyRouter = new KeyRouter({this, c.repeatButton, c.loudspeaker, c.exitButton, c.answerBox},
+                                *m_modes, this);
     connectNavigation();
     connectMenuOptions();
-    connectPractisingLine();
     connectPractice();
-    m_zoom = new WindowZoom(this, m_holder, [this] {
+    m_zoom = new WindowZoom(this, m_skins, [this] {
         copySkinPictures();
         showPractising(); // cut to the width of its line at the new size
     });
 
     // The load, in order.
+    m_skins.load(devicePixelRatioF(), 1);
     copySkinPictures();
-    m_c.menuFrame->move(px(1320), px(1320)); // exactly over the practice frame
+    c.menuFrame->move(px(1320), px(1320)); // exactly over the practice frame
     setWindowTitle(QString::fromLatin1(texts::title));
-    if (m_holder.language() != Language::English)
+    takeChoices();
+    if (m_settings.language != Language::English)
         applyLanguage();
-    m_c.gradeLabel->hide();
-    m_c.gradeCaption->hide();
+    c.gradeLabel->hide();
+    c.gradeCaption->hide();
     m_view->describeGradeArea();
     showPractising();
 
     centreOnScreen(this);
-    m_c.exitButton->setFocus();
+    c.exitButton->setFocus();
 }
 
 MainWindow::~MainWindow() = default;
 
 void MainWindow::copySkinPictures()
 {
-    // The pictures share their pixels with the holder's: nothing is copied.
-    const QPixmap greyBig = m_holder.greyPaper->pixmap();
-    m_c.windowBackground->setPicture(m_holder.darkBackground->pixmap(), true);
-    m_c.panelPicture->setPicture(m_holder.greyPanel->pixmap(), true);
-    m_c.menuBackground->setPicture(greyBig, false);
-    m_c.practiceBackground->setPicture(greyBig, false);
-    m_c.modePanel->setPicture(m_holder.sandPanel->pixmap(), true);
+    // The controls share the pictures' pixels: nothing is copied.
+    Controls& c = m_controls;
+    c.windowBackground->setPicture(m_skins.darkBackground, true);
+    c.panelPicture->setPicture(m_skins.greyPanel, true);
+    c.menuBackground->setPicture(m_skins.greyPaper, false);
+    c.practiceBackground->setPicture(m_skins.greyPaper, false);
+    c.modePanel->setPicture(m_skins.sandPanel, true);
 
-    const QPixmap normal = m_holder.buttonPicture->pixmap();
-    const QPixmap pressed = m_holder.buttonPressedPicture->pixmap();
-    const QPixmap disabled = m_holder.buttonDisabledPicture->pixmap();
-    for (GraphicalButton* button : {m_c.exitButton, m_c.repeatButton, m_c.okButton, m_c.nextButton})
-        button->setPictures(normal, pressed, disabled);
-    for (GraphicalButton* button : m_c.modeButtons)
-        button->setPictures(normal, pressed, disabled);
+    for (GraphicalButton* button : {c.exitButton, c.repeatButton, c.okButton, c.nextButton})
+        button->setPictures(m_skins.buttonFace, m_skins.buttonPressedFace,
+                            m_skins.buttonDisabledFace);
+    for (GraphicalButton* button : c.modeButtons)
+        button->setPictures(m_skins.buttonFace, m_skins.buttonPressedFace,
+                            m_skins.buttonDisabledFace);
 }
 
 void MainWindow::connectNavigation()
 {
-    connect(m_c.exitButton, &QAbstractButton::clicked, this, &MainWindow::onExitClicked);
-    connect(m_c.exitHotSpot, &QAbstractButton::clicked, this, &MainWindow::onExitClicked);
+    Controls& c = m_controls;
+    connect(c.exitButton, &QAbstractButton::clicked, this, &MainWindow::onExitClicked);
+    connect(c.exitHotSpot, &QAbstractButton::clicked, this, &MainWindow::onExitClicked);
     // Esc anywhere in the window presses the Exit button, once for each press:
     // a held Esc must not go on through the menu and end the program. The
     // shortcut leaves out the repeats that Qt marks as such; the guard drops
@@ -167,30 +170,30 @@ void MainWindow::connectNavigation()
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
     escape->setAutoRepeat(false);
-    connect(escape, &QShortcut::activated, m_c.exitButton, &QAbstractButton::click);
+    connect(escape, &QShortcut::activated, c.exitButton, &QAbstractButton::click);
 
     // While the menu covers the practice screen, nothing there takes the
     // keyboard or is reported to a screen reader: Tab reaches only what the
     // learner sees, and no key acts on a screen the learner cannot see.
-    m_c.menuFrame->installEventFilter(this);
-    m_c.practiceFrame->setEnabled(false);
-    m_c.practiceFrame->hide();
+    c.menuFrame->installEventFilter(this);
+    c.practiceFrame->setEnabled(false);
+    c.practiceFrame->hide();
 
-    connect(m_c.nextButton, &QAbstractButton::clicked, this, &MainWindow::onNextClicked);
+    connect(c.nextButton, &QAbstractButton::clicked, this, &MainWindow::onNextClicked);
 
-    connect(m_c.englishFlag, &QAbstractButton::clicked, this,
+    connect(c.englishFlag, &QAbstractButton::clicked, this,
             [this] { selectLanguage(Language::English); });
-    connect(m_c.czechFlag, &QAbstractButton::clicked, this,
+    connect(c.czechFlag, &QAbstractButton::clicked, this,
             [this] { selectLanguage(Language::Czech); });
-    connect(m_c.slovakFlag, &QAbstractButton::clicked, this,
+    connect(c.slovakFlag, &QAbstractButton::clicked, this,
             [this] { selectLanguage(Language::Slovak); });
 
-    connect(m_c.webLink, &QAbstractButton::clicked, this,
+    connect(c.webLink, &QAbstractButton::clicked, this,
             [] { openWebPage(QString::fromLatin1(credits::webAddress)); });
 
-    connect(m_c.optionsButton, &QAbstractButton::clicked, m_options,
+    connect(c.optionsButton, &QAbstractButton::clicked, m_options,
             &OptionsWindow::openAtFirstOption);
-    connect(m_c.myLettersButton, &QAbstractButton::clicked, this, &MainWindow::openMyLetters);
+    connect(c.myLettersButton, &QAbstractButton::clicked, this, &MainWindow::openMyLetters);
     // F2 opens it from the practice screen, where no button leads to it, and
     // from the menu alike.
     auto* myLettersKey = new QShortcut(QKeySequence(Qt::Key_F2), this);
@@ -201,7 +204,7 @@ void MainWindow::connectNavigation()
 
 void MainWindow::selectLanguage(Language language)
 {
-    m_holder.select(language);
+    m_settings.language = language;
     applyLanguage();
     // NEXT's caption is now the plain one of the language, and so is what
     // NEXT does: a level-up or an end it offered is dropped.
@@ -210,47 +213,47 @@ void MainWindow::selectLanguage(Language language)
 
 void MainWindow::applyLanguage()
 {
-    const Language l = m_holder.language();
+    Controls& c = m_controls;
+    const Language l = m_settings.language;
     const std::vector<ModeButton> modes = Modes::menuButtons();
     for (std::size_t i = 0; i < modes.size(); ++i)
-        m_c.modeButtons[i]->setText(modes[i].caption.in(l));
-    m_c.lettersBox->setText(texts::lettersBox.in(l));
-    m_c.numbersBox->setText(texts::numbersBox.in(l));
-    setCaption(m_c.problemLettersBox, texts::problemLettersBox.in(l));
-    setCaption(m_c.practiseSelectedBox, texts::practiseSelectedBox.in(l));
-    m_c.prompt->setText(texts::standingPrompt.in(l));
-    m_c.checkPrompt->setText(texts::checkPrompt.in(l));
-    m_c.gradeCaption->setText(texts::gradeCaption.in(l));
-    m_c.nextButton->setText(texts::nextButton.in(l));
-    setCaption(m_c.randomVoiceOption, texts::randomVoiceOption.in(l));
-    setCaption(m_c.maleVoiceOption, texts::maleVoiceOption.in(l));
-    setCaption(m_c.femaleVoiceOption, texts::femaleVoiceOption.in(l));
-    m_c.practiseSelectedBox->setToolTip(texts::selectionTip.in(l));
-    m_c.ownLettersBox->setToolTip(texts::selectionTip.in(l));
-    m_c.loudspeaker->setToolTip(texts::replayTip(l));
+        c.modeButtons[i]->setText(modes[i].caption.in(l));
+    c.lettersBox->setText(texts::lettersBox.in(l));
+    c.numbersBox->setText(texts::numbersBox.in(l));
+    setCaption(c.problemLettersBox, texts::problemLettersBox.in(l));
+    setCaption(c.practiseSelectedBox, texts::practiseSelectedBox.in(l));
+    c.prompt->setText(texts::listeningPrompt.in(l));
+    c.checkPrompt->setText(texts::checkPrompt.in(l));
+    m_view->relabelGradeArea(texts::gradeCaption.in(l));
+    c.nextButton->setText(texts::nextButton.in(l));
+    setCaption(c.randomVoiceOption, texts::randomVoiceOption.in(l));
+    setCaption(c.maleVoiceOption, texts::maleVoiceOption.in(l));
+    setCaption(c.femaleVoiceOption, texts::femaleVoiceOption.in(l));
+    c.practiseSelectedBox->setToolTip(texts::selectionTip.in(l));
+    c.ownLettersBox->setToolTip(texts::selectionTip.in(l));
+    c.loudspeaker->setToolTip(texts::replayTip(l));
     setToolTip(texts::zoomKeysTip.in(l));
-    m_c.loudspeaker->setAccessibleName(texts::playAgain.in(l));
-    m_c.answerBox->setAccessibleName(texts::answerBox.in(l));
-    m_view->describeGradeArea();
+    c.loudspeaker->setAccessibleName(texts::playAgain.in(l));
+    c.answerBox->setAccessibleName(texts::answerBox.in(l));
 
     // Our own credits, and the notices: a notice shown reads on in the new
     // language.
-    m_c.editionLabel->setText(credits::editionLabel.in(l));
-    m_c.programmingCredit->setText(credits::programming.in(l));
-    m_c.recordingsCredit->setText(credits::recordings.in(l));
-    m_c.noticeCredit->setText(credits::notice.in(l));
-    m_c.nothingToPractiseNotice->setText(texts::nothingToPractise.in(l));
-    m_c.noSoundNotice->setText(texts::noSound.in(l));
+    c.editionLabel->setText(credits::editionLabel.in(l));
+    c.programmingCredit->setText(credits::programming.in(l));
+    c.recordingsCredit->setText(credits::recordings.in(l));
+    c.noticeCredit->setText(credits::notice.in(l));
+    c.nothingToPractiseNotice->setText(texts::nothingToPractise.in(l));
+    c.noSoundNotice->setText(texts::noSound.in(l));
 
     // The Options window and the way to it follow the same language.
-    setCaption(m_c.optionsButton, texts::optionsButton.in(l));
-    m_c.optionsWindow->setWindowTitle(texts::optionsTitle.in(l));
-    m_c.ownLettersBox->setAccessibleName(speakable(m_c.practiseSelectedBox->text()));
-    m_c.voiceHeading->setText(texts::voiceHeading.in(l));
-    m_c.voiceHeading->setAccessibleName(m_c.voiceHeading->text());
-    setCaption(m_c.closeButton, texts::closeButton.in(l));
-    setCaption(m_c.myLettersButton, texts::myLetters.in(l));
-    m_c.myLettersButton->setToolTip(texts::myLettersTip.in(l));
+    setCaption(c.optionsButton, texts::optionsButton.in(l));
+    c.optionsWindow->setWindowTitle(texts::optionsTitle.in(l));
+    c.ownLettersBox->setAccessibleName(speakable(c.practiseSelectedBox->text()));
+    c.voiceHeading->setText(texts::voiceHeading.in(l));
+    c.voiceHeading->setAccessibleName(c.voiceHeading->text());
+    setCaption(c.closeButton, texts::closeButton.in(l));
+    setCaption(c.myLettersButton, texts::myLetters.in(l));
+    c.myLettersButton->setToolTip(texts::myLettersTip.in(l));
     showPractising();
 }
 
@@ -264,31 +267,34 @@ void MainWindow::paintBeforePlay()
 
 void MainWindow::openMyLetters()
 {
-    if (!m_myLetters)
-        m_myLetters = new MyLettersWindow(m_c, m_state, *m_modes, m_holder, this);
+    if (!m_myLetters) {
+        m_myLetters = new MyLettersWindow(m_run, *m_modes, m_settings, this);
+        connect(m_myLetters, &MyLettersWindow::practiseLetters, m_options,
+                &OptionsWindow::setOwnSelection);
+    }
     m_myLetters->openOnLetters();
 }
 
 void MainWindow::onExitClicked()
 {
-    if (m_c.menuFrame->isVisible()) {
+    if (m_controls.menuFrame->isVisible()) {
         m_endProgram();
         return;
     }
     // Back to the menu: it covers the practice screen again. What the mode
     // left showing stays; only a group's spelling stops, so that no letter
     // plays on beneath the menu.
-    m_c.menuFrame->show();
+    m_controls.menuFrame->show();
     m_modes->leave();
 }
 
 void MainWindow::onNextClicked()
 {
-    if (m_state.nextStep == NextStep::Finish) {
-        m_state.nextStep = NextStep::NextItem;
-        m_c.nextButton->setText(QString::fromLatin1(texts::nextCaption));
-        m_c.menuFrame->show();
-        m_c.exitButton->setEnabled(true);
+    if (m_run.nextStep == NextStep::Finish) {
+        m_run.nextStep = NextStep::NextItem;
+        m_controls.nextButton->setText(QString::fromLatin1(texts::nextCaption));
+        m_controls.menuFrame->show();
+        m_controls.exitButton->setEnabled(true);
         return;
     }
     m_modes->next();
@@ -296,35 +302,43 @@ void MainWindow::onNextClicked()
 
 void MainWindow::connectPractice()
 {
+    Controls& c = m_controls;
     // A mode button that finds nothing to practise says what to do, on the
     // menu, until a mode starts or an option changes.
-    for (std::size_t i = 0; i < m_c.modeButtons.size(); ++i)
-        connect(m_c.modeButtons[i], &QAbstractButton::clicked, this, [this, i] {
+    for (std::size_t i = 0; i < c.modeButtons.size(); ++i)
+        connect(c.modeButtons[i], &QAbstractButton::clicked, this, [this, i] {
+            QLabel* notice = m_controls.nothingToPractiseNotice;
             const bool started = m_modes->start(i);
-            m_c.nothingToPractiseNotice->setVisible(!started);
+            notice->setVisible(!started);
             // A learner who cannot see the notice hears it.
             if (!started)
-                m_c.menuSpokenNotice->say(m_c.nothingToPractiseNotice->text());
+                m_controls.menuSpokenNotice->say(notice->text());
             showPractising();
         });
-    connect(m_c.loudspeaker, &QAbstractButton::clicked, this,
+    connect(c.loudspeaker, &QAbstractButton::clicked, this,
             [this] { m_modes->replay(ReplayControl::Loudspeaker); });
-    connect(m_c.repeatButton, &QAbstractButton::clicked, this,
+    connect(c.repeatButton, &QAbstractButton::clicked, this,
             [this] { m_modes->replay(ReplayControl::RepeatButton); });
-    connect(m_c.smallLoudspeaker, &ClickLabel::clicked, this,
-            [this] { m_modes->playCurrentItem(); });
+    connect(c.smallLoudspeaker, &ClickLabel::clicked, this, [this] { m_modes->playCurrentItem(); });
+    connect(c.okButton, &QAbstractButton::clicked, this,
+            [this] { m_modes->answerEntered(m_controls.answerBox->text()); });
+    connect(c.correctButton, &QAbstractButton::clicked, this,
+            [this] { m_modes->verdictPressed(VerdictButton::Correct); });
+    connect(c.wrongButton, &QAbstractButton::clicked, this,
+            [this] { m_modes->verdictPressed(VerdictButton::Wrong); });
     // The one message the program shows: a play that reached no sound device
     // shows it, the next one that reached a device takes it away. It covers
     // nothing and asks for nothing; the practice goes on.
     connect(m_sound.get(), &SoundQueue::played, this, [this](PlayOutcome outcome) {
+        QLabel* notice = m_controls.noSoundNotice;
         if (outcome == PlayOutcome::NoDevice) {
-            m_c.noSoundNotice->setText(texts::noSound.in(m_holder.language()));
-            m_c.noSoundNotice->show();
+            notice->setText(texts::noSound.in(m_settings.language));
+            notice->show();
         } else {
-            m_c.noSoundNotice->hide();
+            notice->hide();
         }
     });
-    connect(m_c.largeLetter, &ClickLabel::clicked, this,
+    connect(c.largeLetter, &ClickLabel::clicked, this,
             [this] { m_modes->replay(ReplayControl::Letter); });
     // A key to hear it again, wherever the focus is: it answers nothing and
     // types nothing. The Up arrow moves nothing on this screen, so it may.
@@ -338,37 +352,45 @@ void MainWindow::connectPractice()
     }
 
     for (int k = 0; k < kSlotCount; ++k)
-        connect(m_c.answerSlots[k], &ClickLabel::clicked, this,
+        connect(c.answerSlots[k], &ClickLabel::clicked, this,
                 [this, k] { m_modes->slotClicked(k); });
 }
 
 void MainWindow::connectMenuOptions()
 {
+    Controls& c = m_controls;
     // Setting a box from the program reacts exactly like a click on it.
-    connect(m_c.numbersBox, &QCheckBox::toggled, this, [this](bool checked) {
+    connect(c.numbersBox, &QCheckBox::toggled, this, [this](bool checked) {
         if (checked)
-            m_c.practiseSelectedBox->setChecked(false);
+            m_options->stopOwnSelection();
     });
-    connect(m_c.practiseSelectedBox, &QCheckBox::toggled, this, [this](bool checked) {
-        QPalette palette = m_c.ownLettersBox->palette();
-        if (checked) {
-            m_c.lettersBox->setChecked(false);
-            m_c.numbersBox->setChecked(false);
-            palette.setColor(QPalette::Base, selectionBoxBackground(true));
-            m_c.ownLettersBox->setPalette(palette);
-            m_c.ownLettersBox->setFocus();
-        } else {
-            palette.setColor(QPalette::Base, selectionBoxBackground(false));
-            m_c.ownLettersBox->setPalette(palette);
-        }
+    connect(m_options, &OptionsWindow::ownSelectionTakenUp, this, [this] {
+        m_controls.lettersBox->setChecked(false);
+        m_controls.numbersBox->setChecked(false);
     });
-    m_c.ownLettersBox->installEventFilter(this);
-    connect(m_c.problemLettersBox, &QCheckBox::toggled, this, [this](bool checked) {
-        m_state.practiceSet.clear();
-        for (QCheckBox* group :
-             {m_c.aeiGroupBox, m_c.ghjGroupBox, m_c.csGroupBox, m_c.yvwuqGroupBox})
-            group->setVisible(checked);
-    });
+    connect(m_options, &OptionsWindow::problemLettersToggled, this,
+            [this] { m_run.practiceSet.clear(); });
+
+    // Connected after the reactions of the options, so that the choices are
+    // taken as they leave them. Any change of an option also takes away the
+    // notice that there was nothing to practise.
+    auto optionChanged = [this] {
+        takeChoices();
+        m_controls.nothingToPractiseNotice->hide();
+        showPractising();
+    };
+    for (QAbstractButton* option : {c.lettersBox, c.numbersBox})
+        connect(option, &QAbstractButton::toggled, this, optionChanged);
+    connect(m_options, &OptionsWindow::choicesChanged, this, optionChanged);
+}
+
+void MainWindow::takeChoices()
+{
+    engine::MenuOptions practice = m_options->menuOptions();
+    practice.letters = m_controls.lettersBox->isChecked();
+    practice.numbers = m_controls.numbersBox->isChecked();
+    m_settings.practice = practice;
+    m_settings.voice = m_options->chosenVoice();
 }
 
 namespace
@@ -393,44 +415,28 @@ bool sameItems(std::string a, std::string b)
 
 } // namespace
 
-void MainWindow::connectPractisingLine()
-{
-    // Connected after the reactions of the options, so that the line is
-    // composed from the state they leave. Any change of an option also takes
-    // away the notice that there was nothing to practise.
-    auto optionChanged = [this] {
-        m_c.nothingToPractiseNotice->hide();
-        showPractising();
-    };
-    for (QAbstractButton* option : std::initializer_list<QAbstractButton*>{
-             m_c.lettersBox, m_c.numbersBox, m_c.problemLettersBox, m_c.aeiGroupBox,
-             m_c.ghjGroupBox, m_c.csGroupBox, m_c.yvwuqGroupBox, m_c.practiseSelectedBox,
-             m_c.randomVoiceOption, m_c.maleVoiceOption, m_c.femaleVoiceOption})
-        connect(option, &QAbstractButton::toggled, this, optionChanged);
-    connect(m_c.ownLettersBox, &QLineEdit::textChanged, this, optionChanged);
-}
-
 void MainWindow::showPractising()
 {
+    QLabel* label = m_controls.practisingLine;
     // The notice of a start that found nothing stands in the line's place.
-    if (!m_c.nothingToPractiseNotice->isHidden()) {
-        m_c.practisingLine->hide();
+    if (!m_controls.nothingToPractiseNotice->isHidden()) {
+        label->hide();
         return;
     }
-    // The engine composes the set as a mode start will, from the options as
+    // The engine composes the set as a mode start will, from the choices as
     // they stand; the own selection box is left as typed until a start.
-    const engine::MenuOptions options = readMenuOptions(m_c);
+    const engine::MenuOptions& options = m_settings.practice;
     const std::string items = distinctItems(engine::composeSet(options).practiceSet);
     engine::MenuOptions plain = options;
     plain.problemLettersOnly = false;
     plain.ownSelection = false;
     const std::string plainItems = distinctItems(engine::composeSet(plain).practiceSet);
     if (!items.empty() && sameItems(items, plainItems)) {
-        m_c.practisingLine->hide();
+        label->hide();
         return;
     }
 
-    const Language language = m_holder.language();
+    const Language language = m_settings.language;
     QStringList names;
     for (char ch : items)
         names << QString(QLatin1Char(ch)).toUpper();
@@ -440,7 +446,6 @@ void MainWindow::showPractising()
         texts::practising.in(language) + QLatin1Char(' ') + names.join(QLatin1Char(' '));
     // An own selection can name all 36 characters; what does not fit is cut
     // with an ellipsis, and the whole line stays in the tooltip.
-    QLabel* label = m_c.practisingLine;
     label->setText(QFontMetrics(label->font()).elidedText(line, Qt::ElideRight, label->width()));
     label->setToolTip(line);
     label->setAccessibleName(line);
@@ -449,7 +454,8 @@ void MainWindow::showPractising()
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_c.menuFrame &&
+    Controls& c = m_controls;
+    if (watched == c.menuFrame &&
         (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
         const bool menuShown = event->type() == QEvent::Show;
         // Back on the menu from a mode, the keyboard is on that mode's button,
@@ -457,15 +463,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         // minimised keeps its focus.
         const int ran = m_modes->runningIndex();
         if (menuShown && !event->spontaneous() && ran >= 0)
-            m_c.modeButtons[static_cast<std::size_t>(ran)]->setFocus();
-        m_c.practiceFrame->setEnabled(!menuShown);
-        m_c.practiceFrame->setVisible(!menuShown);
+            c.modeButtons[static_cast<std::size_t>(ran)]->setFocus();
+        c.practiceFrame->setEnabled(!menuShown);
+        c.practiceFrame->setVisible(!menuShown);
+        m_keyRouter->setPracticeShown(!menuShown);
+        m_modes->setMenuShown(menuShown);
         for (QShortcut* key : m_replayKeys)
             key->setEnabled(!menuShown);
     }
-    // The own selection box taking the focus turns the own selection on.
-    if (watched == m_c.ownLettersBox && event->type() == QEvent::FocusIn)
-        m_c.practiseSelectedBox->setChecked(true);
     return QWidget::eventFilter(watched, event);
 }
 
@@ -482,14 +487,10 @@ bool MainWindow::event(QEvent* event)
 
 void MainWindow::onActivated()
 {
-    m_holder.programNameBox->setText(QStringLiteral("korvanta"));
     if (m_firstActivation)
         m_firstActivation();
-    m_holder.emptiedBox->clear();
-    m_state.boxes.lastItem = -1;
+    m_run.boxes.lastItem = -1;
     m_zoom->followScreen();
-    // The voice options are offered in the Options window, so the activation
-    // no longer hides them, whatever the holder's accent option says.
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

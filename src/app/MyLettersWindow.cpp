@@ -1,10 +1,10 @@
 #include "app/MyLettersWindow.h"
 
-#include "app/Holder.h"
 #include "engine/BoxScheduler.h"
 #include "engine/Confusions.h"
+#include "engine/Settings.h"
 #include "modes/Modes.h"
-#include "modes/PracticeState.h"
+#include "modes/PracticeRun.h"
 #include "ui/Colors.h"
 #include "ui/Layout.h"
 #include "ui/Texts.h"
@@ -96,29 +96,29 @@ QString shownLine(const Confusions::Row& row, Language language)
 
 } // namespace
 
-MyLettersWindow::MyLettersWindow(Controls& mainControls, const PracticeState& state, Modes& modes,
-                                 const Holder& holder, QWidget* parent)
+MyLettersWindow::MyLettersWindow(const PracticeRun& run, Modes& modes,
+                                 const engine::Settings& settings, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_c(mainControls), m_state(state), m_modes(modes), m_holder(holder)
+      m_run(run), m_modes(modes), m_settings(settings)
 {
-    buildMyLettersWindowLayout(this, m_l);
+    buildMyLettersWindowLayout(this, m_controls);
     // The layout as it stands at 1x, noted before anything is zoomed: the
     // window is made while the main window may be zoomed already, and
     // follows it when first shown.
     LayoutZoom::of(this);
     setModal(true);
-    for (LetterTile* tile : m_l.tiles) {
+    for (LetterTile* tile : m_controls.tiles) {
         connect(tile, &QAbstractButton::clicked, this, [this, tile] {
             makeTabStop(tile);
             m_modes.playLetter(tile->text());
         });
         connect(tile, &LetterTile::stepAsked, this, [this, tile](int key) { step(tile, key); });
     }
-    connect(m_l.practiseTheseButton, &QAbstractButton::clicked, this,
+    connect(m_controls.practiseTheseButton, &QAbstractButton::clicked, this,
             &MyLettersWindow::practiseThese);
     // Esc reaches the dialog's own reject(); Close does the same.
-    connect(m_l.closeLettersButton, &QAbstractButton::clicked, this, &QDialog::reject);
+    connect(m_controls.closeLettersButton, &QAbstractButton::clicked, this, &QDialog::reject);
     // Closed, it hands the keyboard back to the main window, to the control
     // that had it, rather than leaving that to the window manager.
     connect(this, &QDialog::finished, parent, [parent] { parent->activateWindow(); });
@@ -128,35 +128,35 @@ void MyLettersWindow::openOnLetters()
 {
     fill();
     if (m_shownTiles > 0)
-        m_l.tiles[0]->setFocus();
+        m_controls.tiles[0]->setFocus();
     else
-        m_l.closeLettersButton->setFocus();
+        m_controls.closeLettersButton->setFocus();
     open();
 }
 
 void MyLettersWindow::fill()
 {
-    const Language language = m_holder.language();
+    const Language language = m_settings.language;
     setWindowTitle(texts::myLetters.in(language));
-    m_l.boxesHeading->setText(texts::boxesHeading.in(language));
-    m_l.boxesHeading->setAccessibleName(speakable(m_l.boxesHeading->text()));
+    m_controls.boxesHeading->setText(texts::boxesHeading.in(language));
+    m_controls.boxesHeading->setAccessibleName(speakable(m_controls.boxesHeading->text()));
     for (int box = engine::kFirstBox; box <= engine::kLastBox; ++box) {
-        m_l.boxHeadings[box]->setText(texts::boxColumn.in(language).arg(box));
-        m_l.boxHeadings[box]->setAccessibleName(m_l.boxHeadings[box]->text());
-        m_l.boxColumns[box]->setAccessibleName(m_l.boxHeadings[box]->text());
+        m_controls.boxHeadings[box]->setText(texts::boxColumn.in(language).arg(box));
+        m_controls.boxHeadings[box]->setAccessibleName(m_controls.boxHeadings[box]->text());
+        m_controls.boxColumns[box]->setAccessibleName(m_controls.boxHeadings[box]->text());
     }
-    m_l.confusionsHeading->setText(texts::confusionsHeading.in(language));
-    m_l.confusionsList->setAccessibleName(speakable(m_l.confusionsHeading->text()));
-    setCaption(m_l.closeLettersButton, texts::closeButton.in(language));
+    m_controls.confusionsHeading->setText(texts::confusionsHeading.in(language));
+    m_controls.confusionsList->setAccessibleName(speakable(m_controls.confusionsHeading->text()));
+    setCaption(m_controls.closeLettersButton, texts::closeButton.in(language));
 
     // The boxes belong to the pool of the mode started last; before any
     // start there is none to show.
     const bool started = m_modes.running() != nullptr;
-    m_l.noPracticeNote->setText(texts::noPracticeYet.in(language));
-    m_l.noPracticeNote->setVisible(!started);
+    m_controls.noPracticeNote->setText(texts::noPracticeYet.in(language));
+    m_controls.noPracticeNote->setVisible(!started);
     for (int box = engine::kFirstBox; box <= engine::kLastBox; ++box) {
-        m_l.boxHeadings[box]->setVisible(started);
-        m_l.boxColumns[box]->setVisible(started);
+        m_controls.boxHeadings[box]->setVisible(started);
+        m_controls.boxColumns[box]->setVisible(started);
     }
     placeTiles(started);
     listConfusions();
@@ -165,9 +165,9 @@ void MyLettersWindow::fill()
 
 void MyLettersWindow::placeTiles(bool started)
 {
-    const Language language = m_holder.language();
-    const engine::BoxScheduler& boxes = m_state.boxes;
-    const Confusions& confusions = m_state.confusions;
+    const Language language = m_settings.language;
+    const engine::BoxScheduler& boxes = m_run.boxes;
+    const Confusions& confusions = m_run.confusions;
     const std::vector<Confusions::Row> rows = confusions.rows();
 
     int next = 0;
@@ -180,7 +180,7 @@ void MyLettersWindow::placeTiles(bool started)
         std::sort(items.begin(), items.end());
         for (std::size_t place = 0; place < items.size(); ++place) {
             const int item = items[place];
-            if (next >= static_cast<int>(m_l.tiles.size()) || item < 1 ||
+            if (next >= static_cast<int>(m_controls.tiles.size()) || item < 1 ||
                 item >= engine::kItemSlots || boxes.letters[item].empty())
                 continue;
             const char letter = boxes.letters[item].front();
@@ -193,7 +193,7 @@ void MyLettersWindow::placeTiles(bool started)
                 name += QStringLiteral(", ") + detail;
 
             m_tileBoxes[next] = box;
-            LetterTile* tile = m_l.tiles[next++];
+            LetterTile* tile = m_controls.tiles[next++];
             tile->setText(QString(QLatin1Char(letter)));
             LayoutZoom::of(this).place(tile, tileRect(box, static_cast<int>(place)));
             tile->setBackColor(boxColour(box));
@@ -204,17 +204,17 @@ void MyLettersWindow::placeTiles(bool started)
         }
     }
     m_shownTiles = next;
-    for (std::size_t i = next; i < m_l.tiles.size(); ++i)
-        m_l.tiles[i]->hide();
+    for (std::size_t i = next; i < m_controls.tiles.size(); ++i)
+        m_controls.tiles[i]->hide();
     if (m_shownTiles > 0)
-        makeTabStop(m_l.tiles[0]);
+        makeTabStop(m_controls.tiles[0]);
 }
 
 void MyLettersWindow::listConfusions()
 {
-    const Language language = m_holder.language();
-    const Confusions& confusions = m_state.confusions;
-    QListWidget* list = m_l.confusionsList;
+    const Language language = m_settings.language;
+    const Confusions& confusions = m_run.confusions;
+    QListWidget* list = m_controls.confusionsList;
     list->clear();
     if (confusions.isEmpty()) {
         list->addItem(texts::noConfusions.in(language));
@@ -233,33 +233,28 @@ void MyLettersWindow::listConfusions()
 
 void MyLettersWindow::offerPractice()
 {
-    const Language language = m_holder.language();
-    const std::string letters = m_state.confusions.lettersToPractise();
+    const Language language = m_settings.language;
+    const std::string letters = m_run.confusions.lettersToPractise();
     QStringList names;
     for (const char letter : letters)
         names << QString(QLatin1Char(letter)).toUpper();
     const QString note =
         letters.empty() ? texts::noConfusionsYet.in(language)
                         : texts::practiseTheseTakes.in(language).arg(names.join(QLatin1Char(' ')));
-    setCaption(m_l.practiseTheseButton, texts::practiseThese.in(language));
-    m_l.practiseTheseButton->setEnabled(!letters.empty());
-    m_l.practiseTheseButton->setToolTip(note);
-    m_l.practiseTheseButton->setAccessibleDescription(note);
-    m_l.practiseTheseNote->setText(note);
+    setCaption(m_controls.practiseTheseButton, texts::practiseThese.in(language));
+    m_controls.practiseTheseButton->setEnabled(!letters.empty());
+    m_controls.practiseTheseButton->setToolTip(note);
+    m_controls.practiseTheseButton->setAccessibleDescription(note);
+    m_controls.practiseTheseNote->setText(note);
 }
 
 void MyLettersWindow::practiseThese()
 {
-    const std::string letters = m_state.confusions.lettersToPractise();
+    const std::string letters = m_run.confusions.lettersToPractise();
     if (letters.empty())
         return;
-    // As the learner would: the letters typed into the box, and the box that
-    // uses them ticked. It is ticked afresh, so that its reaction clears
-    // Letters and Numbers even when it was ticked already and the next start
-    // practises these letters alone.
-    m_c.practiseSelectedBox->setChecked(false);
-    m_c.ownLettersBox->setText(QString::fromStdString(letters));
-    m_c.practiseSelectedBox->setChecked(true);
+    // The next start practises these letters alone.
+    emit practiseLetters(QString::fromStdString(letters));
     accept();
 }
 
@@ -269,23 +264,23 @@ void MyLettersWindow::step(LetterTile* from, int key)
         return;
     LetterTile* to = nullptr;
     if (key == Qt::Key_Home) {
-        to = m_l.tiles[0];
+        to = m_controls.tiles[0];
     } else if (key == Qt::Key_End) {
-        to = m_l.tiles[m_shownTiles - 1];
+        to = m_controls.tiles[m_shownTiles - 1];
     } else {
         // Left and Right go along the row, across the columns of the boxes,
         // to the nearest row that has a tile that way; Up and Down stay in
         // the column of the box.
         const bool across = key == Qt::Key_Left || key == Qt::Key_Right;
         const int sign = (key == Qt::Key_Right || key == Qt::Key_Down) ? 1 : -1;
-        const auto fromAt = std::find(m_l.tiles.begin(), m_l.tiles.end(), from);
-        if (fromAt == m_l.tiles.end())
+        const auto fromAt = std::find(m_controls.tiles.begin(), m_controls.tiles.end(), from);
+        if (fromAt == m_controls.tiles.end())
             return;
-        const int fromBox = m_tileBoxes[std::distance(m_l.tiles.begin(), fromAt)];
+        const int fromBox = m_tileBoxes[std::distance(m_controls.tiles.begin(), fromAt)];
         const QPoint here = from->geometry().center();
         long best = std::numeric_limits<long>::max();
         for (int i = 0; i < m_shownTiles; ++i) {
-            LetterTile* tile = m_l.tiles[i];
+            LetterTile* tile = m_controls.tiles[i];
             const QPoint there = tile->geometry().center();
             const int along =
                 across ? (there.x() - here.x()) * sign : (there.y() - here.y()) * sign;
@@ -308,6 +303,6 @@ void MyLettersWindow::step(LetterTile* from, int key)
 
 void MyLettersWindow::makeTabStop(LetterTile* tile)
 {
-    for (LetterTile* other : m_l.tiles)
+    for (LetterTile* other : m_controls.tiles)
         other->setFocusPolicy(other == tile ? Qt::StrongFocus : Qt::ClickFocus);
 }

@@ -13,26 +13,32 @@
 
 #include <array>
 
-class Holder;
 class Modes;
-struct PracticeState;
+struct PracticeRun;
+namespace engine
+{
+struct Settings;
+}
 
 class MyLettersWindow : public QDialog
 {
     Q_OBJECT
 public:
-    // The main window's controls (whose own selection "Practise these"
-    // fills), its practice state, its modes (which play a tile's letter) and
-    // the holder of the language must outlive the window.
-    MyLettersWindow(Controls& mainControls, const PracticeState& state, Modes& modes,
-                    const Holder& holder, QWidget* parent);
+    // The practice of the run, the modes (which play a tile's letter) and the
+    // learner's choices (whose language it speaks) must outlive the window.
+    MyLettersWindow(const PracticeRun& run, Modes& modes, const engine::Settings& settings,
+                    QWidget* parent);
 
     // Shows the window over its parent without blocking the caller, the
     // keyboard focus on the first tile, or on Close when there is none. Esc
     // or Close hides it again.
     void openOnLetters();
 
-    const MyLettersControls& controls() const { return m_l; }
+    const MyLettersControls& controls() const { return m_controls; }
+
+signals:
+    // "Practise these": the letters to put into the own selection.
+    void practiseLetters(const QString& letters);
 
 private:
     void fill();
@@ -46,11 +52,10 @@ private:
     // Tab reaches the tiles at one of them only, the one last moved to.
     void makeTabStop(LetterTile* tile);
 
-    Controls& m_c;
-    const PracticeState& m_state;
+    const PracticeRun& m_run;
     Modes& m_modes;
-    const Holder& m_holder;
-    MyLettersControls m_l;
+    const engine::Settings& m_settings;
+    MyLettersControls m_controls;
     int m_shownTiles = 0; // tiles 0 to this, less one, show the pool
     std::array<int, engine::kCharacterCount> m_tileBoxes{}; // the box each shown tile stands in
 };

@@ -4,17 +4,50 @@
 #include "ui/Widgets.h"
 
 #include <QCheckBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QRadioButton>
 
 OptionsWindow::OptionsWindow(Controls& controls, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_c(controls)
+      m_controls(controls)
 {
-    buildOptionsWindowLayout(this, m_c);
+    Controls& c = m_controls;
+    buildOptionsWindowLayout(this, c);
     setWindowTitle(QStringLiteral("Options"));
     setModal(true);
     // Esc reaches the dialog's own reject(); Close does the same.
-    connect(m_c.closeButton, &QAbstractButton::clicked, this, &QDialog::reject);
+    connect(c.closeButton, &QAbstractButton::clicked, this, &QDialog::reject);
+
+    // Setting a box from the program reacts exactly like a click on it.
+    connect(c.practiseSelectedBox, &QCheckBox::toggled, this, [this](bool checked) {
+        QLineEdit* box = m_controls.ownLettersBox;
+        QPalette palette = box->palette();
+        if (checked)
+            emit ownSelectionTakenUp();
+        palette.setColor(QPalette::Base, selectionBoxBackground(checked));
+        box->setPalette(palette);
+        if (checked)
+            box->setFocus();
+    });
+    // The own selection box taking the focus turns the own selection on.
+    c.ownLettersBox->installEventFilter(this);
+    connect(c.problemLettersBox, &QCheckBox::toggled, this, [this](bool checked) {
+        const Controls& groups = m_controls;
+        for (QCheckBox* group : {groups.aeiGroupBox, groups.ghjGroupBox, groups.csGroupBox,
+                                 groups.yvwuqGroupBox})
+            group->setVisible(checked);
+        emit problemLettersToggled();
+    });
+
+    // Connected after the reactions above, so that whoever listens reads the
+    // choices they leave.
+    for (QAbstractButton* option : std::initializer_list<QAbstractButton*>{
+             c.problemLettersBox, c.aeiGroupBox, c.ghjGroupBox, c.csGroupBox, c.yvwuqGroupBox,
+             c.practiseSelectedBox, c.randomVoiceOption, c.maleVoiceOption, c.femaleVoiceOption})
+        connect(option, &QAbstractButton::toggled, this, &OptionsWindow::choicesChanged);
+    connect(c.ownLettersBox, &QLineEdit::textChanged, this, &OptionsWindow::choicesChanged);
 }
 
 void OptionsWindow::openAtFirstOption()
@@ -22,8 +55,52 @@ void OptionsWindow::openAtFirstOption()
     // Without this the window would give the focus back to the control that
     // held it when it closed; were that the own selection box, its taking
     // the focus would turn the own selection on again by itself.
-    m_c.problemLettersBox->setFocus();
+    m_controls.problemLettersBox->setFocus();
     open();
+}
+
+engine::MenuOptions OptionsWindow::menuOptions() const
+{
+    const Controls& c = m_controls;
+    engine::MenuOptions options;
+    options.problemLettersOnly = c.problemLettersBox->isChecked();
+    options.aei = c.aeiGroupBox->isChecked();
+    options.ghj = c.ghjGroupBox->isChecked();
+    options.cs = c.csGroupBox->isChecked();
+    options.yvwuq = c.yvwuqGroupBox->isChecked();
+    options.ownSelection = c.practiseSelectedBox->isChecked();
+    options.ownLetters = c.ownLettersBox->text().toStdString();
+    return options;
+}
+
+engine::VoiceChoice OptionsWindow::chosenVoice() const
+{
+    if (m_controls.maleVoiceOption->isChecked())
+        return engine::VoiceChoice::Male;
+    if (m_controls.femaleVoiceOption->isChecked())
+        return engine::VoiceChoice::Female;
+    return engine::VoiceChoice::Either;
+}
+
+void OptionsWindow::setOwnSelection(const QString& letters)
+{
+    // Ticked afresh, so that its reaction clears Letters and Numbers even
+    // when it was ticked already.
+    m_controls.practiseSelectedBox->setChecked(false);
+    m_controls.ownLettersBox->setText(letters);
+    m_controls.practiseSelectedBox->setChecked(true);
+}
+
+void OptionsWindow::showOwnLetters(const QString& letters)
+{
+    // Only a change is written: the box reacts to every change of its text.
+    if (letters != m_controls.ownLettersBox->text())
+        m_controls.ownLettersBox->setText(letters);
+}
+
+void OptionsWindow::stopOwnSelection()
+{
+    m_controls.practiseSelectedBox->setChecked(false);
 }
 
 void OptionsWindow::showEvent(QShowEvent* event)
@@ -32,4 +109,11 @@ void OptionsWindow::showEvent(QShowEvent* event)
     // window, and showing it clears that; the mark must show from the start.
     setAttribute(Qt::WA_KeyboardFocusChange);
     QDialog::showEvent(event);
+}
+
+bool OptionsWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_controls.ownLettersBox && event->type() == QEvent::FocusIn)
+        m_controls.practiseSelectedBox->setChecked(true);
+    return QDialog::eventFilter(watched, event);
 }

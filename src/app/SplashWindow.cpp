@@ -6,7 +6,6 @@
 #include "ui/Widgets.h"
 
 #include <QIcon>
-#include <QLineEdit>
 #include <QPainter>
 #include <QTimer>
 
@@ -61,14 +60,9 @@ SplashWindow::SplashWindow(std::function<void()> onTick, QWidget* parent)
                               true, Qt::AlignHCenter);
     authorLabel->setText(QString::fromUtf8(credits::author));
 
-    hiddenBox = new QLineEdit(this);
-    hiddenBox->setObjectName(QStringLiteral("hiddenBox"));
-    hiddenBox->setGeometry(twipsRect(3960, 2280, 615, 285));
-    hiddenBox->hide();
-
     // Topmost first, as the window's controls lie over one another.
-    QWidget* topFirst[] = {hiddenBox,  authorLabel,  yearsLabel, logoPicture,
-                           makerLabel, editionLabel, titleLabel};
+    QWidget* topFirst[] = {authorLabel, yearsLabel,   logoPicture,
+                           makerLabel,  editionLabel, titleLabel};
     for (auto it = std::rbegin(topFirst); it != std::rend(topFirst); ++it)
         (*it)->raise();
 
@@ -84,9 +78,7 @@ SplashWindow::SplashWindow(std::function<void()> onTick, QWidget* parent)
     });
 
     // The load.
-    m_version = QString::fromLatin1(credits::version);
     editionLabel->setText(QString::fromUtf8(credits::edition));
-    hiddenBox->clear();
     tickTimer->start();
 
     centreOnScreen(this);

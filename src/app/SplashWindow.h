@@ -8,19 +8,15 @@
 
 class ClickLabel;
 class QLabel;
-class QLineEdit;
 class QTimer;
 
 class SplashWindow : public QWidget
 {
 public:
-    // The load: edition label, empty text box, timer enabled. `onTick` runs at
-    // the timer's one tick, after the timer has disabled itself.
+    // The load: edition label, timer enabled. `onTick` runs at the timer's one
+    // tick, after the timer has disabled itself.
     explicit SplashWindow(std::function<void()> onTick, QWidget* parent = nullptr);
 
-    QString version() const { return m_version; }
-
-    QLineEdit* hiddenBox;
     QTimer* tickTimer;
     QLabel* editionLabel;
     QLabel* yearsLabel;
@@ -33,7 +29,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QString m_version;
     QPixmap m_background;
     std::function<void()> m_onTick;
 };

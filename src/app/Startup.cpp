@@ -1,19 +1,14 @@
 #include "app/Startup.h"
 
-#include "app/Holder.h"
 #include "app/MainWindow.h"
 #include "app/SplashWindow.h"
-
-#include <QLineEdit>
-#include <QRadioButton>
+#include "ui/Texts.h"
 
 Startup::Startup(MainWindowFactory makeMainWindow) : m_makeMainWindow(std::move(makeMainWindow)) {}
 
-// The main window goes first: it may still refer to the holder while closing.
 Startup::~Startup()
 {
     m_main.reset();
-    m_holder.reset();
     m_splash.reset();
 }
 
@@ -25,12 +20,10 @@ void Startup::start()
 
 void Startup::onSplashTick()
 {
-    m_holder = std::make_unique<Holder>();
-    m_holder->versionBox->setText(m_splash->version());
-    m_holder->czechOption->setChecked(true);
-    m_holder->windowedOption->setChecked(true);
-
-    m_main = m_makeMainWindow(*m_holder);
+    // Every run starts in Czech.
+    engine::Settings settings;
+    settings.language = Language::Czech;
+    m_main = m_makeMainWindow(settings);
     m_main->setFirstActivation([this] { closeSplash(); });
     m_main->show();
     m_main->activateWindow();

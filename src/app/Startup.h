@@ -1,23 +1,25 @@
 #pragma once
 
-// The run of the program: the splash, then the hidden holder in Czech, then
-// the main window. It owns the three windows and what the main window plays
-// and draws with; the splash only until it closes.
+// The run of the program: the splash, then the main window in the learner's
+// choices, Czech at every start. It owns both windows; the splash only until
+// it closes.
+
+#include "engine/Settings.h"
 
 #include <QObject>
 #include <functional>
 #include <memory>
 
-class Holder;
 class MainWindow;
 class SplashWindow;
 
 class Startup
 {
 public:
-    // `makeMainWindow` builds the main window once the holder exists; tests
-    // pass one that wires in a recording player and scripted draws.
-    using MainWindowFactory = std::function<std::unique_ptr<MainWindow>(Holder&)>;
+    // `makeMainWindow` builds the main window in the choices it is given;
+    // tests pass one that wires in a recording player and scripted draws.
+    using MainWindowFactory =
+        std::function<std::unique_ptr<MainWindow>(const engine::Settings& settings)>;
     explicit Startup(MainWindowFactory makeMainWindow);
     ~Startup();
 
@@ -26,7 +28,6 @@ public:
 
     // Null once the splash has closed.
     SplashWindow* splash() const { return m_splash.get(); }
-    Holder* holder() const { return m_holder.get(); }
     MainWindow* mainWindow() const { return m_main.get(); }
 
 private:
@@ -35,7 +36,6 @@ private:
 
     MainWindowFactory m_makeMainWindow;
     std::unique_ptr<SplashWindow> m_splash;
-    std::unique_ptr<Holder> m_holder;
     std::unique_ptr<MainWindow> m_main;
     bool m_splashClosed = false;
 };

@@ -1,6 +1,6 @@
 #include "app/WindowZoom.h"
 
-#include "app/Holder.h"
+#include "app/SkinPictures.h"
 #include "ui/Colors.h"
 #include "ui/Widgets.h"
 #include "ui/Zoom.h"
@@ -28,8 +28,8 @@ QColor darkSkinColour()
 
 } // namespace
 
-WindowZoom::WindowZoom(QWidget* window, Holder& holder, std::function<void()> skinsLoaded)
-    : QObject(window), m_window(window), m_holder(holder), m_skinsLoaded(std::move(skinsLoaded)),
+WindowZoom::WindowZoom(QWidget* window, SkinPictures& skins, std::function<void()> skinsLoaded)
+    : QObject(window), m_window(window), m_skins(skins), m_skinsLoaded(std::move(skinsLoaded)),
       m_pictureRatio(window->devicePixelRatioF())
 {
     auto shortcut = [this](const QList<QKeySequence>& keys, void (WindowZoom::*action)(),
@@ -97,7 +97,7 @@ void WindowZoom::setWindowedZoom(qreal zoom)
     m_offset = QPoint();
     layOut(zoom, m_offset);
     centreOnScreen(m_window);
-    // At 100 % the window goes without the filter, as it has always been.
+    // At 100 % the window needs no filter: nothing of it is zoomed.
     if (m_watching != (zoom != 1)) {
         m_watching = zoom != 1;
         if (m_watching)
@@ -162,7 +162,7 @@ void WindowZoom::layOut(qreal zoom, QPoint offset)
         m_window->setFixedSize(zoomedSize(layout.baseSize(), zoom));
     layout.apply(zoom, offset);
     m_pictureRatio = m_window->devicePixelRatioF();
-    m_holder.loadSkinPictures(m_pictureRatio, zoom);
+    m_skins.load(m_pictureRatio, zoom);
     m_skinsLoaded();
     m_window->setUpdatesEnabled(true);
 

@@ -18,17 +18,17 @@
 
 #include <functional>
 
-class Holder;
 class QWidget;
+struct SkinPictures;
 
 class WindowZoom : public QObject
 {
     Q_OBJECT
 public:
     // window: the main window, laid out at 1x; it owns the zoom and its keys.
-    // The holder's skin pictures are read again for each zoom, and
-    // skinsLoaded then shows them in the window.
-    WindowZoom(QWidget* window, Holder& holder, std::function<void()> skinsLoaded);
+    // The skin pictures are read again for each zoom, and skinsLoaded then
+    // shows them in the window.
+    WindowZoom(QWidget* window, SkinPictures& skins, std::function<void()> skinsLoaded);
 
     // How much larger than at 1x the window is laid out now.
     qreal zoom() const { return m_zoom; }
@@ -54,7 +54,7 @@ private:
     void layOut(qreal zoom, QPoint offset);
 
     QWidget* m_window;
-    Holder& m_holder;
+    SkinPictures& m_skins;
     std::function<void()> m_skinsLoaded;
     qreal m_zoom = 1;
     qreal m_windowedZoom = 1; // the step to go back to from full screen

@@ -3,10 +3,9 @@
 #include "engine/Grade.h"
 #include "modes/ModeClock.h"
 #include "modes/ModeContext.h"
-#include "modes/PracticeScreen.h"
-#include "modes/PracticeState.h"
+#include "modes/ModeSteps.h"
+#include "modes/PracticeRun.h"
 #include "modes/PracticeView.h"
-#include "sound/RecordingPath.h"
 #include "sound/SoundQueue.h"
 
 #include <QTimer>
@@ -40,7 +39,6 @@ GroupsMode::GroupsMode(ModeContext& context)
     : Mode(context), m_spellTimer(makeModeTimer(context, "spellTimer"))
 {
     QObject::connect(m_spellTimer, &QTimer::timeout, m_spellTimer, [this] { spellNextLetter(); });
-    m_ctx.view.onPressed(ScreenPart::OkButton, [this] { judgeGroup(); });
 }
 
 bool GroupsMode::start()
@@ -50,9 +48,7 @@ bool GroupsMode::start()
     PracticeView& view = m_ctx.view;
     const Language language = view.language();
 
-    // Slots keep their pointers: only NEXT makes them unplayable again. The
-    // OK button and the group's slots come with the group.
-    view.showOnly({ScreenPart::GroupsPrompt, ScreenPart::AnswerBox, ScreenPart::Loudspeaker});
+    view.beginPractice(PracticeScreenKind::Typed);
     m_ctx.state.boxes.setWeights(engine::kGroupsWeights);
 
     view.showGradeCaption(QString::fromLatin1(texts::levelCaption));
@@ -61,12 +57,11 @@ bool GroupsMode::start()
     m_levels.restart();
     const QString level = showLevel();
 
-    view.setText(ScreenPart::GroupsPrompt, texts::groupsPrompt.in(language));
-    view.setText(ScreenPart::RepeatButton, texts::repeat.in(language));
+    view.showText(ScreenText::TypedPrompt, texts::groupsPrompt.in(language));
+    view.showText(ScreenText::RepeatCaption, texts::repeat.in(language));
 
     rebuildPool(m_ctx);
-    focusAnswerBox();
-    nextGroup();
+    presentGroup();
     view.announce(level);
     return true;
 }
@@ -88,34 +83,26 @@ QString GroupsMode::showLevel()
     return texts::levelSpoken.in(m_ctx.view.language()).arg(level);
 }
 
-void GroupsMode::nextGroup()
-{
-    m_ctx.view.setShown(ScreenPart::OkButton, true);
-    presentGroup();
-}
-
 void GroupsMode::presentGroup()
 {
     m_groupPerfect = true;
     const int length = m_levels.level();
     m_round.draw(m_ctx.state.boxes, m_ctx.random, length);
     m_group = QString::fromStdString(m_round.letters());
-    m_ctx.view.showGroup(m_group);
     // One voice spells the whole group, and every replay of it.
     m_voice = m_ctx.state.voice = drawVoice(m_ctx);
 
+    m_ctx.view.askTypedAnswer();
     m_firstSlot = engine::firstSlotOfGroup(length);
     for (int k = m_firstSlot; k < m_firstSlot + length; ++k)
         showWaitingSlot(m_ctx, k);
 
     startSpelling();
-    focusAnswerBox();
 }
 
 void GroupsMode::startSpelling()
 {
     m_spelledPos = 1;
-    m_ctx.view.showSpelledPosition(m_spelledPos);
     startModeTimer(m_ctx, m_spellTimer, kFirstLetterDelay);
 }
 
@@ -126,34 +113,36 @@ void GroupsMode::spellNextLetter()
     m_spellTimer->setInterval(m_ctx.clock.interval(kLetterInterval));
     const int p = m_spelledPos;
     if (p >= 1 && p <= m_group.size())
-        m_ctx.sound.queueSound(letterRecordingPath(m_group.mid(p - 1, 1)), m_voice);
+        m_ctx.sound.queueLetter(m_group.mid(p - 1, 1), m_voice);
     if (p >= m_group.size())
         m_spellTimer->stop();
     m_spelledPos = p + 1;
-    m_ctx.view.showSpelledPosition(m_spelledPos);
 }
 
 void GroupsMode::replay(ReplayControl from)
 {
+    // The replay keys stand for the loudspeaker, which shows all through groups.
+    if (from == ReplayControl::Key)
+        from = ReplayControl::Loudspeaker;
     if (from != ReplayControl::Loudspeaker && from != ReplayControl::RepeatButton)
         return;
     m_groupPerfect = false;
     startSpelling(); // a spelling under way starts over
     if (from == ReplayControl::RepeatButton)
-        focusAnswerBox();
+        m_ctx.view.focusAnswerBox();
 }
 
-void GroupsMode::answerBoxEnter()
+void GroupsMode::answerEntered(const QString& typed)
 {
-    judgeGroup();
+    judgeGroup(typed);
 }
 
-void GroupsMode::judgeGroup()
+void GroupsMode::judgeGroup(const QString& typedGroup)
 {
     PracticeView& view = m_ctx.view;
     m_spellTimer->stop(); // a letter already queued is still heard
 
-    const std::u32string typed = view.typedGroup().toStdU32String();
+    const std::u32string typed = typedGroup.toStdU32String();
     const std::vector<engine::JudgedPosition> judged = m_round.judge(m_ctx.state.boxes, typed);
     QStringList announced;
     for (std::size_t i = 0; i < judged.size(); ++i) {
@@ -167,9 +156,7 @@ void GroupsMode::judgeGroup()
             m_groupPerfect = false;
     }
 
-    setSlotsPlayable(m_ctx, true);
-    view.setShown(ScreenPart::AnswerBox, false);
-    view.setShown(ScreenPart::OkButton, false);
+    makeSlotsPlayable(m_ctx);
     const Language language = view.language();
     QString prompt = texts::groupCheckPrompt.in(language);
 
@@ -178,19 +165,18 @@ void GroupsMode::judgeGroup()
         break;
     case engine::GroupLevels::Step::LevelUp:
         m_ctx.state.nextStep = NextStep::LevelUp;
-        view.setText(ScreenPart::NextButton, QString::fromLatin1(texts::levelUpCaption));
+        view.showText(ScreenText::NextCaption, QString::fromLatin1(texts::levelUpCaption));
         prompt = texts::levelUp.in(language);
         break;
     case engine::GroupLevels::Step::Finished:
         m_ctx.state.nextStep = NextStep::Finish;
-        view.setText(ScreenPart::NextButton, QString::fromLatin1(texts::exitCaption));
+        view.showText(ScreenText::NextCaption, QString::fromLatin1(texts::exitCaption));
         prompt = QString::fromLatin1(texts::congratulations);
         break;
     }
-    view.setText(ScreenPart::GroupsPrompt, prompt);
+    view.showText(ScreenText::TypedPrompt, prompt);
     m_ctx.state.nextOwner = this;
-    view.setShown(ScreenPart::NextButton, true);
-    view.setFocus(ScreenPart::NextButton);
+    view.showTypedAnswerJudged();
     announced << prompt;
     view.announce(joinAnnounced(announced));
 }
@@ -201,24 +187,13 @@ void GroupsMode::next()
     QString level;
     if (m_ctx.state.nextStep == NextStep::LevelUp) {
         m_ctx.state.nextStep = NextStep::NextItem;
-        view.setText(ScreenPart::NextButton, QString::fromLatin1(texts::nextCaption));
+        view.showText(ScreenText::NextCaption, QString::fromLatin1(texts::nextCaption));
         m_levels.raise();
         level = showLevel();
     }
-    view.setText(ScreenPart::GroupsPrompt, texts::nextGroupPrompt.in(view.language()));
-    view.setShown(ScreenPart::NextButton, false);
-    view.hideSlots();
-    setSlotsPlayable(m_ctx, false);
-    view.clearAnswerBox();
-    view.setShown(ScreenPart::AnswerBox, true);
-    nextGroup();
+    view.showText(ScreenText::TypedPrompt, texts::nextGroupPrompt.in(view.language()));
+    clearAnswers(m_ctx);
+    presentGroup();
     if (!level.isEmpty())
         view.announce(level);
-}
-
-// Moving the focus may fail, such as when the answer box cannot take it; the
-// run goes on without it.
-void GroupsMode::focusAnswerBox()
-{
-    m_ctx.view.setFocus(ScreenPart::AnswerBox);
 }

@@ -20,7 +20,7 @@ class QTimer;
 class GroupsMode : public Mode
 {
 public:
-    // Makes the spelling timer and connects the OK button to the judging.
+    // Makes the spelling timer.
     explicit GroupsMode(ModeContext& context);
 
     // The groups button on the menu: level 3 on a fresh pool.
@@ -34,8 +34,9 @@ public:
     // The loudspeaker or the Repeat button: the group once more, from its first
     // letter. A group heard twice cannot be perfect.
     void replay(ReplayControl from) override;
-    // Enter in the answer box judges the group, even while it is being spelled.
-    void answerBoxEnter() override;
+    // Enter in the answer box, or OK, judges the group, even while it is
+    // being spelled.
+    void answerEntered(const QString& typed) override;
 
     int level() const { return m_levels.level(); }
     int perfectGroups() const { return m_levels.perfectGroups(); }
@@ -45,16 +46,14 @@ public:
     const QTimer& spellTimer() const { return *m_spellTimer; }
 
 private:
-    void nextGroup();
     void presentGroup();
     void spellNextLetter(); // the tick of the spelling timer
     void startSpelling();
     // Enter or OK: the round judges the typed group and moves the boxes; this
     // shows the result and offers what follows.
-    void judgeGroup();
+    void judgeGroup(const QString& typedGroup);
     // The level in the grade area; returns what a screen reader is told.
     QString showLevel();
-    void focusAnswerBox();
 
     QTimer* m_spellTimer;
     engine::GroupRound m_round;

@@ -1,8 +1,8 @@
 #include "modes/LearnSpellingMode.h"
 
 #include "modes/ModeContext.h"
-#include "modes/PracticeScreen.h"
-#include "modes/PracticeState.h"
+#include "modes/ModeSteps.h"
+#include "modes/PracticeRun.h"
 #include "modes/PracticeView.h"
 #include "sound/SoundQueue.h"
 
@@ -13,9 +13,9 @@ bool LearnSpellingMode::start()
     composePracticeSet(m_ctx);
     PracticeView& view = m_ctx.view;
 
-    view.showOnly({ScreenPart::Prompt});
+    view.beginPractice(PracticeScreenKind::FreeKeys);
     m_heardLetter.clear();
-    view.setText(ScreenPart::Prompt, texts::learnPrompt.in(view.language()));
+    view.showText(ScreenText::Prompt, texts::learnPrompt.in(view.language()));
     rebuildPool(m_ctx); // rebuilt as at every start, though nothing is drawn from it
 
     // The grade area keeps what the last mode left there.
@@ -23,19 +23,19 @@ bool LearnSpellingMode::start()
     return true;
 }
 
-void LearnSpellingMode::answerKey(QChar& typed, KeyHolder holder)
+QChar LearnSpellingMode::answerKey(QChar typed, KeyHolder holder)
 {
     if (holder != KeyHolder::Window)
         typed = upperCaseKey(typed);
     m_ctx.state.typedAnswer = typed;
     showTypedLetter();
+    return typed;
 }
 
 void LearnSpellingMode::showTypedLetter()
 {
     const QString& typed = m_ctx.state.typedAnswer;
-    m_ctx.view.setText(ScreenPart::LargeLetter, typed);
-    m_ctx.view.setShown(ScreenPart::LargeLetter, true);
+    m_ctx.view.showTypedLetter(typed);
     // Each key is a presentation of its own, in a voice drawn for it.
     m_heardLetter = typed;
     m_heardVoice = drawVoice(m_ctx);

@@ -1,8 +1,8 @@
 #include "modes/ListeningMode.h"
 
 #include "modes/ModeContext.h"
-#include "modes/PracticeScreen.h"
-#include "modes/PracticeState.h"
+#include "modes/ModeSteps.h"
+#include "modes/PracticeRun.h"
 #include "modes/PracticeView.h"
 
 #include <string>
@@ -12,21 +12,19 @@ bool ListeningMode::start()
     if (!composePracticeSet(m_ctx))
         return false; // nothing to practise: the menu stays
     PracticeView& view = m_ctx.view;
-    PracticeState& s = m_ctx.state;
     const Language language = view.language();
 
-    // Slots keep their pointers: only NEXT makes them unplayable again.
-    view.showOnly({ScreenPart::Prompt, ScreenPart::Loudspeaker});
-    s.boxes.setWeights(engine::kListeningWeights);
+    view.beginPractice(PracticeScreenKind::ByKey);
+    m_ctx.state.boxes.setWeights(engine::kListeningWeights);
 
     view.showGradeCaption(texts::gradeCaption.in(language));
     view.showNoGrade(); // no grade is seen before the first series ends
 
-    view.setText(ScreenPart::Prompt, texts::listeningPrompt.in(language));
-    view.setText(ScreenPart::RepeatButton, texts::repeat.in(language));
+    view.showText(ScreenText::Prompt, texts::listeningPrompt.in(language));
+    view.showText(ScreenText::RepeatCaption, texts::repeat.in(language));
 
     m_seriesSlot = -1;
-    view.clearSlotUnderlines();
+    m_onCheckScreen = false;
 
     rebuildPool(m_ctx);
     presentNextItem();
@@ -44,45 +42,55 @@ void ListeningMode::presentNextItem()
     m_askedLetter = QString::fromStdString(boxes.currentLetter());
     m_ctx.state.voice = drawVoice(m_ctx);
 
-    m_ctx.view.setShown(ScreenPart::Loudspeaker, true);
+    m_ctx.view.askByEar();
     playCurrentItem(m_ctx);
     m_awaitingAnswer = true;
 }
 
-void ListeningMode::answerKey(QChar& typed, KeyHolder holder)
+QChar ListeningMode::answerKey(QChar typed, KeyHolder holder)
 {
     if (!m_awaitingAnswer)
-        return;
+        return typed;
     if (holder == KeyHolder::ExitButton)
         typed = upperCaseKey(typed);
     m_ctx.state.typedAnswer = typed;
     m_awaitingAnswer = false;
     judgeAnswer();
+    return typed;
+}
+
+void ListeningMode::replay(ReplayControl from)
+{
+    // The replay keys stand for the loudspeaker, which the check screen hides.
+    if (from == ReplayControl::Key && !m_onCheckScreen)
+        from = ReplayControl::Loudspeaker;
+    Mode::replay(from);
 }
 
 void ListeningMode::judgeAnswer()
 {
-    PracticeState& s = m_ctx.state;
+    PracticeRun& run = m_ctx.state;
     int verdict = engine::kVerdictRight;
     std::string confused;
     QStringList announced;
-    if (s.typedAnswer.compare(m_askedLetter, Qt::CaseInsensitive) == 0) {
+    QString& typed = run.typedAnswer;
+    if (typed.compare(m_askedLetter, Qt::CaseInsensitive) == 0) {
         announced << showJudgedSlot(m_ctx, m_seriesSlot, m_askedLetter, m_askedLetter, true);
     } else {
         // The slot shows a wrong letter in upper case; digits stay as typed.
-        if (!s.typedAnswer.isEmpty())
-            s.typedAnswer = upperCaseKey(s.typedAnswer.front());
-        announced << showJudgedSlot(m_ctx, m_seriesSlot, s.typedAnswer, m_askedLetter, false);
+        if (!typed.isEmpty())
+            typed = upperCaseKey(typed.front());
+        announced << showJudgedSlot(m_ctx, m_seriesSlot, typed, m_askedLetter, false);
 
         // The typed letter is moved down too, but only when it is practised.
-        if (QString::fromStdString(s.practiceSet).contains(s.typedAnswer, Qt::CaseInsensitive))
-            confused = s.typedAnswer.toStdString();
+        if (QString::fromStdString(run.practiceSet).contains(typed, Qt::CaseInsensitive))
+            confused = typed.toStdString();
         verdict = engine::kVerdictWrong;
     }
-    s.boxes.judge(verdict, confused);
+    run.boxes.judge(verdict, confused);
     // Whatever was typed counts as heard for the letter, practised or not.
-    if (!s.typedAnswer.isEmpty() && !m_askedLetter.isEmpty())
-        s.confusions.countAnswer(m_askedLetter.front().unicode(), s.typedAnswer.front().unicode());
+    if (!typed.isEmpty() && !m_askedLetter.isEmpty())
+        run.confusions.countAnswer(m_askedLetter.front().unicode(), typed.front().unicode());
 
     // Only a Listening series fills eleven slots, so the check screen after
     // the eleventh answer is Listening's alone: no other mode's verdict can
@@ -97,26 +105,17 @@ void ListeningMode::judgeAnswer()
 QStringList ListeningMode::showCheckScreen()
 {
     PracticeView& view = m_ctx.view;
-    view.setShown(ScreenPart::Prompt, false);
-    view.setShown(ScreenPart::Loudspeaker, false);
-    view.setShown(ScreenPart::CheckPrompt, true);
-    view.setShown(ScreenPart::RepeatButton, false);
-    setSlotsPlayable(m_ctx, true);
+    m_onCheckScreen = true;
+    makeSlotsPlayable(m_ctx);
     m_ctx.state.nextOwner = this;
-    view.setShown(ScreenPart::NextButton, true);
-    view.setFocus(ScreenPart::NextButton);
+    view.showCheckScreen();
     return {texts::checkPrompt.in(view.language()), showGrade(m_ctx)};
 }
 
 void ListeningMode::next()
 {
-    PracticeView& view = m_ctx.view;
-    view.setShown(ScreenPart::Prompt, true);
-    view.setShown(ScreenPart::Loudspeaker, true);
-    view.setShown(ScreenPart::CheckPrompt, false);
-    view.setShown(ScreenPart::NextButton, false);
+    m_onCheckScreen = false;
     m_seriesSlot = -1;
-    view.hideSlots();
-    setSlotsPlayable(m_ctx, false);
+    clearAnswers(m_ctx);
     presentNextItem();
 }

@@ -20,7 +20,9 @@ public:
     // NEXT on the check screen: a new series with the boxes as they stand.
     void next() override;
     // An accepted key answers the awaited item; the Exit button upper-cases it.
-    void answerKey(QChar& typed, KeyHolder holder) override;
+    QChar answerKey(QChar typed, KeyHolder holder) override;
+    // The replay keys replay the item while it is asked, not on the check screen.
+    void replay(ReplayControl from) override;
 
     const QString& askedLetter() const { return m_askedLetter; }
     bool awaitingAnswer() const { return m_awaitingAnswer; }
@@ -37,4 +39,5 @@ private:
     QString m_askedLetter;         // the letter being asked, upper case
     bool m_awaitingAnswer = false; // from the item's queuing until a key answers it
     int m_seriesSlot = -1;         // the answer slot of the current item, -1 before a series
+    bool m_onCheckScreen = false;  // from the eleventh answer until NEXT
 };

@@ -1,6 +1,6 @@
 #include "modes/Mode.h"
 
-#include "modes/PracticeScreen.h"
+#include "modes/ModeSteps.h"
 
 void Mode::replay(ReplayControl from)
 {

@@ -1,13 +1,15 @@
 #pragma once
 
 // One practice mode behind a small interface. The owner (Modes) starts it
-// from its menu button and hands it NEXT, the replay and the keys of the
-// practice screen while it is the mode that runs. A mode shows what it does
-// through the practice view, keeps its flow in its own members, judges
-// through the engine, whose call returns, and then decides its own next step.
-// Every hook but start() does nothing unless the mode needs it.
+// from its menu button and hands it NEXT, the replays, the keys and the
+// presses of the practice screen, as plain values, while it is the mode that
+// runs. A mode shows what it does through the practice view, keeps its flow
+// in its own members, judges through the engine, whose call returns, and then
+// decides its own next step. Every hook but start() does nothing unless the
+// mode needs it.
 
 #include <QChar>
+#include <QString>
 
 struct ModeContext;
 
@@ -24,9 +26,11 @@ inline QChar upperCaseKey(QChar ch)
 }
 
 // Which control asked for a replay: the loudspeaker, the hidden Repeat
-// button, the large letter, or F5 or the Up arrow where the screen shows a
-// large letter and no loudspeaker.
+// button, the large letter, or F5 or the Up arrow.
 enum class ReplayControl { Loudspeaker, RepeatButton, Letter, Key };
+
+// Reading's verdict buttons.
+enum class VerdictButton { Correct, Wrong };
 
 class Mode
 {
@@ -46,16 +50,17 @@ public:
     virtual void leave() {}
     // NEXT on this mode's check screen.
     virtual void next() {}
-    // The loudspeaker or the Repeat button: the current item once more. A
-    // click on the large letter, or a replay key beside it, replays only where
-    // a mode says so.
+    // The loudspeaker or the Repeat button: the current item once more. The
+    // large letter and the replay keys replay only where a mode says so.
     virtual void replay(ReplayControl from);
     // A letter or digit typed while the window, a replay control or the Exit
-    // button holds the focus, after the number row has become digits. The mode
-    // may change the case; the holder then receives the changed character.
-    virtual void answerKey(QChar& /*typed*/, KeyHolder /*holder*/) {}
-    // Enter in the answer box.
-    virtual void answerBoxEnter() {}
+    // button holds the focus, after the number row has become digits. Returns
+    // the character the holder receives, whose case the mode may change.
+    virtual QChar answerKey(QChar typed, KeyHolder /*holder*/) { return typed; }
+    // Enter in the answer box, or OK beside it, with what the box holds.
+    virtual void answerEntered(const QString& /*typed*/) {}
+    // A verdict button of this mode's, pressed.
+    virtual void verdictPressed(VerdictButton /*button*/) {}
 
 protected:
     ModeContext& m_ctx;

@@ -1,7 +1,7 @@
 #pragma once
 
 // The intervals of the modes' timers, in one place. The program runs them as
-// the behaviour names them: the spelling's 700 ms, Reading's second and its
+// the modes give them: the spelling's 700 ms, Reading's second and its
 // 200 ms. Tests run them faster by one factor, or drive them: armed timers
 // that never fall due on their own, fired by the test one tick at a time, so
 // that a test states a sequence of events instead of waiting for seconds.
@@ -13,7 +13,7 @@
 class ModeClock
 {
 public:
-    // The program's clock: every interval as the behaviour names it.
+    // The program's clock: every interval as the mode gives it.
     ModeClock() = default;
 
     // Every interval times the factor, and never below 1 ms.
@@ -21,7 +21,7 @@ public:
     // Timers stay armed until the test fires them.
     static ModeClock driven() { return ModeClock(1.0, true); }
 
-    // The interval a timer gets for one that the behaviour names, in ms.
+    // The interval a timer gets for one that a mode gives, in ms.
     int interval(int ms) const
     {
         if (m_driven)

@@ -9,7 +9,7 @@ class ModeClock;
 class PracticeView;
 class QObject;
 class SoundQueue;
-struct PracticeState;
+struct PracticeRun;
 namespace engine
 {
 class RandomSource;
@@ -17,7 +17,7 @@ class RandomSource;
 
 struct ModeContext {
     PracticeView& view;
-    PracticeState& state;
+    PracticeRun& state;
     SoundQueue& sound;
     engine::RandomSource& random;
     // A stream of its own, so that drawing a voice leaves the letters drawn as

@@ -3,11 +3,10 @@
 #include "modes/GroupsMode.h"
 #include "modes/LearnSpellingMode.h"
 #include "modes/ListeningMode.h"
-#include "modes/PracticeScreen.h"
-#include "modes/PracticeState.h"
+#include "modes/ModeSteps.h"
+#include "modes/PracticeRun.h"
 #include "modes/PracticeView.h"
 #include "modes/ReadingMode.h"
-#include "sound/RecordingPath.h"
 #include "sound/SoundQueue.h"
 
 #include <algorithm>
@@ -86,10 +85,10 @@ bool Modes::start(std::size_t index)
     // A level-up or the end of the highest level left on NEXT would act in
     // the new run: raise the level at its first NEXT, or leave a Listening
     // check screen for the menu. Any other caption is left as it is.
-    PracticeState& state = m_ctx.state;
+    PracticeRun& state = m_ctx.state;
     if (state.nextStep != NextStep::NextItem) {
         state.nextStep = NextStep::NextItem;
-        m_ctx.view.setText(ScreenPart::NextButton, QString::fromLatin1(texts::nextCaption));
+        m_ctx.view.showText(ScreenText::NextCaption, QString::fromLatin1(texts::nextCaption));
     }
     return true;
 }
@@ -108,13 +107,14 @@ void Modes::replay(ReplayControl from)
 
 void Modes::replayKey()
 {
-    const PracticeView& view = m_ctx.view;
-    if (view.menuShown())
-        return;
-    if (view.isShown(ScreenPart::Loudspeaker))
-        replay(ReplayControl::Loudspeaker);
-    else if (view.isShown(ScreenPart::LargeLetter))
+    if (!m_menuShown)
         replay(ReplayControl::Key);
+}
+
+void Modes::verdictPressed(VerdictButton button)
+{
+    if (Mode* owner = m_ctx.state.verdictOwner)
+        owner->verdictPressed(button);
 }
 
 void Modes::leave()
@@ -140,17 +140,16 @@ void Modes::playCurrentItem()
 
 void Modes::playLetter(const QString& letter)
 {
-    m_ctx.sound.queueSound(letterRecordingPath(letter), drawVoice(m_ctx));
+    m_ctx.sound.queueLetter(letter, drawVoice(m_ctx));
 }
 
-void Modes::answerKey(QChar& typed, KeyHolder holder)
+QChar Modes::answerKey(QChar typed, KeyHolder holder)
 {
-    if (m_running)
-        m_running->answerKey(typed, holder);
+    return m_running ? m_running->answerKey(typed, holder) : typed;
 }
 
-void Modes::answerBoxEnter()
+void Modes::answerEntered(const QString& typed)
 {
     if (m_running)
-        m_running->answerBoxEnter();
+        m_running->answerEntered(typed);
 }

@@ -6,7 +6,6 @@
 // each to the mode it belongs to. A new mode is its own class behind Mode and
 // one row of that table.
 
-#include "modes/KeyRouter.h"
 #include "modes/Mode.h"
 #include "modes/ModeContext.h"
 #include "ui/ModeButton.h"
@@ -14,6 +13,19 @@
 #include <cstddef>
 #include <memory>
 #include <vector>
+
+// Where the keys of the practice screen go, as plain values. The owner of the
+// modes is one; tests may put a recorder in its place.
+class KeyReceiver
+{
+public:
+    virtual ~KeyReceiver() = default;
+    // An accepted letter or digit from the window, a replay control or Exit,
+    // on the practice screen; returns the character the holder receives.
+    virtual QChar answerKey(QChar typed, KeyHolder holder) = 0;
+    // Enter in the answer box, with what it holds.
+    virtual void answerEntered(const QString& typed) = 0;
+};
 
 class Modes : public KeyReceiver
 {
@@ -49,13 +61,18 @@ public:
     // goes to the mode whose check screen shows it.
     void next();
     void replay(ReplayControl from);
-    // F5 or the Up arrow on the practice screen: what a click on the
-    // loudspeaker would do where the screen shows it; beside a large letter,
-    // what the mode makes of the key (Reading's letter, or the last name heard
-    // in Learn spelling). It asks the screen what is seen.
+    // F5 or the Up arrow on the practice screen: what the running mode makes
+    // of it (the loudspeaker's replay where it shows, Reading's letter, or
+    // the last name heard in Learn spelling). Nothing while the menu shows.
     void replayKey();
+    // Reading's Correct or Wrong: the verdict goes to the mode that offered
+    // them last, whichever runs now.
+    void verdictPressed(VerdictButton button);
     // Exit or Esc from the practice screen back to the menu.
     void leave();
+    // Whether the menu covers the practice screen, as the window's
+    // navigation says; no replay key acts beneath it.
+    void setMenuShown(bool shown) { m_menuShown = shown; }
     // The interface language changed: NEXT's caption is rewritten in it, and
     // with that a level-up or an end it offered is dropped.
     void languageChanged();
@@ -68,11 +85,12 @@ public:
     void playLetter(const QString& letter);
 
     // The keys of the practice screen, for the running mode.
-    void answerKey(QChar& typed, KeyHolder holder) override;
-    void answerBoxEnter() override;
+    QChar answerKey(QChar typed, KeyHolder holder) override;
+    void answerEntered(const QString& typed) override;
 
 private:
     ModeContext m_ctx;
     std::vector<std::unique_ptr<Mode>> m_modes;
     Mode* m_running = nullptr;
+    bool m_menuShown = true;
 };

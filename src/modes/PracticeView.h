@@ -1,35 +1,39 @@
 #pragma once
 
-// What a practice mode may show, and the little it may ask of the screen: the
-// learner's choices on the menu, the answer typed into the box, whether the
-// menu covers the practice screen. It names what is shown, never the widget
-// that shows it; the window implements it over its controls, and a test may
-// record it instead. Nothing that steers a mode is read back from here.
+// What the learner sees of the practice, as the modes tell it: the screen a
+// mode works on, and what that screen is doing at each step: a question being
+// asked, a verdict on an answer, a check screen, a group being spelled,
+// Reading's letter waiting for a verdict. It names what is seen, never the
+// control that shows it; the window implements it over its widgets, and a
+// test may record it instead. Nothing that steers a mode is read back from
+// here: the learner's choices are a value, and the rest lives in the modes.
 
-#include "engine/PracticeSet.h"
-#include "sound/Voice.h"
+#include "engine/Settings.h"
 #include "ui/Texts.h"
 
 #include <QString>
 
 #include <cstdint>
-#include <functional>
-#include <initializer_list>
-#include <optional>
+#include <string>
 
-// The parts of the practice screen that a mode shows or hides as a whole.
-enum class ScreenPart {
-    Prompt,        // the prompt of Listening, Reading and Learn spelling
-    CheckPrompt,   // Listening's check screen
-    GroupsPrompt,  // the prompts of groups
-    Loudspeaker,   // replays what was heard
-    AnswerBox,     // groups: the typed group
-    OkButton,      // groups: judges the typed group
-    LargeLetter,   // Reading's letter, Learn spelling's key
-    CorrectButton, // Reading's verdicts
-    WrongButton,
-    RepeatButton, // replays too, but is never shown
-    NextButton,   // the next step of a check screen
+// The screen a mode works on, by how the learner answers there. A mode start
+// shows exactly the parts of its screen; whatever the mode before left on the
+// practice screen goes.
+enum class PracticeScreenKind {
+    ByKey,     // a prompt and the loudspeaker: each key answers the letter heard
+    Typed,     // a prompt, the loudspeaker and the answer box: a whole group typed
+    ReadAloud, // a prompt; the letter to read and its verdicts come later
+    FreeKeys,  // a prompt; each key shows its letter large
+};
+
+// The texts a screen carries that a step may change.
+enum class ScreenText {
+    Prompt,         // the prompt of a screen answered by key, read aloud or free
+    TypedPrompt,    // the prompt over the answer box
+    NextCaption,    // what NEXT reads
+    RepeatCaption,  // the Repeat button's, never seen
+    CorrectCaption, // Reading's verdicts
+    WrongCaption,
 };
 
 // How an answer slot shows what it holds.
@@ -45,39 +49,63 @@ class PracticeView
 public:
     virtual ~PracticeView() = default;
 
-    // The interface language selected at this moment; a text is chosen when
-    // it is set.
-    virtual Language language() const = 0;
-    // The options that choose what is practised, as they stand.
-    virtual engine::MenuOptions menuOptions() const = 0;
-    // The own selection as a mode start filtered it, back in its box.
-    virtual void showOwnLetters(const QString& letters) = 0;
-    // The voice fixed in the Options window; none when either may speak.
-    virtual std::optional<Voice> chosenVoice() const = 0;
-    // Whether the menu covers the practice screen.
-    virtual bool menuShown() const = 0;
+    // The learner's choices as they stand: the interface language, what is
+    // practised, the voice.
+    virtual const engine::Settings& settings() const = 0;
+    Language language() const { return settings().language; }
+    // The own selection as a mode start filtered it, kept in the choices.
+    virtual void keepOwnLetters(const std::string& letters) = 0;
 
-    // The menu goes, and the practice screen shows exactly these parts: every
-    // other part, the answer slots and the group's hidden labels included, is
-    // hidden, whatever the mode before left on it. The background stays, and
-    // so does the notice that no sound device plays, which only a play changes.
-    virtual void showOnly(std::initializer_list<ScreenPart> parts) = 0;
-    virtual void setShown(ScreenPart part, bool shown) = 0;
-    virtual bool isShown(ScreenPart part) const = 0;
-    // A prompt's text, a button's caption, the large letter's character.
-    virtual void setText(ScreenPart part, const QString& text) = 0;
-    // Moving the focus may fail, as when the part cannot take it; a mode goes
-    // on without it.
-    virtual void setFocus(ScreenPart part) = 0;
-    // The window itself takes the keyboard focus, none of its controls.
+    // A mode starts on its screen: the menu goes, and the practice screen
+    // shows exactly the parts of that kind, the answer slots hidden and the
+    // answer box empty, whatever the mode before left on it. The background stays, and so does the
+    // notice that no sound device plays, which only a play changes. The
+    // slots keep their pointers: only the row's clearing makes them mute.
+    virtual void beginPractice(PracticeScreenKind kind) = 0;
+    // A text of the screen, as the step sets it.
+    virtual void showText(ScreenText which, const QString& text) = 0;
+
+    // Listening: an item is being asked by ear. The prompt and the
+    // loudspeaker show; the check screen's parts go.
+    virtual void askByEar() = 0;
+    // A verdict on an answer, or a position of a group waiting for one: slot k
+    // shows a text, marked; a screen reader hears `spoken`.
+    virtual void showSlot(int k, const QString& text, SlotMark mark, const QString& spoken) = 0;
+    // The row of answers is cleared for a new series or group: every slot
+    // hidden, and none plays its letter when clicked.
+    virtual void clearAnswers() = 0;
+    // Listening's check screen after a series: the question's parts give way
+    // to the check prompt, each slot plays its letter when clicked, and NEXT
+    // takes the keyboard.
+    virtual void showCheckScreen() = 0;
+
+    // A typed answer is asked: the prompt over the box, the emptied box, OK
+    // and the loudspeaker, the keyboard in the box. What is typed comes back
+    // with Enter or OK.
+    virtual void askTypedAnswer() = 0;
+    // The keyboard back in the answer box, as after a replay from the Repeat
+    // button. Moving it may fail, and the practice goes on without it.
+    virtual void focusAnswerBox() = 0;
+    // The typed answer judged: the box and OK go, each slot plays its letter
+    // when clicked, and NEXT takes the keyboard.
+    virtual void showTypedAnswerJudged() = 0;
+
+    // Reading: the letter to read aloud, large; the rest stays as it is.
+    virtual void showLetterToRead(const QString& letter) = 0;
+    // Reading's verdicts are offered beneath the letter, Correct taking the
+    // keyboard.
+    virtual void offerReadingVerdict() = 0;
+    // The reading judged: the letter and the verdicts go.
+    virtual void clearLetterToRead() = 0;
+
+    // Learn spelling: the key's letter, large; the window keeps the keyboard.
+    virtual void showTypedLetter(const QString& letter) = 0;
+    // At the start of Learn spelling the window itself takes the keyboard,
+    // none of its controls.
     virtual void focusWindow() = 0;
-    // What a mode does when the learner presses one of its buttons: Reading's
-    // verdicts, groups' OK. It stays the mode's for the run, whichever mode
-    // runs when the button is pressed.
-    virtual void onPressed(ScreenPart button, std::function<void()> action) = 0;
 
     // The grade area beside the practice screen: its caption ("Your grade:"
-    // or "Level:"), and the grade or the level in its colour (&HBBGGRR).
+    // or "Level:"), and the grade or the level in the colour of its band.
     virtual void showGradeCaption(const QString& caption) = 0;
     virtual void showGrade(const QString& grade, std::uint32_t colour) = 0;
     // "-" in the colour of window backgrounds, so that no grade is seen.
@@ -87,21 +115,4 @@ public:
     // or a level, as a notice that it speaks; nothing is seen. A step says
     // all of it at once, last, so that no part cuts off another.
     virtual void announce(const QString& text) = 0;
-
-    // Answer slot k shows a text, marked; a screen reader hears `spoken`.
-    virtual void showSlot(int k, const QString& text, SlotMark mark, const QString& spoken) = 0;
-    virtual void hideSlots() = 0;
-    // No slot stays underlined from a group, even while hidden.
-    virtual void clearSlotUnderlines() = 0;
-    // The hand pointer over every slot: the learner may click one to hear it.
-    virtual void setSlotsPlayable(bool playable) = 0;
-
-    // The group being spelled and the position of its next letter, shown in
-    // hidden labels.
-    virtual void showGroup(const QString& group) = 0;
-    virtual void showSpelledPosition(int position) = 0;
-
-    // What the learner typed into the answer box, and emptying it.
-    virtual QString typedGroup() const = 0;
-    virtual void clearAnswerBox() = 0;
 };

@@ -1,8 +1,8 @@
 #include "modes/ReadingMode.h"
 
 #include "modes/ModeContext.h"
-#include "modes/PracticeScreen.h"
-#include "modes/PracticeState.h"
+#include "modes/ModeSteps.h"
+#include "modes/PracticeRun.h"
 #include "modes/PracticeView.h"
 
 #include <QTimer>
@@ -28,13 +28,19 @@ ReadingMode::ReadingMode(ModeContext& context)
         m_nextLetterTimer->stop();
         showNextLetter();
     });
-    m_ctx.view.onPressed(ScreenPart::CorrectButton, [this] { judge(engine::kVerdictRight); });
-    m_ctx.view.onPressed(ScreenPart::WrongButton, [this] { judge(engine::kVerdictWrong); });
 }
 
-void ReadingMode::replay(ReplayControl)
+void ReadingMode::replay(ReplayControl from)
 {
+    // The replay keys play the letter only while it is on screen.
+    if (from == ReplayControl::Key && !m_letterShown)
+        return;
     playCurrentItem(m_ctx);
+}
+
+void ReadingMode::verdictPressed(VerdictButton button)
+{
+    judge(button == VerdictButton::Correct ? engine::kVerdictRight : engine::kVerdictWrong);
 }
 
 bool ReadingMode::start()
@@ -45,14 +51,15 @@ bool ReadingMode::start()
     const Language language = view.language();
 
     m_ctx.state.boxes.setWeights(engine::kReadingWeights);
-    view.showOnly({ScreenPart::Prompt});
+    view.beginPractice(PracticeScreenKind::ReadAloud);
+    m_letterShown = false;
 
     view.showGradeCaption(texts::gradeCaption.in(language));
     view.showNoGrade(); // no grade is seen before the first verdict
 
-    view.setText(ScreenPart::Prompt, texts::readingPrompt.in(language));
-    view.setText(ScreenPart::CorrectButton, texts::correct.in(language));
-    view.setText(ScreenPart::WrongButton, texts::wrong.in(language));
+    view.showText(ScreenText::Prompt, texts::readingPrompt.in(language));
+    view.showText(ScreenText::CorrectCaption, texts::correct.in(language));
+    view.showText(ScreenText::WrongCaption, texts::wrong.in(language));
 
     rebuildPool(m_ctx);
     startModeTimer(m_ctx, m_nextLetterTimer, kNextAfterMs);
@@ -66,9 +73,9 @@ void ReadingMode::showNextLetter()
     m_ctx.state.voice = drawVoice(m_ctx);
     const std::string& letter = boxes.currentLetter();
     m_shownLetter = letter.empty() ? 0 : static_cast<unsigned char>(letter.front());
-    m_ctx.view.setText(ScreenPart::LargeLetter, QString::fromStdString(letter));
     startModeTimer(m_ctx, m_revealTimer, kHearAfterMs);
-    m_ctx.view.setShown(ScreenPart::LargeLetter, true);
+    m_letterShown = true;
+    m_ctx.view.showLetterToRead(QString::fromStdString(letter));
 }
 
 void ReadingMode::offerVerdict()
@@ -77,18 +84,16 @@ void ReadingMode::offerVerdict()
     // Queued now, heard once this tick has returned: the buttons are on
     // screen before the letter sounds.
     playCurrentItem(m_ctx);
-    m_ctx.view.setShown(ScreenPart::CorrectButton, true);
-    m_ctx.view.setShown(ScreenPart::WrongButton, true);
     // The keyboard judges too: Enter or Space on Correct, or Tab to Wrong.
-    m_ctx.view.setFocus(ScreenPart::CorrectButton);
+    m_ctx.state.verdictOwner = this;
+    m_ctx.view.offerReadingVerdict();
 }
 
 void ReadingMode::judge(int verdict)
 {
     PracticeView& view = m_ctx.view;
-    view.setShown(ScreenPart::LargeLetter, false);
-    view.setShown(ScreenPart::WrongButton, false);
-    view.setShown(ScreenPart::CorrectButton, false);
+    m_letterShown = false;
+    view.clearLetterToRead();
     m_ctx.state.boxes.judge(verdict); // a reading has no confused letter
     m_ctx.state.confusions.countReading(m_shownLetter, verdict == engine::kVerdictRight);
     view.announce(showGrade(m_ctx));

@@ -12,14 +12,16 @@ class QTimer;
 class ReadingMode : public Mode
 {
 public:
-    // Connects the verdict buttons and the large letter, and makes the two
-    // timers that pace the mode.
+    // Makes the two timers that pace the mode.
     explicit ReadingMode(ModeContext& context);
 
     bool start() override;
-    // A click on the letter plays it again at once; the reveal timer still
-    // plays it at its tick.
+    // A click on the letter, or a replay key while it shows, plays it again
+    // at once; the reveal timer still plays it at its tick.
     void replay(ReplayControl from) override;
+    // Correct or Wrong: the verdict on the letter read, whichever mode runs
+    // by then.
+    void verdictPressed(VerdictButton button) override;
 
     const QTimer& revealTimer() const { return *m_revealTimer; }
     const QTimer& nextLetterTimer() const { return *m_nextLetterTimer; }
@@ -37,4 +39,5 @@ private:
 
     // The letter on screen, which a verdict is about.
     char32_t m_shownLetter = 0;
+    bool m_letterShown = false; // from the letter's showing until its verdict
 };

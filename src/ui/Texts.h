@@ -43,9 +43,6 @@ inline constexpr Text problemLettersBox{"Practise only problematic letters",
                                         "Precvičovať iba problematické písmená"};
 inline constexpr Text practiseSelectedBox{
     "Practise selected: ", "Procvičovat vybrané:", "Precvičovať vybrané:"};
-inline constexpr Text standingPrompt{"Listen to the sound and press the right key",
-                                     "Poslouchejte a stiskněte odpovídající písmeno:",
-                                     "Počúvajte a stisnite zodpovedajúce písmeno:"};
 inline constexpr Text checkPrompt{"Check your answers and press NEXT>>",
                                   "Zkontrolujte si odpovědi a stiskněte DALŠÍ>>",
                                   "Skontrolujte si odpovede a stisnite ĎALŠIE>>"};

@@ -170,11 +170,11 @@ void AccessibilityTest::controlsArePressable()
     const QStringList heard = m_f->player.paths;
     actions->doAction(QAccessibleActionInterface::pressAction());
     if (control == "englishFlag") {
-        QTRY_COMPARE(m_f->holder->language(), Language::English);
+        QTRY_COMPARE(m_f->language(), Language::English);
     } else if (control == "czechFlag") {
-        QTRY_COMPARE(m_f->holder->language(), Language::Czech);
+        QTRY_COMPARE(m_f->language(), Language::Czech);
     } else if (control == "slovakFlag") {
-        QTRY_COMPARE(m_f->holder->language(), Language::Slovak);
+        QTRY_COMPARE(m_f->language(), Language::Slovak);
     } else if (control == "loudspeaker") {
         QTRY_COMPARE(m_f->player.paths.size(), heard.size() + 1);
         QCOMPARE(m_f->player.paths.last(), heard.last());

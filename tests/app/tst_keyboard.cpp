@@ -19,6 +19,7 @@
 #include <QDialog>
 #include <QFrame>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QtTest>
 
 #include <algorithm>
@@ -34,6 +35,8 @@ private slots:
     void heldEscActsOnceWhateverQtMarks_data();
     void heldEscActsOnceWhateverQtMarks();
     void heldEscClosesOnlyTheOptionsWindow();
+    void escPressSoonAfterItsReleaseIsARepeat_data();
+    void escPressSoonAfterItsReleaseIsARepeat();
     void enterNeverPressesExit_data();
     void enterNeverPressesExit();
     void tabOnTheMenuReachesOnlyWhatIsSeen();
@@ -51,6 +54,7 @@ private slots:
     void replayKeyPlaysAgainAndAnswersNothing();
     void replayKeysPlayNothingUnderTheMenu_data();
     void replayKeysPlayNothingUnderTheMenu();
+    void replayShortcutsAreOffUnderTheMenu();
     void controlsHaveSpokenNames_data();
     void controlsHaveSpokenNames();
     void gradeAreaExplainsItsScale_data();
@@ -204,6 +208,32 @@ void KeyboardTest::heldEscClosesOnlyTheOptionsWindow()
     timedEsc(QEvent::KeyRelease, 6500, false);
     QVERIFY(c().menuFrame->isVisible());
     QCOMPARE(m_f->programEnds, 0);
+}
+
+void KeyboardTest::escPressSoonAfterItsReleaseIsARepeat_data()
+{
+    QTest::addColumn<quint64>("gap"); // from the release to the next press, ms
+    QTest::addColumn<bool>("newPress");
+    QTest::newRow("4 ms") << quint64(4) << false;
+    QTest::newRow("5 ms, the widest repeat") << quint64(5) << false;
+    QTest::newRow("6 ms") << quint64(6) << true;
+}
+
+// The edge of the repeat gap: Esc takes Listening back to the menu, is
+// released, and pressed again `gap` ms later, unmarked. A repeat is dropped
+// and the program goes on; a new press reaches Exit.
+void KeyboardTest::escPressSoonAfterItsReleaseIsARepeat()
+{
+    QFETCH(quint64, gap);
+    QFETCH(bool, newPress);
+    make();
+    QTest::mouseClick(modeButton(c(), "listeningButton"), Qt::LeftButton);
+    timedEsc(QEvent::KeyPress, 200000, false);
+    QVERIFY(c().menuFrame->isVisible());
+    timedEsc(QEvent::KeyRelease, 200100, false);
+    timedEsc(QEvent::KeyPress, 200100 + gap, false);
+    timedEsc(QEvent::KeyRelease, 200200, false);
+    QCOMPARE(m_f->programEnds, newPress ? 1 : 0);
 }
 
 void KeyboardTest::enterNeverPressesExit_data()
@@ -415,7 +445,7 @@ void KeyboardTest::flagsArePressedByKeys()
         key(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), pressed);
     key(code);
-    QCOMPARE(m_f->holder->language(), after);
+    QCOMPARE(m_f->language(), after);
     const std::vector<ModeButton> modes = Modes::menuButtons();
     QCOMPARE(modeButton(c(), "listeningButton")->text(), modes[1].caption.in(after));
     QCOMPARE(QApplication::focusWidget(), pressed);
@@ -603,6 +633,35 @@ void KeyboardTest::replayKeysPlayNothingUnderTheMenu()
     QCOMPARE(m_f->player.paths, before);
     QVERIFY(!m_f->window->sound().playTimer().isActive());
     QVERIFY(!m_f->fire("spellTimer")); // no group starts over beneath the menu
+}
+
+// F5 and Up are shortcuts of the window: they are on only while the practice
+// screen shows, so that under the menu they neither replay nor take Up from
+// the mode buttons.
+void KeyboardTest::replayShortcutsAreOffUnderTheMenu()
+{
+    make();
+    std::vector<QShortcut*> replayKeys;
+    for (QShortcut* shortcut : m_f->window->findChildren<QShortcut*>()) {
+        const QKeySequence key = shortcut->key();
+        if (key == QKeySequence(Qt::Key_F5) || key == QKeySequence(Qt::Key_Up))
+            replayKeys.push_back(shortcut);
+    }
+    QCOMPARE(replayKeys.size(), std::size_t(2));
+    auto enabled = [&replayKeys] {
+        return std::count_if(replayKeys.begin(), replayKeys.end(),
+                             [](const QShortcut* s) { return s->isEnabled(); });
+    };
+
+    QCOMPARE(enabled(), 0);
+    for (const char* mode : {"listeningButton", "groupsButton", "readingButton"}) {
+        QTest::mouseClick(modeButton(c(), mode), Qt::LeftButton);
+        QVERIFY(!c().menuFrame->isVisible());
+        QCOMPARE(enabled(), 2);
+        key(Qt::Key_Escape);
+        QVERIFY(c().menuFrame->isVisible());
+        QCOMPARE(enabled(), 0);
+    }
 }
 
 void KeyboardTest::controlsHaveSpokenNames_data()

@@ -36,6 +36,7 @@ private slots:
     void answersGiveTilesAndConfusions();
     void confusionsOutliveTheModeThatMadeThem();
     void beforeAnyModeTheWindowSaysSo();
+    void tilesStandAToZWithinABox();
 
     void practiseTheseComposesTheSelection_data();
     void practiseTheseComposesTheSelection();
@@ -263,6 +264,26 @@ void MyLettersTest::beforeAnyModeTheWindowSaysSo()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(letters()->isHidden());
     QCOMPARE(m_f->programEnds, 0);
+}
+
+// B is heard and answered A: B moves to its box first, then A follows it
+// there. Within the box the tiles still stand A, then B, in reading order.
+void MyLettersTest::tilesStandAToZWithinABox()
+{
+    practiseOnly("ab");
+    act("listening");
+    QVERIFY(m_f->lastPlayed().endsWith(QStringLiteral("B.wav")));
+    act("L:a");
+    const int box = m_f->boxOf("B");
+    QVERIFY(box > 0);
+    QCOMPARE(m_f->boxOf("A"), box);
+    QVERIFY(open());
+    const QString inBox = QString::number(box);
+    QCOMPARE(tiles(), (QStringList{"A" + inBox, "B" + inBox}));
+    const QRect a = l().tiles[0]->geometry();
+    const QRect b = l().tiles[1]->geometry();
+    QVERIFY2(a.top() < b.top() || (a.top() == b.top() && a.left() < b.left()),
+             "A does not stand before B");
 }
 
 void MyLettersTest::practiseTheseComposesTheSelection_data()

@@ -163,9 +163,11 @@ void NavigationTest::flagsSwitchTheStandingTexts_data()
     QTest::newRow("Czech: letters") << "czechFlag"
                                     << "lettersBox"
                                     << "Písmena";
+    // The prompt stands under the menu in Listening's words; every mode that
+    // shows it sets its own first.
     QTest::newRow("Czech: prompt") << "czechFlag"
                                    << "prompt"
-                                   << "Poslouchejte a stiskněte odpovídající písmeno:";
+                                   << "Poslouchejte a stiskněte odpovídající písmeno";
     QTest::newRow("Czech: grade caption") << "czechFlag"
                                           << "gradeCaption"
                                           << "Známka:";
@@ -255,11 +257,11 @@ void NavigationTest::flagsSwitchTheStandingTexts()
     const QString shown = widget->property("text").toString();
     QCOMPARE(shown, text);
 
-    // Exactly one language is selected in the holder.
-    const int selected = int(m_f->holder->czechOption->isChecked()) +
-                         int(m_f->holder->englishOption->isChecked()) +
-                         int(m_f->holder->slovakOption->isChecked());
-    QCOMPARE(selected, 1);
+    // The flag's language is the interface language.
+    const Language chosen = flag == "englishFlag" ? Language::English
+                            : flag == "czechFlag" ? Language::Czech
+                                                  : Language::Slovak;
+    QCOMPARE(m_f->language(), chosen);
 }
 
 void NavigationTest::englishBeforeTheLoadKeepsTheDesignTexts()

@@ -74,9 +74,18 @@ private slots:
     void cursor();
 
 private:
+    // A picture as a window holds it: the control that shows it, or none for
+    // a skin the window keeps to give its controls.
+    struct Shown {
+        QString name;
+        QWidget* control;
+        QPixmap picture;
+    };
     // Checks the pictures of the labels in a window; adds the resources they
     // were found to be drawn from to `found`.
     void checkLabels(QWidget* window, std::map<QString, int>& found);
+    void checkPictures(QWidget* window, const std::vector<Shown>& shown,
+                       std::map<QString, int>& found);
 
     qreal m_ratio = 1;
 };
@@ -92,19 +101,25 @@ void ScaledPicturesTest::initTestCase()
 
 void ScaledPicturesTest::checkLabels(QWidget* window, std::map<QString, int>& found)
 {
-    const int scale = pictureScale(m_ratio);
     // The pictures that labels show and those that flat buttons (the flags,
     // the loudspeaker) draw themselves.
-    std::vector<std::pair<QWidget*, QPixmap>> shown;
+    std::vector<Shown> shown;
     for (QLabel* label : window->findChildren<QLabel*>())
-        shown.emplace_back(label, label->pixmap());
+        shown.push_back({label->objectName(), label, label->pixmap()});
     for (FlatButton* button : window->findChildren<FlatButton*>())
-        shown.emplace_back(button, button->picture());
-    for (const auto& [label, picture] : shown) {
+        shown.push_back({button->objectName(), button, button->picture()});
+    checkPictures(window, shown, found);
+}
+
+void ScaledPicturesTest::checkPictures(QWidget* window, const std::vector<Shown>& shown,
+                                       std::map<QString, int>& found)
+{
+    const int scale = pictureScale(m_ratio);
+    for (const auto& [name, label, picture] : shown) {
         if (picture.isNull())
             continue;
-        const QString name = label->objectName();
-        QCOMPARE(label->devicePixelRatioF(), m_ratio);
+        if (label)
+            QCOMPARE(label->devicePixelRatioF(), m_ratio);
 
         // Not enlarged: as many pixels as its place on the screen, or more.
         QVERIFY2(picture.devicePixelRatio() >= m_ratio - 0.001, qPrintable(name));
@@ -136,7 +151,7 @@ void ScaledPicturesTest::checkLabels(QWidget* window, std::map<QString, int>& fo
 
         // What the label paints is the picture, pixel for pixel.
         const auto* asLabel = qobject_cast<QLabel*>(label);
-        if (window->isVisible() && label->isVisibleTo(window) && label->isEnabled() &&
+        if (label && window->isVisible() && label->isVisibleTo(window) && label->isEnabled() &&
             !label->hasFocus() && !(asLabel && asLabel->hasScaledContents())) {
             const QImage painted = label->grab().toImage();
             QCOMPARE(painted.size(), (QSizeF(label->size()) * m_ratio).toSize());
@@ -159,7 +174,12 @@ void ScaledPicturesTest::windowPictures()
         // are, once the menu no longer covers it.
         f.c().menuFrame->setVisible(menu);
         checkLabels(f.window.get(), found);
-        checkLabels(f.holder.get(), found);
+        const SkinPictures& skins = f.window->skinPictures();
+        checkPictures(f.window.get(),
+                      {{QStringLiteral("buttonFace"), nullptr, skins.buttonFace},
+                       {QStringLiteral("buttonPressedFace"), nullptr, skins.buttonPressedFace},
+                       {QStringLiteral("buttonDisabledFace"), nullptr, skins.buttonDisabledFace}},
+                      found);
     }
     for (const QString& path : shownPictures) {
         if (!path.startsWith(QLatin1String(":/splash/")))

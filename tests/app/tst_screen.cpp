@@ -4,7 +4,7 @@
 // look as the full-size pictures stretched by the window used to look; every
 // grade and level can be read on the dark border it stands on.
 
-#include "app/ScreenView.h"
+#include "app/WindowPracticeView.h"
 #include "engine/Grade.h"
 #include "modes/GroupsMode.h"
 #include "modes/ListeningMode.h"
@@ -161,6 +161,8 @@ private slots:
     void everyGradeReadsOnTheBorder_data();
     void everyGradeReadsOnTheBorder();
     void everyLevelReadsOnTheBorder();
+    void everyGradeKeepsItsHue_data();
+    void everyGradeKeepsItsHue();
 
 private:
     // Checks the grade label's text as it is now against the border behind it.
@@ -337,7 +339,7 @@ void ScreenTest::everyGradeReadsOnTheBorder()
     WindowFixture f;
     QVERIFY(f.show());
     Controls controls = f.c();
-    ScreenView view(controls, *f.holder);
+    WindowPracticeView view(controls, f.window->settings(), [](const std::string&) {});
     const engine::Grade grade = engine::gradeForMean(mean);
     view.showGradeCaption(texts::gradeCaption.in(Language::English));
     view.showGrade(QString::fromStdString(grade.caption), grade.colour);
@@ -365,6 +367,40 @@ void ScreenTest::everyLevelReadsOnTheBorder()
             QTest::mouseClick(c.nextButton, Qt::LeftButton);
     }
     QCOMPARE(checked, 8);
+}
+
+void ScreenTest::everyGradeKeepsItsHue_data()
+{
+    QTest::addColumn<double>("mean");
+    QTest::addColumn<int>("hue"); // in degrees; -1 for a grey
+    QTest::newRow("1, green") << 1.3 << 120;
+    QTest::newRow("2, dark green") << 2.1 << 120;
+    QTest::newRow("3+, brown") << 2.6 << 30;
+    QTest::newRow("4+, dark red") << 3.3 << 0;
+    QTest::newRow("5, red") << 4.5 << 0;
+    QTest::newRow("-, nothing judged") << 0.0 << -1;
+}
+
+// A lighter shade that reads on the border still says good, middling or weak
+// by its hue: within 15 degrees of the grade's own colour.
+void ScreenTest::everyGradeKeepsItsHue()
+{
+    QFETCH(double, mean);
+    QFETCH(int, hue);
+    WindowFixture f;
+    Controls controls = f.c();
+    WindowPracticeView view(controls, f.window->settings(), [](const std::string&) {});
+    const engine::Grade grade = engine::gradeForMean(mean);
+    view.showGrade(QString::fromStdString(grade.caption), grade.colour);
+    const QColor shown = f.c().gradeLabel->palette().color(QPalette::WindowText);
+    if (hue < 0) {
+        QVERIFY2(shown.hsvSaturation() < 8, qPrintable(shown.name()));
+        return;
+    }
+    QVERIFY2(shown.hsvSaturation() >= 40, qPrintable(shown.name()));
+    const int off = std::abs(shown.hsvHue() - hue) % 360;
+    QVERIFY2(std::min(off, 360 - off) <= 15,
+             qPrintable(QStringLiteral("%1 has the hue %2").arg(shown.name()).arg(shown.hsvHue())));
 }
 
 QTEST_MAIN(ScreenTest)

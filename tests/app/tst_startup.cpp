@@ -1,7 +1,6 @@
 // The run from the splash to the main window: order of the steps, Czech at
 // every start, and the activation steps running once.
 
-#include "app/Holder.h"
 #include "app/MainWindow.h"
 #include "app/SplashWindow.h"
 #include "app/Startup.h"
@@ -10,7 +9,6 @@
 #include "support/ScriptedRandom.h"
 #include "ui/Widgets.h"
 
-#include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTimer>
@@ -22,7 +20,7 @@ class StartupTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void splashThenHolderInCzechThenMainWindow();
+    void splashThenMainWindowInCzech();
     void activationRunsOnce();
 
 private:
@@ -30,20 +28,19 @@ private:
     ScriptedRandom m_random{{0.5}};
 };
 
-void StartupTest::splashThenHolderInCzechThenMainWindow()
+void StartupTest::splashThenMainWindowInCzech()
 {
     QStringList steps;
-    Startup startup([&](Holder& holder) {
-        // The holder is loaded, switched to Czech and given the version before
-        // the main window loads.
+    Startup startup([&](const engine::Settings& settings) {
+        // The main window loads in Czech, with the choices of a fresh start.
         steps << QStringLiteral("main window load");
         [&] {
-            QVERIFY(holder.czechOption->isChecked());
-            QVERIFY(!holder.englishOption->isChecked());
-            QVERIFY(holder.windowedOption->isChecked());
-            QCOMPARE(holder.versionBox->text(), QStringLiteral(KORVANTA_VERSION));
+            QCOMPARE(settings.language, Language::Czech);
+            engine::Settings fresh;
+            fresh.language = Language::Czech;
+            QVERIFY(settings == fresh);
         }();
-        return std::make_unique<MainWindow>(holder, m_player, m_random, m_random);
+        return std::make_unique<MainWindow>(settings, m_player, m_random, m_random);
     });
     startup.start();
 
@@ -51,7 +48,6 @@ void StartupTest::splashThenHolderInCzechThenMainWindow()
     QVERIFY(splash->isVisible());
     QVERIFY(splash->tickTimer->isActive());
     QCOMPARE(splash->tickTimer->interval(), 1000);
-    QVERIFY(splash->hiddenBox->text().isEmpty());
     QVERIFY(!startup.mainWindow());
 
     QTRY_VERIFY_WITH_TIMEOUT(startup.mainWindow() != nullptr, 3000);
@@ -60,7 +56,7 @@ void StartupTest::splashThenHolderInCzechThenMainWindow()
     QTRY_VERIFY(splash.isNull());
     QVERIFY(!startup.splash());
     QVERIFY(startup.mainWindow()->isVisible());
-    QVERIFY(!startup.holder()->isVisible()); // the holder is never shown
+    QCOMPARE(startup.mainWindow()->settings().language, Language::Czech);
 
     // The menu opens in Czech.
     const Controls& c = startup.mainWindow()->controls();
@@ -71,17 +67,14 @@ void StartupTest::splashThenHolderInCzechThenMainWindow()
 
 void StartupTest::activationRunsOnce()
 {
-    Holder holder;
-    MainWindow window(holder, m_player, m_random, m_random);
+    MainWindow window(engine::Settings{}, m_player, m_random, m_random);
     int firstActivations = 0;
     window.setFirstActivation([&] { ++firstActivations; });
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QCOMPARE(firstActivations, 1);
-    QCOMPARE(holder.programNameBox->text(), QStringLiteral("korvanta"));
-    // The voice options stay offered in the Options window, although the
-    // holder's accent option is set, with the random voice selected.
-    QVERIFY(holder.britishOption->isChecked());
+    // The voice options are offered in the Options window, with the random
+    // voice selected.
     for (QWidget* voice : {static_cast<QWidget*>(window.controls().randomVoiceOption),
                            static_cast<QWidget*>(window.controls().maleVoiceOption),
                            static_cast<QWidget*>(window.controls().femaleVoiceOption),
@@ -96,13 +89,11 @@ void StartupTest::activationRunsOnce()
                       Qt::LeftButton); // draws an item
     const int asked = window.state().boxes.lastItem;
     QVERIFY(asked > 0);
-    holder.programNameBox->setText(QStringLiteral("changed"));
     QEvent deactivate(QEvent::WindowDeactivate);
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(&window, &deactivate);
     QApplication::sendEvent(&window, &activate);
     QCOMPARE(firstActivations, 1);
-    QCOMPARE(holder.programNameBox->text(), QStringLiteral("changed"));
     QCOMPARE(window.state().boxes.lastItem, asked);
 }
 

@@ -138,6 +138,7 @@ private slots:
     void zoomStopsAtTheScreensFreeArea_data();
     void zoomStopsAtTheScreensFreeArea();
     void fullScreenKeepsEscAsExit();
+    void zoomOutDoesNothingInFullScreen();
     void myLettersFollowsTheZoom();
     void aZoomChangeRepaintsOnce_data();
     void aZoomChangeRepaintsOnce();
@@ -311,23 +312,30 @@ void ZoomTest::layoutScalesAsAWhole()
 void ZoomTest::checkPictures(qreal ratio, qreal zoom)
 {
     const qreal effective = ratio * zoom;
-    QList<QWidget*> labels;
-    for (QWidget* window :
-         {static_cast<QWidget*>(m_f->window.get()), static_cast<QWidget*>(m_f->holder.get())}) {
-        for (QLabel* label : window->findChildren<QLabel*>())
-            labels << label;
-        for (FlatButton* button : window->findChildren<FlatButton*>())
-            labels << button;
-    }
+    // The pictures of the window's controls, and the button faces the window
+    // keeps for its graphical buttons.
+    struct Shown {
+        QString name;
+        QWidget* label; // none for a face
+        QPixmap picture;
+    };
+    std::vector<Shown> pictures;
+    QWidget* window = m_f->window.get();
+    for (QLabel* label : window->findChildren<QLabel*>())
+        pictures.push_back({label->objectName(), label, pictureOf(label)});
+    for (FlatButton* button : window->findChildren<FlatButton*>())
+        pictures.push_back({button->objectName(), button, pictureOf(button)});
+    const SkinPictures& skins = m_f->window->skinPictures();
+    for (const QPixmap& face :
+         {skins.buttonFace, skins.buttonPressedFace, skins.buttonDisabledFace})
+        pictures.push_back({QStringLiteral("button face"), nullptr, face});
     int seen = 0;
-    for (QWidget* label : labels) {
-        const QPixmap picture = pictureOf(label);
+    for (const auto& [name, label, picture] : pictures) {
         const auto* asLabel = qobject_cast<QLabel*>(label);
         const bool stretched = asLabel && asLabel->hasScaledContents();
         if (picture.isNull())
             continue;
         ++seen;
-        const QString name = label->objectName();
         // Drawn from the version for the screen's ratio times the zoom.
         const QImage held = argb(picture.toImage());
         QString source;
@@ -355,9 +363,9 @@ void ZoomTest::checkPictures(qreal ratio, qreal zoom)
         }
         // A picture shown at natural size is painted pixel for pixel, where
         // it is opaque.
-        if (label->window() == m_f->window.get() && label->isVisibleTo(m_f->window.get()) &&
-            label->isEnabled() && !label->hasFocus() && !stretched &&
-            qFuzzyCompare(picture.devicePixelRatio(), ratio)) {
+        if (label && label->window() == m_f->window.get() &&
+            label->isVisibleTo(m_f->window.get()) && label->isEnabled() && !label->hasFocus() &&
+            !stretched && qFuzzyCompare(picture.devicePixelRatio(), ratio)) {
             const QImage painted = argb(label->grab().toImage());
             const QRect area = held.rect() & painted.rect();
             int differing = 0;
@@ -534,6 +542,33 @@ void ZoomTest::fullScreenKeepsEscAsExit()
     QCOMPARE(window->palette().color(QPalette::Window), QColor(0x80, 0x80, 0x80));
 }
 
+// Ctrl+Minus in full screen changes neither the fitted layout nor the step
+// that F11 goes back to.
+void ZoomTest::zoomOutDoesNothingInFullScreen()
+{
+    QScreen* large = screenNamed(QStringLiteral("large"));
+    QVERIFY(showOn(large));
+    QWidget* window = m_f->window.get();
+    QVERIFY(holds(large, 1.5));
+    QVERIFY(zoomTo(1.5));
+
+    press(window, Qt::Key_F11);
+    QVERIFY(zoom().isFullScreen());
+    const qreal fitted = zoom().zoom();
+    QVERIFY(fitted > 1.5);
+    for (int i = 0; i < 3; ++i) {
+        press(window, Qt::Key_Minus, Qt::ControlModifier);
+        QVERIFY(zoom().isFullScreen());
+        QVERIFY(window->isFullScreen());
+        QCOMPARE(zoom().zoom(), fitted);
+    }
+
+    press(window, Qt::Key_F11);
+    QVERIFY(!zoom().isFullScreen());
+    QCOMPARE(zoom().zoom(), 1.5);
+    QTRY_COMPARE(window->size(), zoomedSize(baseSize(), 1.5));
+}
+
 // My letters is made when it first opens, perhaps while the main window is
 // zoomed, and places its tiles anew at each opening: the window, its columns
 // and its tiles stand at their 1x places times the zoom of the moment.
@@ -613,13 +648,15 @@ void ZoomTest::backAt100PercentAllIsAsAtStart()
     QScreen* large = screenNamed(QStringLiteral("large"));
     QVERIFY(showOn(large));
     QWidget* window = m_f->window.get();
-    const Layout shown = layoutOf({window, m_f->c().optionsWindow, m_f->holder.get()});
+    const Layout shown = layoutOf({window, m_f->c().optionsWindow});
+    const QImage face = m_f->window->skinPictures().buttonFace.toImage();
     QVERIFY(zoomTo(holds(large, 3) ? 3 : 1.25));
     press(window, Qt::Key_F11);
     press(window, Qt::Key_F11);
     press(window, Qt::Key_0, Qt::ControlModifier);
     QCOMPARE(zoom().zoom(), 1.0);
-    const Layout now = layoutOf({window, m_f->c().optionsWindow, m_f->holder.get()});
+    const Layout now = layoutOf({window, m_f->c().optionsWindow});
+    QVERIFY(m_f->window->skinPictures().buttonFace.toImage() == face);
     for (const auto& [widget, before] : shown) {
         const Placed& after = now.at(widget);
         QVERIFY2(after.rect == before.rect, qPrintable(widget->objectName()));

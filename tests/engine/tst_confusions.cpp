@@ -84,6 +84,16 @@ QString shortRows(const engine::Confusions& confusions)
     return rows.join(QStringLiteral(" | "));
 }
 
+// Every letter and digit heard once with nothing given for it, last first:
+// "9_", "8_", ... "A_".
+QStringList everyCharacterMissedOnce()
+{
+    QStringList answers;
+    for (int i = engine::kCharacterCount - 1; i >= 0; --i)
+        answers << QChar(engine::Confusions::characterAt(i)) + QStringLiteral("_");
+    return answers;
+}
+
 } // namespace
 
 class TestConfusions : public QObject
@@ -95,6 +105,7 @@ private slots:
     void rowsOfAnswers();
     void lettersToPractise_data();
     void lettersToPractise();
+    void manyEqualMissesKeepTheirOrder();
     void countingAllocatesNothing();
     void countsCarriedIntoANewRun_data() { rowsOfAnswers_data(); }
     void countsCarriedIntoANewRun();
@@ -169,6 +180,32 @@ void TestConfusions::lettersToPractise()
     engine::Confusions confusions;
     countAll(confusions, answers);
     QCOMPARE(QString::fromStdString(confusions.lettersToPractise()), letters);
+}
+
+// More rows of equal misses than a sort orders by insertion alone, and more
+// letters given equally often for one: both stay A to Z, then 0 to 9, and
+// "Practise these" takes the first eight.
+void TestConfusions::manyEqualMissesKeepTheirOrder()
+{
+    engine::Confusions each;
+    countAll(each, everyCharacterMissedOnce());
+    QStringList rows;
+    for (int i = 0; i < engine::kCharacterCount; ++i)
+        rows << QChar(engine::Confusions::characterAt(i)) + QStringLiteral("1:_1");
+    QCOMPARE(QString::fromStdString(each.lettersToPractise()), QStringLiteral("abcdefgh"));
+    QCOMPARE(shortRows(each), rows.join(QStringLiteral(" | ")));
+
+    // Q heard, and every other character given for it once, last first.
+    engine::Confusions one;
+    QStringList given;
+    for (const QString& answer : everyCharacterMissedOnce())
+        if (answer.at(0) != QLatin1Char('Q'))
+            countAll(one, {QStringLiteral("Q") + answer.at(0)});
+    for (int i = 0; i < engine::kCharacterCount; ++i)
+        if (engine::Confusions::characterAt(i) != 'Q')
+            given << QChar(engine::Confusions::characterAt(i)) + QStringLiteral("1");
+    QCOMPARE(shortRows(one), QStringLiteral("Q35:") + given.join(QLatin1Char(',')));
+    QCOMPARE(QString::fromStdString(one.lettersToPractise()), QStringLiteral("qabcdefg"));
 }
 
 // Counting runs on the key path, between a key and its sound: it must not

@@ -13,7 +13,8 @@
 #include "ui/Colors.h"
 #include "ui/Widgets.h"
 
-#include "KeyTyping.h"
+#include "support/KeyTyping.h"
+#include "support/ModeFixture.h"
 #include "support/TextColour.h"
 #include "support/WindowFixture.h"
 
@@ -51,6 +52,7 @@ private slots:
     void lettersAreSpelledInOrderAndTheTimerStopsAtTheLast();
     void answersAreJudgedPositionByPosition_data();
     void answersAreJudgedPositionByPosition();
+    void judgedGroupAsTheWindowShows();
     void letterTwiceInAGroupMovesTwice();
     void numberRowTypesDigitsAndOkJudgesLikeEnter();
     void judgedSlotsPlayWhatTheyShowUntilNext();
@@ -77,9 +79,9 @@ private:
     void make(Language language, std::vector<double> draws);
     void reachMenuWhileSpelling();
     const Controls& c() const { return m_f->c(); }
-    const PracticeState& s() const { return m_f->s(); }
+    const PracticeRun& s() const { return m_f->s(); }
     const GroupsMode& groups() const { return m_f->mode<GroupsMode>(); }
-    QString group() const { return c().groupLabel->text(); }
+    QString group() const { return groups().group(); }
     void practise(const QString& set);
     void start() { QTest::mouseClick(modeButton(c(), "groupsButton"), Qt::LeftButton); }
     void type(const QString& text);
@@ -90,6 +92,15 @@ private:
     {
         type(group().toLower());
         enter();
+    }
+    // Groups answered right, one after another, with NEXT between them.
+    void playPerfectGroups(int count)
+    {
+        for (int g = 1; g <= count; ++g) {
+            answerRight();
+            if (g < count)
+                next();
+        }
     }
     void answerWrong()
     {
@@ -186,7 +197,7 @@ void GroupsTest::startShowsLevelThreeAndSpellsTheFirstGroup()
     }
 
     // The first letter is due at once.
-    QCOMPARE(c().spelledPositionLabel->text(), QStringLiteral("1"));
+    QCOMPARE(groups().spelledPos(), 1);
     QVERIFY(groups().spellTimer().isActive());
     QCOMPARE(groups().spellTimer().timerType(), Qt::PreciseTimer);
     QCOMPARE(groups().spellTimer().objectName(), QStringLiteral("spellTimer"));
@@ -211,7 +222,7 @@ void GroupsTest::lettersAreSpelledInOrderAndTheTimerStopsAtTheLast()
     QCOMPARE(atPlay, QStringList({QStringLiteral("Files\\C.wav pos 2 armed"),
                                   QStringLiteral("Files\\A.wav pos 3 armed"),
                                   QStringLiteral("Files\\T.wav pos 4 stopped")}));
-    QCOMPARE(c().spelledPositionLabel->text(), QStringLiteral("4"));
+    QCOMPARE(groups().spelledPos(), 4);
     // Spelling judges nothing; the box waits for the answer.
     QVERIFY(!c().answerBox->isHidden());
     QVERIFY(c().nextButton->isHidden());
@@ -222,7 +233,6 @@ void GroupsTest::answersAreJudgedPositionByPosition_data()
 {
     QTest::addColumn<QString>("spelled");
     QTest::addColumn<QString>("answer");
-    QTest::addColumn<bool>("pasted");       // set as a whole, not typed key by key
     QTest::addColumn<QStringList>("shown"); // slots 4 to 6
     QTest::addColumn<QString>("corrected"); // beneath slots 4 to 6, "." for none
     QTest::addColumn<QString>("boxes");     // every letter no longer in box 0
@@ -231,129 +241,156 @@ void GroupsTest::answersAreJudgedPositionByPosition_data()
 
     const QStringList cat{"C", "A", "T"};
     QTest::newRow("right") << "CAT"
-                           << "CAT" << false << cat << "..."
+                           << "CAT" << cat << "..."
                            << "C3 A3 T3"
                            << "" << true;
     QTest::newRow("lower case") << "CAT"
-                                << "cat" << false << cat << "..."
+                                << "cat" << cat << "..."
                                 << "C3 A3 T3"
                                 << "" << true;
     QTest::newRow("mixed case") << "CAT"
-                                << "cAt" << false << cat << "..."
+                                << "cAt" << cat << "..."
                                 << "C3 A3 T3"
                                 << "" << true;
-    QTest::newRow("wrong letter in the pool")
-        << "CAT"
-        << "CXT" << false << QStringList{"C", "X", "T"} << ".A."
-        << "C3 A2 T3 X2"
-        << "XA" << false;
+    QTest::newRow("wrong letter in the pool") << "CAT"
+                                              << "CXT" << QStringList{"C", "X", "T"} << ".A."
+                                              << "C3 A2 T3 X2"
+                                              << "XA" << false;
     QTest::newRow("wrong lower-case letter shown upper case")
         << "CAT"
-        << "cxt" << false << QStringList{"C", "X", "T"} << ".A."
+        << "cxt" << QStringList{"C", "X", "T"} << ".A."
         << "C3 A2 T3 X2"
         << "XA" << false;
-    QTest::newRow("wrong digit outside the pool")
-        << "CAT"
-        << "C7T" << false << QStringList{"C", "7", "T"} << ".A."
-        << "C3 A2 T3"
-        << "A" << false;
-    QTest::newRow("wrong sign outside the pool")
-        << "CAT"
-        << "C-T" << false << QStringList{"C", "-", "T"} << ".A."
-        << "C3 A2 T3"
-        << "A" << false;
+    QTest::newRow("wrong digit outside the pool") << "CAT"
+                                                  << "C7T" << QStringList{"C", "7", "T"} << ".A."
+                                                  << "C3 A2 T3"
+                                                  << "A" << false;
+    QTest::newRow("wrong sign outside the pool") << "CAT"
+                                                 << "C-T" << QStringList{"C", "-", "T"} << ".A."
+                                                 << "C3 A2 T3"
+                                                 << "A" << false;
     QTest::newRow("space") << "CAT"
-                           << " AT" << false << QStringList{" ", "A", "T"} << "C.."
+                           << " AT" << QStringList{" ", "A", "T"} << "C.."
                            << "C2 A3 T3"
                            << "C" << false;
     QTest::newRow("empty") << "CAT"
-                           << "" << false << QStringList{"_", "_", "_"} << "CAT"
+                           << "" << QStringList{"_", "_", "_"} << "CAT"
                            << "C2 A2 T2"
                            << "CAT" << false;
     QTest::newRow("short") << "CAT"
-                           << "CA" << false << QStringList{"C", "A", "_"} << "..T"
+                           << "CA" << QStringList{"C", "A", "_"} << "..T"
                            << "C3 A3 T2"
                            << "T" << false;
     QTest::newRow("long: the rest is neither shown nor judged") << "CAT"
-                                                                << "CATS" << false << cat << "..."
+                                                                << "CATS" << cat << "..."
                                                                 << "C3 A3 T3"
                                                                 << "" << true;
     QTest::newRow("order mixed up: the letters drop by their verdicts")
         << "CAT"
-        << "TAC" << false << QStringList{"T", "A", "C"} << "C.T"
+        << "TAC" << QStringList{"T", "A", "C"} << "C.T"
         << "C1 A3 T1"
         << "" << false;
     QTest::newRow("thousand characters pasted")
-        << "CAT" << QString(1000, QLatin1Char('x')) << true << QStringList{"X", "X", "X"} << "CAT"
+        << "CAT" << QString(1000, QLatin1Char('x')) << QStringList{"X", "X", "X"} << "CAT"
         << "C2 A2 T2 X1"
         << "CAT" << false;
     QTest::newRow("control characters pasted")
-        << "CAT" << QStringLiteral("C\x01\t") << true << QStringList{"C", "\x01", "\t"} << ".AT"
+        << "CAT" << QStringLiteral("C\x01\t") << QStringList{"C", "\x01", "\t"} << ".AT"
         << "C3 A2 T2"
         << "AT" << false;
     QTest::newRow("a character beyond UTF-16's first plane is one position")
-        << "CAT" << QStringLiteral("C\U0001F600T") << true << QStringList{"C", "\U0001F600", "T"}
-        << ".A."
+        << "CAT" << QStringLiteral("C\U0001F600T") << QStringList{"C", "\U0001F600", "T"} << ".A."
         << "C3 A2 T3"
         << "A" << false;
     QTest::newRow("a sign that only folds to an English letter is wrong")
-        << "KIT" << QStringLiteral("\u212AIT") << true << QStringList{"\u212A", "I", "T"} << "K.."
+        << "KIT" << QStringLiteral("\u212AIT") << QStringList{"\u212A", "I", "T"} << "K.."
         << "K2 I3 T3"
         << "K" << false; // the Kelvin sign
 }
 
+// Judged on a recorded view: given the group spelled and what was typed, the
+// learner sees each position right or wrong, a correction under each wrong
+// one, and the check screen; the letters move by their verdicts.
 void GroupsTest::answersAreJudgedPositionByPosition()
 {
     QFETCH(QString, spelled);
     QFETCH(QString, answer);
-    QFETCH(bool, pasted);
     QFETCH(QStringList, shown);
     QFETCH(QString, corrected);
     QFETCH(QString, boxes);
     QFETCH(QString, box2);
     QFETCH(bool, perfect);
 
-    make(Language::English, drawsFor(spelled));
-    start();
-    QCOMPARE(group(), spelled);
-    if (pasted)
-        c().answerBox->setText(answer);
-    else
-        type(answer);
-    QCOMPARE(c().answerBox->text(), answer);
-    enter();
+    ModeFixture f(drawsFor(spelled));
+    QVERIFY(f.start("groupsButton"));
+    const GroupsMode& mode = *f.modes.find<GroupsMode>();
+    QCOMPARE(mode.group(), spelled);
+    QStringList seen{"begin typed", "grade 3", "typed answer asked"};
+    for (int k = 4; k < 7; ++k)
+        seen << QStringLiteral("slot %1: ? waiting (waiting for your answer)").arg(k);
+    seen << "announce: Level 3";
+    QCOMPARE(f.view.take(), seen);
 
-    QVERIFY(!groups().spellTimer().isActive());
+    f.enter(answer);
+    QVERIFY(!mode.spellTimer().isActive());
+    seen.clear();
+    QStringList spoken;
     for (int i = 0; i < 3; ++i) {
-        ClickLabel* slot = c().answerSlots[4 + i];
-        ClickLabel* correction = c().answerSlots[4 + i + kAnswerSlots];
         const bool right = corrected[i] == QLatin1Char('.');
-        QVERIFY(!slot->isHidden());
-        QCOMPARE(slot->text(), shown[i]);
-        QCOMPARE(textColour(slot), right ? kRightGreen : kWrongRed);
-        QVERIFY(!slot->font().underline());
-        QCOMPARE(correction->isHidden(), right);
-        if (!right)
-            QCOMPARE(correction->text(), QString(corrected[i]));
+        const QString letter = spelled.mid(i, 1);
+        if (right) {
+            spoken << shown[i] + ", right";
+            seen
+                << QStringLiteral("slot %1: %2 right (%3)").arg(4 + i).arg(shown[i], spoken.last());
+        } else {
+            spoken << shown[i] + ", wrong, correct answer " + letter;
+            seen << QStringLiteral("slot %1: %2 wrong (%3)").arg(4 + i).arg(shown[i], spoken.last())
+                 << QStringLiteral("slot %1: %2 correction (correct answer %2)")
+                        .arg(4 + i + kAnswerSlots)
+                        .arg(letter);
+        }
     }
-    for (int k : {0, 1, 2, 3, 7, 8, 9, 10})
-        QVERIFY(c().answerSlots[k]->isHidden());
+    seen << "typed answer judged"
+         << "announce: " + (spoken << kCheckPrompt).join(". ");
+    QCOMPARE(f.view.take(), seen);
+    QCOMPARE(f.view.texts[ScreenText::TypedPrompt], kCheckPrompt);
+    QVERIFY(f.view.slotsPlayable);
 
     int moved = 0;
     for (const QString& entry : boxes.split(QLatin1Char(' '))) {
-        QCOMPARE(boxOf(entry.left(1)), entry.mid(1).toInt());
+        QCOMPARE(f.boxOf(entry.left(1)), entry.mid(1).toInt());
         ++moved;
     }
-    QCOMPARE(s().boxes.boxCounts[0], 26 - moved);
+    QCOMPARE(f.run.boxes.boxCounts[0], 26 - moved);
     // A wrong position drops the typed letter first, then the right one.
-    QString inBox2;
-    for (int p = 1; p <= s().boxes.boxCounts[2]; ++p)
-        inBox2 += QString::fromStdString(s().boxes.letters[s().boxes.boxItems[2][p]]);
-    QCOMPARE(inBox2, box2);
+    QCOMPARE(f.lettersIn(2), box2);
+    QCOMPARE(mode.groupPerfect(), perfect);
+    QCOMPARE(mode.perfectGroups(), perfect ? 1 : 0);
+}
 
-    // The check screen.
-    QCOMPARE(groups().groupPerfect(), perfect);
-    QCOMPARE(groups().perfectGroups(), perfect ? 1 : 0);
+// The judged group as the window shows it: green and red in the slots, no
+// underline left, the box and OK gone, NEXT with the keyboard.
+void GroupsTest::judgedGroupAsTheWindowShows()
+{
+    make(Language::English, drawsFor(QStringLiteral("CAT")));
+    start();
+    type(QStringLiteral("cxt"));
+    QCOMPARE(c().answerBox->text(), QStringLiteral("cxt"));
+    enter();
+
+    for (int i = 0; i < 3; ++i) {
+        ClickLabel* slot = c().answerSlots[4 + i];
+        ClickLabel* correction = c().answerSlots[4 + i + kAnswerSlots];
+        const bool right = i != 1;
+        QVERIFY(!slot->isHidden());
+        QCOMPARE(slot->text(), QString(QStringLiteral("CXT")[i]));
+        QCOMPARE(textColour(slot), right ? kRightGreen : kWrongRed);
+        QVERIFY(!slot->font().underline());
+        QCOMPARE(correction->isHidden(), right);
+    }
+    QCOMPARE(c().answerSlots[5 + kAnswerSlots]->text(), QStringLiteral("A"));
+    for (int k : {0, 1, 2, 3, 7, 8, 9, 10})
+        QVERIFY(c().answerSlots[k]->isHidden());
     for (ClickLabel* slot : c().answerSlots)
         QVERIFY(hasHandPointer(slot));
     QVERIFY(c().answerBox->isHidden());
@@ -459,7 +496,7 @@ void GroupsTest::replayBeforeEnterMakesTheGroupImperfect()
     }
     QVERIFY(!groups().groupPerfect());
     QCOMPARE(groups().spelledPos(), 1);
-    QCOMPARE(c().spelledPositionLabel->text(), QStringLiteral("1"));
+    QCOMPARE(groups().spelledPos(), 1);
 
     // The spelling starts over from its first letter.
     const qsizetype plays = m_f->player.paths.size();
@@ -517,10 +554,8 @@ void GroupsTest::everyStartNeedsFiveNewPerfectGroups()
 {
     make(Language::English, {0.13, 0.71, 0.42, 0.96, 0.27, 0.58});
     start();
-    for (int g = 1; g <= 4; ++g) {
-        answerRight();
-        next();
-    }
+    playPerfectGroups(4);
+    next();
     QCOMPARE(groups().perfectGroups(), 4);
     QTest::mouseClick(c().exitButton, Qt::LeftButton);
 
@@ -707,11 +742,7 @@ void GroupsTest::leavingStopsTheSpelling()
 void GroupsTest::reachMenuWhileSpelling()
 {
     start();
-    for (int g = 1; g <= 40; ++g) {
-        answerRight();
-        if (g < 40)
-            next();
-    }
+    playPerfectGroups(40);
     QCOMPARE(c().nextButton->text(), QStringLiteral("EXIT"));
     QTest::mouseClick(c().loudspeaker, Qt::LeftButton);
     QVERIFY(spell(1));
@@ -802,11 +833,7 @@ void GroupsTest::flagClickDropsWhatNextOffered()
 
     make(Language::English, {0.13, 0.71, 0.42, 0.96, 0.27});
     start();
-    for (int g = 1; g <= perfectGroups; ++g) {
-        answerRight();
-        if (g < perfectGroups)
-            next();
-    }
+    playPerfectGroups(perfectGroups);
     QCOMPARE(c().nextButton->text(), offered);
     QTest::mouseClick(c().exitButton, Qt::LeftButton);
     QTest::mouseClick(c().czechFlag, Qt::LeftButton);
@@ -838,11 +865,7 @@ void GroupsTest::staleCaptionsDoNotActInANewRun()
 
     make(Language::English, {0.13, 0.71, 0.42, 0.96, 0.27});
     start();
-    for (int g = 1; g <= perfectGroups; ++g) {
-        answerRight();
-        if (g < perfectGroups)
-            next();
-    }
+    playPerfectGroups(perfectGroups);
     QCOMPARE(c().nextButton->text(), caption);
     QTest::mouseClick(c().exitButton, Qt::LeftButton);
 

@@ -3,10 +3,12 @@
 // and leaving through Exit.
 
 #include "modes/ListeningMode.h"
+#include "modes/ModeSteps.h"
 #include "modes/Modes.h"
 #include "ui/Widgets.h"
 
-#include "KeyTyping.h"
+#include "support/KeyTyping.h"
+#include "support/ModeFixture.h"
 #include "support/TextColour.h"
 #include "support/WindowFixture.h"
 
@@ -23,6 +25,7 @@ private slots:
     void cleanup();
 
     void wholeSeriesOfEleven();
+    void seriesAsTheLearnerSeesIt();
     void confusedLetterMovesOnlyWhenPractised_data();
     void confusedLetterMovesOnlyWhenPractised();
     void eachHolderHandsOnItsCase_data();
@@ -34,7 +37,7 @@ private slots:
 
 private:
     const Controls& c() const { return m_f->c(); }
-    const PracticeState& s() const { return m_f->s(); }
+    const PracticeRun& s() const { return m_f->s(); }
     const ListeningMode& listening() const { return m_f->mode<ListeningMode>(); }
     // Lets the sound timer tick so the queued recording reaches the player.
     void settle()
@@ -173,6 +176,79 @@ void ListeningTest::wholeSeriesOfEleven()
     QCOMPARE(QApplication::focusWidget(), c().exitButton);
 }
 
+// A series as the learner sees it: each key judged in its slot, right in
+// green, wrong in red over the right letter, the next item asked at once, and
+// after the eleventh the check screen with the grade; then NEXT.
+void ListeningTest::seriesAsTheLearnerSeesIt()
+{
+    ModeFixture f({0.11, 0.52, 0.93, 0.27, 0.64, 0.05, 0.78, 0.39, 0.86, 0.17, 0.71});
+    QVERIFY(f.start("listeningButton"));
+    const ListeningMode& mode = *f.modes.find<ListeningMode>();
+    QCOMPARE(f.view.take(), QStringList({"begin by key", "question"}));
+    QCOMPARE(f.view.gradeCaption, QStringLiteral("Your grade:"));
+    QCOMPARE(f.view.grade, QStringLiteral("-"));
+    QCOMPARE(f.view.texts[ScreenText::Prompt],
+             QStringLiteral("Listen to the sound and press the right key"));
+
+    // Every third answer is wrong, and the others alternate in case.
+    QStringList spoken;
+    for (int k = 0; k < kSeriesLength; ++k) {
+        const QString asked = mode.askedLetter();
+        const int before = f.boxOf(asked);
+        const bool right = k % 3 != 2;
+        const QString given = right ? asked : (asked == "Q" ? "W" : "Q");
+        f.key((k % 2 ? given.toLower() : given).front());
+
+        QStringList seen;
+        if (right) {
+            spoken = {asked + ", right"};
+            seen << QStringLiteral("slot %1: %2 right (%2, right)").arg(k).arg(asked);
+        } else {
+            spoken = {given + ", wrong, correct answer " + asked};
+            seen << QStringLiteral("slot %1: %2 wrong (%3)").arg(k).arg(given, spoken.front())
+                 << QStringLiteral("slot %1: %2 correction (correct answer %2)")
+                        .arg(k + kAnswerSlots)
+                        .arg(asked);
+        }
+        if (k < kLastSeriesSlot) {
+            seen << "question";
+        } else {
+            const QString grade = f.view.grade;
+            QVERIFY(grade != "-");
+            spoken << "Check your answers and press NEXT>>"
+                   << "Grade " + grade;
+            seen << "check screen"
+                 << "grade " + grade;
+        }
+        seen << "announce: " + spoken.join(". ");
+        QCOMPARE(f.view.take(), seen);
+
+        // A new item goes to box 3 or 2; a judged one up one or down two.
+        const int expected =
+            before == 0 ? (right ? 3 : 2) : std::clamp(before + (right ? 1 : -2), 1, 5);
+        QCOMPARE(f.boxOf(asked), expected);
+        QVERIFY(f.settle());
+    }
+    QVERIFY(f.view.slotsPlayable);
+    QCOMPARE(f.run.nextOwner, &mode);
+
+    // No key counts after the eleventh answer.
+    const qsizetype plays = f.player.paths.size();
+    f.key(QLatin1Char('A'));
+    f.key(QLatin1Char('A'), KeyHolder::ExitButton);
+    QVERIFY(f.settle());
+    QVERIFY(f.view.take().isEmpty());
+    QCOMPARE(f.player.paths.size(), plays);
+
+    // NEXT: a new series with the boxes as they stand.
+    const std::array<int, engine::kBoxSlots> counts = f.run.boxes.boxCounts;
+    f.modes.next();
+    QCOMPARE(f.view.take(), QStringList({"answers cleared", "question"}));
+    QVERIFY(!f.view.slotsPlayable);
+    QCOMPARE(mode.seriesSlot(), 0);
+    QCOMPARE(f.run.boxes.boxCounts, counts);
+}
+
 void ListeningTest::confusedLetterMovesOnlyWhenPractised_data()
 {
     QTest::addColumn<bool>("numbers");
@@ -183,27 +259,24 @@ void ListeningTest::confusedLetterMovesOnlyWhenPractised_data()
     QTest::newRow("digit inside the set") << true << "5" << true;
 }
 
+// Judged on a recorded view: the asked item drops first, then the letter
+// given in its place, to the end of box 2, but only when it is practised.
 void ListeningTest::confusedLetterMovesOnlyWhenPractised()
 {
     QFETCH(bool, numbers);
     QFETCH(QString, typed);
     QFETCH(bool, confusedMoves);
 
-    c().numbersBox->setChecked(numbers);
-    start();
-    const QString asked = listening().askedLetter();
+    ModeFixture f({0.11, 0.52});
+    f.view.choices.practice.numbers = numbers;
+    QVERIFY(f.start("listeningButton"));
+    const QString asked = f.modes.find<ListeningMode>()->askedLetter();
     QVERIFY2(asked != typed, "the scripted draws must ask another letter than the row types");
-    const engine::BoxScheduler& boxes = s().boxes;
-    const int askedItem = boxes.lastItem;
 
-    typeChar(typed);
-    // The asked item drops first, then the confused one, to the end of box 2.
-    QCOMPARE(boxes.boxCounts[2], confusedMoves ? 2 : 1);
-    QCOMPARE(boxes.boxItems[2][1], askedItem);
-    if (confusedMoves)
-        QCOMPARE(QString::fromStdString(boxes.letters[boxes.boxItems[2][2]]), typed);
-    QCOMPARE(c().answerSlots[0]->text(), typed);
-    QCOMPARE(c().answerSlots[11]->text(), asked);
+    f.key(typed.front());
+    QCOMPARE(f.lettersIn(2), confusedMoves ? asked + typed : asked);
+    QCOMPARE(f.view.slotTexts[0], typed);
+    QCOMPARE(f.view.slotTexts[kAnswerSlots], asked);
 }
 
 void ListeningTest::eachHolderHandsOnItsCase_data()

@@ -5,12 +5,12 @@
 
 #include "modes/ListeningMode.h"
 #include "modes/Modes.h"
-#include "modes/PracticeScreen.h"
+#include "modes/ModeSteps.h"
 #include "modes/ReadingMode.h"
 #include "ui/Colors.h"
 #include "ui/Widgets.h"
 
-#include "KeyTyping.h"
+#include "support/KeyTyping.h"
 #include "support/BoxChecks.h"
 #include "support/WindowFixture.h"
 

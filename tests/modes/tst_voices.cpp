@@ -8,7 +8,7 @@
 #include "modes/Modes.h"
 #include "ui/Widgets.h"
 
-#include "KeyTyping.h"
+#include "support/KeyTyping.h"
 #include "support/WindowFixture.h"
 
 #include <QFrame>

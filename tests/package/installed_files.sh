@@ -9,12 +9,12 @@ fail() {
 # The files an installation must hold, relative to its prefix.
 #   installed_files APP_ID: prints one path a line
 installed_files() {
-    local app_id=$1 ch size
+    local app_id=$1 name size
     echo bin/korvanta
-    for ch in {A..Z} {0..9}; do
-        echo "share/korvanta/Files/$ch.wav"
-        echo "share/korvanta/Files/male/$ch.wav"
-        echo "share/korvanta/Files/female/$ch.wav"
+    for name in {A..Z} {0..9} double at dot dash underscore; do
+        echo "share/korvanta/Files/$name.wav"
+        echo "share/korvanta/Files/male/$name.wav"
+        echo "share/korvanta/Files/female/$name.wav"
     done
     echo "share/applications/$app_id.desktop"
     echo "share/metainfo/$app_id.metainfo.xml"

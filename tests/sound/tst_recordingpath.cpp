@@ -48,6 +48,15 @@ void makeTree(const QDir& root, const QStringList& entries)
     }
 }
 
+// Makes "name@target" a symbolic link to target, both relative to root, in
+// place of whatever link stood there.
+void makeLink(const QDir& root, const QString& entry)
+{
+    const QString link = root.filePath(entry.section(u'@', 0, 0));
+    QFile::remove(link);
+    QVERIFY(QFile::link(root.filePath(entry.section(u'@', 1)), link));
+}
+
 // The four folders a recording may come from, in the order they are tried.
 // The rules of names must hold in each of them.
 enum class Place { WorkVoice, WorkSingle, InstalledVoice, InstalledSingle };
@@ -414,6 +423,70 @@ private slots:
         QCOMPARE(work.relativeFilePath(
                      resolveRecording(QStringLiteral("Files\\a.wav"), Voice::Female, folders)),
                  QStringLiteral("Files/female/A.wav"));
+    }
+
+    // A folder Files, or a voice's folder, that is a symbolic link to the
+    // recordings: a name in another case is found through the folder's
+    // listing, kept while the link points where it did, and listed anew when
+    // it points elsewhere.
+    void followsALinkedFolder_data()
+    {
+        // The tree under the working directory ("x@y": x a link to y), the
+        // link pointed elsewhere after the first look-ups, and what is found
+        // before and after, relative to the working directory.
+        QTest::addColumn<QStringList>("tree");
+        QTest::addColumn<QString>("relink");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+
+        QTest::newRow("Files a link")
+            << QStringList{"recordings/A.wav", "other/a.WAV", "Files@recordings"} << "Files@other"
+            << "Files\\a.wav"
+            << "Files/A.wav"
+            << "Files/a.WAV";
+        QTest::newRow("Files a link, the voice's folder in it")
+            << QStringList{"recordings/Female/A.wav", "other/female/a.WAV", "Files@recordings"}
+            << "Files@other"
+            << "Files\\a.wav"
+            << "Files/Female/A.wav"
+            << "Files/female/a.WAV";
+        QTest::newRow("the voice's folder a link")
+            << QStringList{"Files/B.wav", "voices/one/A.wav", "voices/two/B.wav",
+                           "Files/female@voices/one"}
+            << "Files/female@voices/two"
+            << "Files\\a.wav"
+            << "Files/female/A.wav"
+            << "";
+    }
+    void followsALinkedFolder()
+    {
+        QFETCH(QStringList, tree);
+        QFETCH(QString, relink);
+        QFETCH(QString, path);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+
+        QTemporaryDir here;
+        const QDir work(here.path());
+        for (const QString& entry : tree) {
+            if (entry.contains(u'@'))
+                makeLink(work, entry);
+            else
+                makeTree(work, {entry});
+        }
+        ageFolders(here.path());
+        const RecordingFolders folders{work};
+        const auto lookUp = [&] {
+            const QString found = resolveRecording(path, Voice::Female, folders);
+            return found.isEmpty() ? QString() : work.relativeFilePath(found);
+        };
+        QCOMPARE(lookUp(), before);
+        QCOMPARE(lookUp(), before); // now from what was kept
+
+        makeLink(work, relink);
+        ageFolders(here.path());
+        QCOMPARE(lookUp(), after);
     }
 
     // No installed folder at all: the working directory alone.

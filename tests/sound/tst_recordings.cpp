@@ -1,7 +1,9 @@
 // The recordings that the build made with tools/make_recordings.sh: every
-// letter and digit in both voices and once more as a single file, each one a
-// recording the player takes, with its voice at the very start, the two
-// voices equally loud and no peak near full scale.
+// letter and digit, and the words said between them ("double", "at", "dot",
+// "dash", "underscore"), in both voices and once more as a single file, each
+// one a recording the player takes, with its voice at the very start and no
+// step at either end of it, the two voices equally loud, the words as loud
+// as the letters, and no peak near full scale.
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <span>
 #include <vector>
 
 namespace
@@ -30,11 +33,22 @@ QStringList characters()
     return chars;
 }
 
+QStringList words()
+{
+    return {QStringLiteral("double"), QStringLiteral("at"), QStringLiteral("dot"),
+            QStringLiteral("dash"), QStringLiteral("underscore")};
+}
+
+QStringList recordingNames()
+{
+    return characters() + words();
+}
+
 QStringList wavNames()
 {
     QStringList names;
-    for (const QString& c : characters())
-        names << c + QStringLiteral(".wav");
+    for (const QString& name : recordingNames())
+        names << name + QStringLiteral(".wav");
     names.sort();
     return names;
 }
@@ -87,7 +101,7 @@ double rmsDecibels(const std::vector<short>& samples)
     return decibels(std::sqrt(sum / static_cast<double>(samples.size())));
 }
 
-double peakDecibels(const std::vector<short>& samples)
+double peakDecibels(std::span<const short> samples)
 {
     int peak = 0;
     for (const short s : samples)
@@ -95,18 +109,35 @@ double peakDecibels(const std::vector<short>& samples)
     return decibels(peak);
 }
 
-// A set's loudness: the mean of its recordings' RMS levels, so that every
-// letter counts alike whatever its length. NaN when one does not decode.
-double meanRmsDecibels(const QString& folder)
+// The RMS level of a voice's recording of a letter or word; NaN when it does
+// not decode.
+double rmsDecibels(const QString& folder, const QString& name)
+{
+    const Sound sound =
+        decode(QDir(QDir(kDir).filePath(folder)).filePath(name + QStringLiteral(".wav")));
+    return sound.samples.empty() ? std::nan("") : rmsDecibels(sound.samples);
+}
+
+// The loudness of some of a voice's recordings: the mean of their RMS
+// levels, so that every one counts alike whatever its length.
+double meanRmsDecibels(const QString& folder, const QStringList& names)
 {
     double sum = 0;
-    for (const QString& name : wavNames()) {
-        const Sound sound = decode(QDir(QDir(kDir).filePath(folder)).filePath(name));
-        if (sound.samples.empty())
-            return std::nan("");
-        sum += rmsDecibels(sound.samples);
-    }
-    return sum / static_cast<double>(wavNames().size());
+    for (const QString& name : names)
+        sum += rmsDecibels(folder, name);
+    return sum / static_cast<double>(names.size());
+}
+
+// The sound of a recording: from its first sample that is not silence to its
+// last, leaving out the true silence padded around it.
+std::span<const short> voiced(const std::vector<short>& samples)
+{
+    const auto first = std::find_if(samples.begin(), samples.end(), [](short s) { return s != 0; });
+    const auto last =
+        std::find_if(samples.rbegin(), samples.rend(), [](short s) { return s != 0; });
+    if (first == samples.end())
+        return {};
+    return {&*first, static_cast<std::size_t>(&*last - &*first + 1)};
 }
 
 // One row a recording; the folder "" holds the single files.
@@ -115,9 +146,9 @@ void addRecordingRows(std::initializer_list<const char*> folders)
     QTest::addColumn<QString>("file");
     for (const char* folder : folders) {
         const QDir dir(QDir(kDir).filePath(QLatin1String(folder)));
-        for (const QString& c : characters())
-            QTest::addRow("%s %s", *folder ? folder : "single", qPrintable(c))
-                << dir.filePath(c + QStringLiteral(".wav"));
+        for (const QString& name : recordingNames())
+            QTest::addRow("%s %s", *folder ? folder : "single", qPrintable(name))
+                << dir.filePath(name + QStringLiteral(".wav"));
     }
 }
 
@@ -128,16 +159,16 @@ class RecordingsTest : public QObject
     Q_OBJECT
 
 private slots:
-    // Exactly the 36 names in each set, and nothing else that would pass for
-    // a recording.
-    void eachSetHoldsTheThirtySixNames_data()
+    // Exactly the 36 letters and digits and the five words in each set, and
+    // nothing else that would pass for a recording.
+    void eachSetHoldsEveryRecording_data()
     {
         QTest::addColumn<QString>("folder");
         QTest::newRow("male") << "male";
         QTest::newRow("female") << "female";
         QTest::newRow("single files") << "";
     }
-    void eachSetHoldsTheThirtySixNames()
+    void eachSetHoldsEveryRecording()
     {
         QFETCH(QString, folder);
         const QDir dir(QDir(kDir).filePath(folder));
@@ -166,7 +197,7 @@ private slots:
         // wait that long for its letter.
         const double onsetMs = 1000.0 * static_cast<double>(first) / sound.rate;
         QVERIFY2(onsetMs <= 25, qPrintable(QStringLiteral("first sound at %1 ms").arg(onsetMs)));
-        // A letter's name, not a cut-off fragment nor a long stretch.
+        // A name or a word, not a cut-off fragment nor a long stretch.
         const double lengthMs = 1000.0 * static_cast<double>(sound.samples.size()) / sound.rate;
         QVERIFY2(lengthMs >= 150 && lengthMs <= 1500,
                  qPrintable(QStringLiteral("lasts %1 ms").arg(lengthMs)));
@@ -176,13 +207,72 @@ private slots:
     // the two sets are equally loud on the whole.
     void theVoicesAreEquallyLoud()
     {
-        const double male = meanRmsDecibels(QStringLiteral("male"));
-        const double female = meanRmsDecibels(QStringLiteral("female"));
+        const double male = meanRmsDecibels(QStringLiteral("male"), recordingNames());
+        const double female = meanRmsDecibels(QStringLiteral("female"), recordingNames());
         const QString levels = QStringLiteral("mean RMS: male %1 dB, female %2 dB")
                                    .arg(male, 0, 'f', 2)
                                    .arg(female, 0, 'f', 2);
+        qInfo("%s", qPrintable(levels));
         QVERIFY2(std::isfinite(male) && std::isfinite(female), qPrintable(levels));
         QVERIFY2(std::abs(male - female) <= 1.0, qPrintable(levels));
+    }
+
+    // A word between two letters must not stand out: each is no louder than
+    // the voice's loudest letter and no quieter than its quietest, and the
+    // words are as loud as the letters on the whole.
+    void theWordsAreAsLoudAsTheLetters_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("male") << "male";
+        QTest::newRow("female") << "female";
+    }
+    void theWordsAreAsLoudAsTheLetters()
+    {
+        QFETCH(QString, folder);
+        std::vector<double> letterLevels;
+        for (const QString& c : characters())
+            letterLevels.push_back(rmsDecibels(folder, c));
+        const auto [quietest, loudest] =
+            std::minmax_element(letterLevels.begin(), letterLevels.end());
+        const double letters = meanRmsDecibels(folder, characters());
+        const double wordsLevel = meanRmsDecibels(folder, words());
+        QString levels = QStringLiteral("RMS: letters %1 dB (%2 to %3), words %4 dB:")
+                             .arg(letters, 0, 'f', 2)
+                             .arg(*quietest, 0, 'f', 2)
+                             .arg(*loudest, 0, 'f', 2)
+                             .arg(wordsLevel, 0, 'f', 2);
+        for (const QString& word : words())
+            levels += QStringLiteral(" %1 %2").arg(word).arg(rmsDecibels(folder, word), 0, 'f', 2);
+        qInfo("%s", qPrintable(levels));
+
+        QVERIFY2(std::isfinite(letters) && std::isfinite(wordsLevel), qPrintable(levels));
+        QVERIFY2(std::abs(wordsLevel - letters) <= 1.5, qPrintable(levels));
+        for (const QString& word : words()) {
+            const double level = rmsDecibels(folder, word);
+            QVERIFY2(level >= *quietest && level <= *loudest, qPrintable(word + u' ' + levels));
+        }
+    }
+
+    // The trimming cuts the voice where it passes the threshold of silence;
+    // without a fade, the sound jumps there from silence to that level in
+    // one sample, a faint click. The first and last millisecond of the sound
+    // must stay below -40 dB of full scale at their peak.
+    void noRecordingStartsOrEndsOnAStep_data() { addRecordingRows({"male", "female", ""}); }
+    void noRecordingStartsOrEndsOnAStep()
+    {
+        QFETCH(QString, file);
+        const Sound sound = decode(file);
+        const std::span<const short> voice = voiced(sound.samples);
+        const auto millisecond = static_cast<std::size_t>(sound.rate / 1000);
+        QVERIFY2(millisecond > 0 && voice.size() >= 2 * millisecond, "no sound to measure");
+        const std::span<const short> start = voice.first(millisecond);
+        const std::span<const short> end = voice.last(millisecond);
+        const double startPeak = peakDecibels(start);
+        const double endPeak = peakDecibels(end);
+        const QString levels = QStringLiteral("peak of the first 1 ms %1 dB, of the last %2 dB")
+                                   .arg(startPeak, 0, 'f', 1)
+                                   .arg(endPeak, 0, 'f', 1);
+        QVERIFY2(startPeak < -40 && endPeak < -40, qPrintable(levels));
     }
 
     // Headroom: a peak above -1 dB of full scale may clip once the sound

@@ -1,92 +1,106 @@
 #pragma once
 
-// A practice view that shows nothing: it writes down what a mode shows, in
-// order, and answers the few questions a mode asks from fields a test sets.
+// A practice view that shows nothing: it writes down what the learner would
+// see, one line a step, in order, and holds the learner's choices a test
+// sets. A test of a mode reads as "given these draws and keys, the learner
+// sees this".
 
 #include "modes/PracticeView.h"
 
 #include <QStringList>
 
-#include <functional>
 #include <map>
 
 class RecordedView : public PracticeView
 {
 public:
-    Language language() const override { return shownLanguage; }
-    engine::MenuOptions menuOptions() const override { return options; }
-    void showOwnLetters(const QString& letters) override { note("ownLetters", letters); }
-    std::optional<Voice> chosenVoice() const override { return voice; }
-    bool menuShown() const override { return menuShownBy ? menuShownBy() : menu; }
+    const engine::Settings& settings() const override { return choices; }
+    void keepOwnLetters(const std::string& letters) override
+    {
+        choices.practice.ownLetters = letters;
+    }
 
-    void showOnly(std::initializer_list<ScreenPart> parts) override
+    void beginPractice(PracticeScreenKind kind) override
     {
-        shown.clear();
-        for (ScreenPart part : parts)
-            shown[part] = true;
-        menu = false;
-        note("showOnly", QString::number(int(parts.size())));
+        static const char* const names[] = {"by key", "typed", "read aloud", "free keys"};
+        screen = kind;
+        texts.clear();
+        note(QStringLiteral("begin %1").arg(QLatin1String(names[int(kind)])));
     }
-    void setShown(ScreenPart part, bool visible) override { shown[part] = visible; }
-    bool isShown(ScreenPart part) const override
+    void showText(ScreenText which, const QString& text) override { texts[which] = text; }
+
+    void askByEar() override { note(QStringLiteral("question")); }
+    void showSlot(int k, const QString& text, SlotMark mark, const QString& spoken) override
     {
-        const auto it = shown.find(part);
-        return it != shown.end() && it->second;
+        static const char* const marks[] = {"right", "wrong", "correction", "waiting"};
+        slotTexts[k] = text;
+        note(QStringLiteral("slot %1: %2 %3 (%4)")
+                 .arg(k)
+                 .arg(text, QLatin1String(marks[int(mark)]), spoken));
     }
-    void setText(ScreenPart part, const QString& text) override { texts[part] = text; }
-    void setFocus(ScreenPart part) override { focus = int(part); }
-    void focusWindow() override { focus = -1; }
-    void onPressed(ScreenPart button, std::function<void()> action) override
+    void clearAnswers() override
     {
-        pressed[button] = std::move(action);
+        slotTexts.clear();
+        slotsPlayable = false;
+        note(QStringLiteral("answers cleared"));
     }
+    void showCheckScreen() override
+    {
+        slotsPlayable = true;
+        note(QStringLiteral("check screen"));
+    }
+
+    void askTypedAnswer() override { note(QStringLiteral("typed answer asked")); }
+    void focusAnswerBox() override { note(QStringLiteral("focus answer box")); }
+    void showTypedAnswerJudged() override
+    {
+        slotsPlayable = true;
+        note(QStringLiteral("typed answer judged"));
+    }
+
+    void showLetterToRead(const QString& letter) override
+    {
+        note(QStringLiteral("letter to read: ") + letter);
+    }
+    void offerReadingVerdict() override { note(QStringLiteral("verdict offered")); }
+    void clearLetterToRead() override { note(QStringLiteral("letter read")); }
+
+    void showTypedLetter(const QString& letter) override
+    {
+        note(QStringLiteral("typed letter: ") + letter);
+    }
+    void focusWindow() override { note(QStringLiteral("focus window")); }
 
     void showGradeCaption(const QString& caption) override { gradeCaption = caption; }
     void showGrade(const QString& shownGrade, std::uint32_t colour) override
     {
         grade = shownGrade;
         gradeColour = colour;
+        note(QStringLiteral("grade ") + shownGrade);
     }
     void showNoGrade() override { grade = QStringLiteral("-"); }
-    void announce(const QString& text) override { note("announce", text); }
+    void announce(const QString& text) override { note(QStringLiteral("announce: ") + text); }
 
-    void showSlot(int k, const QString& text, SlotMark, const QString& spoken) override
-    {
-        note("slot " + QString::number(k), text + " / " + spoken);
-    }
-    void hideSlots() override { note("hideSlots"); }
-    void clearSlotUnderlines() override {}
-    void setSlotsPlayable(bool playable) override { slotsPlayable = playable; }
-
-    void showGroup(const QString& group) override { shownGroup = group; }
-    void showSpelledPosition(int position) override { spelledPosition = position; }
-
-    QString typedGroup() const override { return typed; }
-    void clearAnswerBox() override { typed.clear(); }
-
-    // What the mode showed, one entry a call that names no part.
+    // What the learner saw, one line a step, and what a test has read of it.
     QStringList log;
+    // The lines written since the last call, which then count as read.
+    QStringList take()
+    {
+        QStringList fresh = log.mid(m_read);
+        m_read = log.size();
+        return fresh;
+    }
 
-    Language shownLanguage = Language::English;
-    engine::MenuOptions options;
-    std::optional<Voice> voice;
-    bool menu = true;
-    std::function<bool()> menuShownBy;
-    std::map<ScreenPart, bool> shown;
-    std::map<ScreenPart, QString> texts;
-    std::map<ScreenPart, std::function<void()>> pressed;
-    int focus = -2;
+    engine::Settings choices;
+    PracticeScreenKind screen = PracticeScreenKind::ByKey;
+    std::map<ScreenText, QString> texts;
+    std::map<int, QString> slotTexts;
+    bool slotsPlayable = false;
     QString gradeCaption;
     QString grade;
     std::uint32_t gradeColour = 0;
-    bool slotsPlayable = false;
-    QString shownGroup;
-    int spelledPosition = 0;
-    QString typed;
 
 private:
-    void note(const QString& what, const QString& detail = {})
-    {
-        log << (detail.isEmpty() ? what : what + ": " + detail);
-    }
+    void note(const QString& line) { log << line; }
+    qsizetype m_read = 0;
 };

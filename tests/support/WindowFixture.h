@@ -1,12 +1,11 @@
 #pragma once
 
-// The main window as the window tests use it: a holder of its own in the
-// chosen language, a recording player, scripted draws, a driven mode clock
-// (the modes' timers tick only when the test fires them), and an end of the
-// program that only counts. Create one in a suite's init() and drop it in
-// cleanup(), so every test starts from a freshly loaded window.
+// The main window as the window tests use it: the chosen language, a
+// recording player, scripted draws, a driven mode clock (the modes' timers
+// tick only when the test fires them), and an end of the program that only
+// counts. Create one in a suite's init() and drop it in cleanup(), so every
+// test starts from a freshly loaded window.
 
-#include "app/Holder.h"
 #include "app/MainWindow.h"
 #include "engine/BoxScheduler.h"
 #include "modes/GroupsMode.h"
@@ -32,17 +31,13 @@ public:
     explicit WindowFixture(Language language = Language::English, std::vector<double> draws = {0.5},
                            ModeClock clock = ModeClock::driven(),
                            engine::RandomSource* voiceSource = nullptr)
-        : random(std::move(draws)), holder(std::make_unique<Holder>())
+        : random(std::move(draws))
     {
-        holder->select(language);
-        window = std::make_unique<MainWindow>(*holder, player, random,
+        engine::Settings settings;
+        settings.language = language;
+        window = std::make_unique<MainWindow>(settings, player, random,
                                               voiceSource ? *voiceSource : voices, clock);
         window->setProgramEnd([this] { ++programEnds; });
-    }
-    ~WindowFixture()
-    {
-        window.reset(); // it refers to the holder while it closes
-        holder.reset();
     }
 
     // Shows the window and waits until it is active; false when it never is.
@@ -53,7 +48,8 @@ public:
     }
 
     const Controls& c() const { return window->controls(); }
-    const PracticeState& s() const { return window->state(); }
+    const PracticeRun& s() const { return window->state(); }
+    Language language() const { return window->settings().language; }
     // The mode of a class, as the table of modes made it.
     template <class M> const M& mode() const { return *window->modes().find<M>(); }
     // Whether the mode of that class is the one that runs.
@@ -110,7 +106,6 @@ public:
     ScriptedRandom random;
     // The voices' draws: the female voice unless a test scripts others.
     ScriptedRandom voices{{0.75}};
-    std::unique_ptr<Holder> holder;
     std::unique_ptr<MainWindow> window;
     int programEnds = 0;
 };

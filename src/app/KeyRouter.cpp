@@ -1,10 +1,9 @@
-#include "modes/KeyRouter.h"
-
-#include "modes/PracticeView.h"
+#include "app/KeyRouter.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QWidget>
 
 QChar mapNumberRow(QChar typed)
@@ -35,12 +34,11 @@ int keyFor(QChar ch, int original)
 
 } // namespace
 
-KeyRouter::KeyRouter(const KeyHolders& holders, const PracticeView& view, KeyReceiver& keyReceiver,
-                     QObject* parent)
-    : QObject(parent), m_holders(holders), m_view(view), m_receiver(keyReceiver)
+KeyRouter::KeyRouter(const KeyHolders& holders, KeyReceiver& keyReceiver, QObject* parent)
+    : QObject(parent), m_holders(holders), m_receiver(keyReceiver)
 {
     for (QWidget* holder : {m_holders.window, m_holders.repeatButton, m_holders.loudspeaker,
-                            m_holders.exitButton, m_holders.answerBox})
+                            m_holders.exitButton, static_cast<QWidget*>(m_holders.answerBox)})
         holder->installEventFilter(this);
 }
 
@@ -51,7 +49,7 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event)
     auto* key = static_cast<QKeyEvent*>(event);
 
     if (watched == m_holders.answerBox)
-        return routeAnswerBoxKey(watched, key);
+        return routeAnswerBoxKey(key);
     if (watched == m_holders.exitButton) {
         // Enter never presses Exit, on the menu or off it: learners press it
         // all the time, and leaving a series by accident loses it.
@@ -71,11 +69,12 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-bool KeyRouter::routeAnswerBoxKey(QObject* box, QKeyEvent* key)
+bool KeyRouter::routeAnswerBoxKey(QKeyEvent* key)
 {
-    // Enter judges the group and never reaches the box.
+    QLineEdit* box = m_holders.answerBox;
+    // Enter judges what the box holds and never reaches it.
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        m_receiver.answerBoxEnter();
+        m_receiver.answerEntered(box->text());
         return true;
     }
     if (key->text().size() != 1)
@@ -87,7 +86,7 @@ bool KeyRouter::routeAnswerBoxKey(QObject* box, QKeyEvent* key)
 
 bool KeyRouter::routePracticeKey(QObject* watched, KeyHolder holder, QKeyEvent* key)
 {
-    if (m_view.menuShown() || key->text().size() != 1)
+    if (!m_practiceShown || key->text().size() != 1)
         return false; // the menu is shown: nothing is mapped or routed
     const QChar typed = key->text().front();
     QChar ch = mapNumberRow(typed);
@@ -96,7 +95,7 @@ bool KeyRouter::routePracticeKey(QObject* watched, KeyHolder holder, QKeyEvent* 
         return true; // Space would press Exit; it is dropped
 
     if (isAnswer(ch))
-        m_receiver.answerKey(ch, holder);
+        ch = m_receiver.answerKey(ch, holder);
     return ch == typed ? false : deliver(watched, key, ch);
 }
 

@@ -1,10 +1,10 @@
-#include "modes/PracticeScreen.h"
+#include "modes/ModeSteps.h"
 
 #include "engine/Grade.h"
 #include "engine/RandomSource.h"
 #include "modes/ModeClock.h"
 #include "modes/ModeContext.h"
-#include "modes/PracticeState.h"
+#include "modes/PracticeRun.h"
 #include "modes/PracticeView.h"
 #include "sound/RecordingPath.h"
 #include "sound/SoundQueue.h"
@@ -26,15 +26,14 @@ void startModeTimer(const ModeContext& ctx, QTimer* timer, int ms)
 
 bool composePracticeSet(ModeContext& ctx)
 {
-    const engine::ComposedSet composed = engine::composeSet(ctx.view.menuOptions());
-    ctx.view.showOwnLetters(QString::fromStdString(composed.ownLetters));
+    const engine::ComposedSet composed = engine::composeSet(ctx.view.settings().practice);
+    ctx.view.keepOwnLetters(composed.ownLetters);
     ctx.state.practiceSet = composed.practiceSet;
     return !composed.isEmpty();
 }
 
 void rebuildPool(ModeContext& ctx)
 {
-    ctx.view.clearAnswerBox();
     ctx.state.boxes.buildPool(ctx.state.practiceSet);
 }
 
@@ -48,8 +47,14 @@ QString showGrade(ModeContext& ctx)
 
 Voice drawVoice(ModeContext& ctx)
 {
-    if (const std::optional<Voice> chosen = ctx.view.chosenVoice())
-        return *chosen;
+    switch (ctx.view.settings().voice) {
+    case engine::VoiceChoice::Male:
+        return Voice::Male;
+    case engine::VoiceChoice::Female:
+        return Voice::Female;
+    case engine::VoiceChoice::Either:
+        break;
+    }
     ctx.voices.reseed();
     return ctx.voices.uniform() < 0.5 ? Voice::Male : Voice::Female;
 }
@@ -109,11 +114,13 @@ void showWaitingSlot(ModeContext& ctx, int k)
              texts::slotWaiting.in(ctx.view.language()));
 }
 
-void setSlotsPlayable(ModeContext& ctx, bool playable)
+void clearAnswers(ModeContext& ctx)
 {
-    if (playable)
-        ctx.state.playable.set();
-    else
-        ctx.state.playable.reset();
-    ctx.view.setSlotsPlayable(playable);
+    ctx.state.playable.reset();
+    ctx.view.clearAnswers();
+}
+
+void makeSlotsPlayable(ModeContext& ctx)
+{
+    ctx.state.playable.set();
 }

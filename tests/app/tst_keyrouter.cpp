@@ -2,14 +2,12 @@
 // what each of the four focus holders hands on. What the modes do with a key
 // is tested with each mode.
 
-#include "modes/KeyRouter.h"
+#include "app/KeyRouter.h"
 #include "modes/Modes.h"
 #include "ui/Layout.h"
 #include "ui/Widgets.h"
 
-#include "support/RecordedView.h"
-
-#include "KeyTyping.h"
+#include "support/KeyTyping.h"
 
 #include <QFrame>
 #include <QLineEdit>
@@ -22,13 +20,17 @@ namespace
 class KeyLog : public KeyReceiver
 {
 public:
-    void answerKey(QChar& typed, KeyHolder holder) override
+    QChar answerKey(QChar typed, KeyHolder holder) override
     {
         static const char* const names[] = {"window", "repeat", "exit", "box"};
         calls << QString(typed) + QStringLiteral(" from ") +
                      QLatin1String(names[static_cast<int>(holder)]);
+        return typed;
     }
-    void answerBoxEnter() override { calls << QStringLiteral("group"); }
+    void answerEntered(const QString& typed) override
+    {
+        calls << QStringLiteral("entered ") + typed;
+    }
 
     QStringList calls;
 };
@@ -52,10 +54,17 @@ private slots:
 
 private:
     QWidget* holderNamed(const QString& name);
+    // The window's navigation: the menu over the practice screen, or not, as
+    // the router is told.
+    void showMenu(bool shown)
+    {
+        m_c.menuFrame->setVisible(shown);
+        m_router->setPracticeShown(!shown);
+    }
 
     std::unique_ptr<QWidget> m_window;
     Controls m_c;
-    RecordedView m_view;
+    KeyRouter* m_router = nullptr;
     KeyLog m_keys;
     QStringList& m_calls = m_keys.calls;
     int m_exitClicks = 0;
@@ -68,12 +77,11 @@ void KeyRouterTest::init()
     buildMainWindowLayout(m_window.get(), m_c, Modes::menuButtons());
     m_calls.clear();
     m_exitClicks = 0;
-    m_view.menuShownBy = [this] { return m_c.menuFrame->isVisible(); };
-    new KeyRouter(
-        {m_c.mainWindow, m_c.repeatButton, m_c.loudspeaker, m_c.exitButton, m_c.answerBox}, m_view,
-        m_keys, m_window.get());
+    m_router = new KeyRouter(
+        {m_c.mainWindow, m_c.repeatButton, m_c.loudspeaker, m_c.exitButton, m_c.answerBox}, m_keys,
+        m_window.get());
     QObject::connect(m_c.exitButton, &QAbstractButton::clicked, [this] { ++m_exitClicks; });
-    m_c.menuFrame->hide(); // the practice screen
+    showMenu(false); // the practice screen
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
 }
@@ -178,7 +186,7 @@ void KeyRouterTest::spaceOnTheExitButtonIsDropped()
     QVERIFY(m_calls.isEmpty());
 
     // On the menu the Space is not dropped, because the menu comes first.
-    m_c.menuFrame->show();
+    showMenu(true);
     m_c.exitButton->setFocus();
     QTest::keyClick(m_c.exitButton, Qt::Key_Space);
     QCOMPARE(m_exitClicks, 1);
@@ -186,7 +194,7 @@ void KeyRouterTest::spaceOnTheExitButtonIsDropped()
 
 void KeyRouterTest::nothingIsRoutedWhileTheMenuIsShown()
 {
-    m_c.menuFrame->show();
+    showMenu(true);
     m_c.exitButton->setFocus();
     typeChar("a", m_c.exitButton);
     typeChar("ě", m_c.exitButton);
@@ -206,11 +214,11 @@ void KeyRouterTest::answerBoxGetsDigitsAndEnterJudgesTheGroup()
     QCOMPARE(m_c.answerBox->text(), QStringLiteral("a2 B0"));
 
     QTest::keyClick(m_c.answerBox, Qt::Key_Return);
-    QCOMPARE(m_calls, QStringList{"group"});
+    QCOMPARE(m_calls, QStringList{"entered a2 B0"});
     QCOMPARE(m_c.answerBox->text(), QStringLiteral("a2 B0")); // no Enter reaches the box
 
     // The box has no menu guard.
-    m_c.menuFrame->show();
+    showMenu(true);
     typeChar("š", m_c.answerBox);
     QCOMPARE(m_c.answerBox->text(), QStringLiteral("a2 B03"));
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-// Steps that several modes share: composing the practice set from the menu,
-// rebuilding the pool, the grade, the voice of a presentation, and the
-// answer-slot row, whose letters the state keeps for the slots' clicks.
+// Steps that several modes share: composing the practice set from the
+// learner's choices, rebuilding the pool, the grade, the voice of a
+// presentation, and the answer-slot row, whose letters the run keeps for the
+// slots' clicks.
 
 #include "sound/Voice.h"
 #include "ui/SlotRow.h"
@@ -20,15 +21,15 @@ inline constexpr int kLastSeriesSlot = kSeriesLength - 1;
 // A timer of a mode, found by its name, and precise, since a coarse timer
 // fires up to 5% early or late.
 QTimer* makeModeTimer(ModeContext& ctx, const char* name);
-// Arms a mode's timer for an interval that the behaviour names, in ms, as
-// the mode clock gives it.
+// Arms a mode's timer for an interval of the mode's, in ms, as the mode
+// clock gives it.
 void startModeTimer(const ModeContext& ctx, QTimer* timer, int ms);
 
-// Reads the menu's options into the practice set (writing the filtered own
-// selection back to its box) and tells whether there is anything to practise.
+// Composes the practice set from the learner's choices (keeping the filtered
+// own selection in them) and tells whether there is anything to practise.
 bool composePracticeSet(ModeContext& ctx);
 
-// Every item of the set into box 0, and an empty answer box.
+// Every item of the set into box 0.
 void rebuildPool(ModeContext& ctx);
 
 // The grade of the boxes as it stands, in the grade area; returns what a
@@ -59,5 +60,8 @@ QString joinAnnounced(const QStringList& parts);
 // later heard in the group's voice, the current item's.
 void showWaitingSlot(ModeContext& ctx, int k);
 
-// Every slot of the row made playable (the hand pointer) or not.
-void setSlotsPlayable(ModeContext& ctx, bool playable);
+// The row of answers cleared for a new series or group: hidden, and no slot
+// plays when clicked.
+void clearAnswers(ModeContext& ctx);
+// Every slot plays its letter when clicked, as on a check screen.
+void makeSlotsPlayable(ModeContext& ctx);

@@ -1,7 +1,9 @@
 #pragma once
 
-// The practice state that the main window owns for the whole run and every
-// mode works on. What only one mode needs lives in that mode's class.
+// The practice of this run that every mode works on: the set, the boxes, what
+// was heard as what, the answer slots' letters, and which mode owns NEXT and
+// the verdict buttons. The main window owns it for the whole run; what only
+// one mode needs lives in that mode's class.
 
 #include "engine/BoxScheduler.h"
 #include "engine/Confusions.h"
@@ -22,7 +24,7 @@ class Mode;
 // only shows it.
 enum class NextStep { NextItem, LevelUp, Finish };
 
-struct PracticeState {
+struct PracticeRun {
     // The letters and digits a mode start chose, lower case, repeats allowed.
     std::string practiceSet{engine::kAlphabet};
 
@@ -47,5 +49,8 @@ struct PracticeState {
 
     // The mode whose check screen shows NEXT: the one that showed it last.
     Mode* nextOwner = nullptr;
+    // The mode that offered the verdict buttons last: a verdict is its own,
+    // even after another mode has started.
+    Mode* verdictOwner = nullptr;
     NextStep nextStep = NextStep::NextItem;
 };
