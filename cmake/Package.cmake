@@ -2,7 +2,8 @@
 # korvanta_<version>_amd64.deb from the install rules. dpkg-shlibdeps finds the
 # libraries the program links; the rest is what it uses at run time without
 # linking: the desktop's bell for a missing recording, xdg-open for the web
-# link, and the fonts its fixed layout was measured with.
+# link, the fonts its fixed layout was measured with, and Qt SQL's SQLite
+# driver, a plugin, for the learners' file.
 set(CPACK_PACKAGE_NAME korvanta)
 set(CPACK_PACKAGE_VENDOR "Korvanta developers")
 set(CPACK_PACKAGE_CONTACT "Korvanta developers <developers@korvanta.example>")
@@ -21,6 +22,6 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "sound-theme-freedesktop, xdg-utils, fonts-liberation2, fonts-dejavu-core")
+    "sound-theme-freedesktop, xdg-utils, fonts-liberation2, fonts-dejavu-core, libqt6sql6-sqlite")
 
 include(CPack)

@@ -6,11 +6,13 @@ set -euo pipefail
 packages=(
   # build and recordings
   qt6-base-dev libsndfile1-dev libasound2-dev cmake ninja-build g++ pkg-config flite sox
-  # run time: default sound, browser hand-off, fonts for the substituted families
-  sound-theme-freedesktop xdg-utils fonts-liberation2 fonts-dejavu-core
+  # run time: default sound, browser hand-off, fonts for the substituted families,
+  # and Qt SQL's SQLite driver for the learners' file
+  sound-theme-freedesktop xdg-utils fonts-liberation2 fonts-dejavu-core libqt6sql6-sqlite
   # tests and tools that need a real window; a window manager that reserves
-  # a strip of the screen, and xprop to read what it publishes
-  xvfb xauth xdotool imagemagick openbox x11-utils
+  # a strip of the screen, and xprop to read what it publishes; the time
+  # zones the store's tests count local days in
+  xvfb xauth xdotool imagemagick openbox x11-utils tzdata
   # the screen reader test: a private session bus, the AT-SPI bus and
   # registry, and the listener's bindings
   dbus-bin dbus-daemon at-spi2-core python3-pyatspi

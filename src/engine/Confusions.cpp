@@ -3,6 +3,7 @@
 #include "engine/AsciiCase.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace engine
 {
@@ -17,6 +18,12 @@ int columnOf(char32_t given)
 {
     const int index = Confusions::indexOf(given);
     return index >= 0 ? index : kNoLetterColumn;
+}
+
+// Adds without passing the largest int.
+void addCapped(int& total, int more)
+{
+    total = more > INT_MAX - total ? INT_MAX : total + more;
 }
 
 } // namespace
@@ -66,6 +73,52 @@ void Confusions::countReading(char32_t letter, bool right)
     ++m_readWrong[row];
     ++m_misses[row];
     ++m_totalMisses;
+}
+
+std::vector<Confusions::AnswerCount> Confusions::answerCounts() const
+{
+    std::vector<AnswerCount> counts;
+    for (int row = 0; row < kCharacterCount; ++row)
+        for (int column = 0; column <= kNoLetterColumn; ++column)
+            if (m_given[row][column] > 0)
+                counts.push_back({characterAt(row), characterAt(column), m_given[row][column]});
+    return counts;
+}
+
+std::vector<Confusions::ReadingCount> Confusions::readingCounts() const
+{
+    std::vector<ReadingCount> counts;
+    for (int row = 0; row < kCharacterCount; ++row)
+        if (m_readRight[row] > 0 || m_readWrong[row] > 0)
+            counts.push_back({characterAt(row), m_readRight[row], m_readWrong[row]});
+    return counts;
+}
+
+void Confusions::addAnswerCount(char32_t heard, char32_t given, int times)
+{
+    const int row = indexOf(heard);
+    if (row < 0 || times < 1)
+        return;
+    const int column = columnOf(given);
+    if (column == row)
+        return;
+    addCapped(m_given[row][column], times);
+    addCapped(m_misses[row], times);
+    addCapped(m_totalMisses, times);
+}
+
+void Confusions::addReadingCount(char32_t letter, int right, int wrong)
+{
+    const int row = indexOf(letter);
+    if (row < 0)
+        return;
+    if (right > 0)
+        addCapped(m_readRight[row], right);
+    if (wrong > 0) {
+        addCapped(m_readWrong[row], wrong);
+        addCapped(m_misses[row], wrong);
+        addCapped(m_totalMisses, wrong);
+    }
 }
 
 int Confusions::misses(char32_t heard) const

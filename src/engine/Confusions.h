@@ -47,6 +47,32 @@ public:
     // A Reading verdict on a shown letter.
     void countReading(char32_t letter, bool right);
 
+    // Every count, so that they can be kept between runs: what was given for
+    // a heard letter (kNoLetter for what was not a letter or digit), and
+    // Reading's verdicts on a letter. Only counts above zero, in the order A
+    // to Z, 0 to 9.
+    struct AnswerCount {
+        char heard;
+        char given;
+        int times;
+        bool operator==(const AnswerCount&) const = default;
+    };
+    struct ReadingCount {
+        char letter;
+        int right;
+        int wrong;
+        bool operator==(const ReadingCount&) const = default;
+    };
+    std::vector<AnswerCount> answerCounts() const;
+    std::vector<ReadingCount> readingCounts() const;
+
+    // Counts kept from earlier runs, added as if answered `times` times. A
+    // heard character no pool holds, a letter given for itself and counts
+    // below one add nothing, and a count stops at the largest int, so that a
+    // damaged record cannot make the tables wrong.
+    void addAnswerCount(char32_t heard, char32_t given, int times);
+    void addReadingCount(char32_t letter, int right, int wrong);
+
     // Whether anything has been missed yet.
     bool isEmpty() const { return m_totalMisses == 0; }
     int misses(char32_t heard) const;

@@ -212,4 +212,48 @@ inline QString replayTip(Language language)
     return playAgainTip.in(language) + QLatin1Char('\n') + zoomKeysTip.in(language);
 }
 
+// The notices of the learners' file. A failed write names its reason after
+// the colon; the raw words of the system stand there when no reason below
+// fits. %1 of the other two is the file's name.
+inline constexpr Text progressNotSaved{"Progress is not being saved: %1", "Pokrok se neukládá: %1",
+                                       "Pokrok sa neukladá: %1"};
+inline constexpr Text diskFullReason{"the disk is full.", "disk je plný.", "disk je plný."};
+inline constexpr Text readOnlyReason{"the data folder cannot be written to.",
+                                     "do složky s daty nelze zapisovat.",
+                                     "do priečinka s údajmi nemožno zapisovať."};
+inline constexpr Text busyReason{"another program keeps the file locked.",
+                                 "soubor drží zamčený jiný program.",
+                                 "súbor drží zamknutý iný program."};
+inline constexpr Text damagedReason{"the file is damaged.", "soubor je poškozený.",
+                                    "súbor je poškodený."};
+inline constexpr Text savingRetried{
+    "Practice goes on, and saving is tried again at the next answer.",
+    "Procvičování pokračuje a uložení se zkusí znovu při další odpovědi.",
+    "Precvičovanie pokračuje a uloženie sa skúsi znova pri ďalšej odpovedi."};
+inline constexpr Text newerProgressFile{
+    "The progress file comes from a newer version of Korvanta and is left as it is: %1. "
+    "Progress is not saved in this run.",
+    "Soubor s pokrokem pochází z novější verze programu Korvanta a zůstává beze změny: %1. "
+    "Pokrok se v tomto spuštění neukládá.",
+    "Súbor s pokrokom pochádza z novšej verzie programu Korvanta a zostáva bez zmeny: %1. "
+    "Pokrok sa v tomto spustení neukladá."};
+inline constexpr Text progressFileMovedAside{
+    "The progress file could not be read. It was kept as %1, and a new one was started.",
+    "Soubor s pokrokem nebylo možné přečíst. Byl uschován jako %1 a začal se nový.",
+    "Súbor s pokrokom nebolo možné prečítať. Bol odložený ako %1 a začal sa nový."};
+
+// Why the Learner window refuses a name.
+inline constexpr Text nameBlank{"A name cannot be empty; type at least one letter.",
+                                "Jméno nemůže být prázdné; napište aspoň jedno písmeno.",
+                                "Meno nemôže byť prázdne; napíšte aspoň jedno písmeno."};
+inline constexpr Text nameTooLong{"A name can be at most %1 characters long.",
+                                  "Jméno může mít nejvýše %1 znaků.",
+                                  "Meno môže mať najviac %1 znakov."};
+inline constexpr Text nameOnOneLine{"A name must stay on one line, without tabs.",
+                                    "Jméno musí být na jednom řádku, bez tabulátorů.",
+                                    "Meno musí byť na jednom riadku, bez tabulátorov."};
+inline constexpr Text nameTaken{"This name is already taken; choose another.",
+                                "Toto jméno už je použito; zvolte jiné.",
+                                "Toto meno sa už používa; zvoľte iné."};
+
 } // namespace texts

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <atomic>
+#include <climits>
 #include <cstdlib>
 #include <new>
 
@@ -106,6 +107,9 @@ private slots:
     void lettersToPractise();
     void manyEqualMissesKeepTheirOrder();
     void countingAllocatesNothing();
+    void countsCarriedIntoANewRun_data() { rowsOfAnswers_data(); }
+    void countsCarriedIntoANewRun();
+    void damagedCountsAddNothingWrong();
 };
 
 void TestConfusions::rowsOfAnswers_data()
@@ -220,6 +224,52 @@ void TestConfusions::countingAllocatesNothing()
     QCOMPARE(confusions.misses(U'B'), 100000);
     QCOMPARE(confusions.timesGiven(U'B', U'_'), 100000);
     QCOMPARE(confusions.readWrong(U'C'), 50000);
+}
+
+// The counts of one run, exported and added into a fresh table as the next
+// run does, give the same rows.
+void TestConfusions::countsCarriedIntoANewRun()
+{
+    QFETCH(QStringList, answers);
+    QFETCH(QString, rows);
+
+    engine::Confusions earlier;
+    countAll(earlier, answers);
+    engine::Confusions next;
+    for (const auto& count : earlier.answerCounts())
+        next.addAnswerCount(static_cast<unsigned char>(count.heard),
+                            static_cast<unsigned char>(count.given), count.times);
+    for (const auto& count : earlier.readingCounts())
+        next.addReadingCount(static_cast<unsigned char>(count.letter), count.right, count.wrong);
+
+    QCOMPARE(shortRows(next), rows);
+    QVERIFY(next.answerCounts() == earlier.answerCounts());
+    QVERIFY(next.readingCounts() == earlier.readingCounts());
+    QCOMPARE(next.isEmpty(), earlier.isEmpty());
+}
+
+void TestConfusions::damagedCountsAddNothingWrong()
+{
+    engine::Confusions confusions;
+    confusions.addAnswerCount(U'B', U'D', 0);
+    confusions.addAnswerCount(U'B', U'D', -5);
+    confusions.addAnswerCount(U'B', U'b', 3);
+    confusions.addAnswerCount(U'!', U'D', 3);
+    confusions.addReadingCount(U'E', -1, 0);
+    confusions.addReadingCount(U'?', 2, 2);
+    QVERIFY(confusions.isEmpty());
+    QCOMPARE(confusions.readRight(U'E'), 0);
+
+    confusions.addAnswerCount(U'B', U'D', INT_MAX - 1);
+    confusions.addAnswerCount(U'B', U'D', 5);
+    confusions.addAnswerCount(U'B', U'P', 2);
+    confusions.addReadingCount(U'B', INT_MAX, INT_MAX);
+    QCOMPARE(confusions.timesGiven(U'B', U'D'), INT_MAX);
+    QCOMPARE(confusions.timesGiven(U'B', U'P'), 2);
+    QCOMPARE(confusions.misses(U'B'), INT_MAX);
+    QCOMPARE(confusions.readRight(U'B'), INT_MAX);
+    QCOMPARE(confusions.readWrong(U'B'), INT_MAX);
+    QCOMPARE(shortRows(confusions), QStringLiteral("B%1:D%1,P2 r%1w%1").arg(INT_MAX));
 }
 
 QTEST_APPLESS_MAIN(TestConfusions)

@@ -1,0 +1,93 @@
+#include "progress/SettingsRows.h"
+
+#include <array>
+
+namespace progress
+{
+
+namespace
+{
+
+using engine::Language;
+using engine::MenuOptions;
+using engine::VoiceChoice;
+
+struct Flag {
+    const char* key;
+    bool MenuOptions::*field;
+};
+
+constexpr std::array kFlags{
+    Flag{"practice.letters", &MenuOptions::letters},
+    Flag{"practice.numbers", &MenuOptions::numbers},
+    Flag{"practice.problemLettersOnly", &MenuOptions::problemLettersOnly},
+    Flag{"practice.aei", &MenuOptions::aei},
+    Flag{"practice.ghj", &MenuOptions::ghj},
+    Flag{"practice.cs", &MenuOptions::cs},
+    Flag{"practice.yvwuq", &MenuOptions::yvwuq},
+    Flag{"practice.ownSelection", &MenuOptions::ownSelection},
+};
+
+template <typename Value, std::size_t N> struct Names {
+    std::array<std::pair<Value, const char*>, N> names;
+
+    QString nameOf(Value value) const
+    {
+        for (const auto& [v, name] : names)
+            if (v == value)
+                return QString::fromLatin1(name);
+        return {};
+    }
+    Value valueOf(const QString& name, Value fallback) const
+    {
+        for (const auto& [v, n] : names)
+            if (name == QLatin1String(n))
+                return v;
+        return fallback;
+    }
+};
+
+constexpr Names<Language, 3> kLanguages{
+    {{{Language::Czech, "cs"}, {Language::English, "en"}, {Language::Slovak, "sk"}}}};
+constexpr Names<VoiceChoice, 3> kVoices{{{{VoiceChoice::Either, "either"},
+                                          {VoiceChoice::Male, "male"},
+                                          {VoiceChoice::Female, "female"}}}};
+
+const QString kLanguageKey = QStringLiteral("language");
+const QString kVoiceKey = QStringLiteral("voice");
+const QString kOwnLettersKey = QStringLiteral("practice.ownLetters");
+
+} // namespace
+
+std::vector<std::pair<QString, QString>> settingsRows(const engine::Settings& settings)
+{
+    std::vector<std::pair<QString, QString>> rows;
+    rows.emplace_back(kLanguageKey, kLanguages.nameOf(settings.language));
+    rows.emplace_back(kVoiceKey, kVoices.nameOf(settings.voice));
+    for (const Flag& flag : kFlags)
+        rows.emplace_back(QString::fromLatin1(flag.key), settings.practice.*flag.field
+                                                             ? QStringLiteral("1")
+                                                             : QStringLiteral("0"));
+    rows.emplace_back(kOwnLettersKey, QString::fromStdString(settings.practice.ownLetters));
+    return rows;
+}
+
+engine::Settings settingsFromRows(const QHash<QString, QString>& rows)
+{
+    engine::Settings settings;
+    settings.language = kLanguages.valueOf(rows.value(kLanguageKey), settings.language);
+    settings.voice = kVoices.valueOf(rows.value(kVoiceKey), settings.voice);
+    for (const Flag& flag : kFlags) {
+        const QString value = rows.value(QString::fromLatin1(flag.key));
+        if (value == QLatin1String("1"))
+            settings.practice.*flag.field = true;
+        else if (value == QLatin1String("0"))
+            settings.practice.*flag.field = false;
+    }
+    if (rows.contains(kOwnLettersKey))
+        // No longer than the Options box takes.
+        settings.practice.ownLetters = rows.value(kOwnLettersKey).left(32767).toStdString();
+    return settings;
+}
+
+} // namespace progress
