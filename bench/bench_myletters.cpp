@@ -15,7 +15,7 @@
 #include "modes/ListeningMode.h"
 #include "modes/Modes.h"
 #include "sound/SoundQueue.h"
-#include "ui/Widgets.h"
+#include "ui/GraphicalButton.h"
 
 #include <QAbstractButton>
 #include <QApplication>

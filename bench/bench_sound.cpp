@@ -8,7 +8,7 @@
 #include "sound/AlsaPlayer.h"
 #include "sound/RecordingPath.h"
 #include "sound/SoundQueue.h"
-#include "ui/Widgets.h"
+#include "ui/OnScreen.h"
 
 #include <QApplication>
 #include <QDirIterator>

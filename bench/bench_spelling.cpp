@@ -12,7 +12,6 @@
 #include "engine/RandomSource.h"
 #include "modes/Modes.h"
 #include "sound/AlsaPlayer.h"
-#include "ui/Widgets.h"
 
 #include <QApplication>
 #include <QCheckBox>

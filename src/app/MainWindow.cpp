@@ -10,12 +10,17 @@
 #include "engine/RandomSource.h"
 #include "modes/Modes.h"
 #include "sound/SoundQueue.h"
+#include "ui/Captions.h"
+#include "ui/ClickLabel.h"
 #include "ui/Colours.h"
 #include "ui/Credits.h"
+#include "ui/FlatButton.h"
+#include "ui/GraphicalButton.h"
 #include "ui/Layout.h"
+#include "ui/OnScreen.h"
+#include "ui/SpokenNotice.h"
 #include "ui/Twips.h"
 #include "ui/WebLink.h"
-#include "ui/Widgets.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>

@@ -5,10 +5,12 @@
 #include "engine/Settings.h"
 #include "modes/Modes.h"
 #include "modes/PracticeRun.h"
+#include "ui/Captions.h"
 #include "ui/Colours.h"
+#include "ui/GraphicalButton.h"
 #include "ui/Layout.h"
+#include "ui/LetterTile.h"
 #include "ui/Texts.h"
-#include "ui/Widgets.h"
 #include "ui/Zoom.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "app/OptionsWindow.h"
 
+#include "ui/GraphicalButton.h"
 #include "ui/Layout.h"
-#include "ui/Widgets.h"
 
 #include <QCheckBox>
 #include <QEvent>

@@ -1,6 +1,6 @@
 #include "app/SkinPictures.h"
 
-#include "ui/Widgets.h"
+#include "ui/Pictures.h"
 
 const char* const SkinPictures::kResources[7] = {
     ":/skin/dark_big_background.pgm", ":/skin/grey_big.pgm", ":/skin/grey_big_panel.pgm",

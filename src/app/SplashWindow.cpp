@@ -1,9 +1,12 @@
 #include "app/SplashWindow.h"
 
+#include "ui/Captions.h"
+#include "ui/ClickLabel.h"
 #include "ui/Colours.h"
 #include "ui/Credits.h"
+#include "ui/OnScreen.h"
+#include "ui/Pictures.h"
 #include "ui/Twips.h"
-#include "ui/Widgets.h"
 
 #include <QIcon>
 #include <QPainter>

@@ -1,8 +1,13 @@
 #include "app/WindowPracticeView.h"
 
+#include "ui/Captions.h"
+#include "ui/ClickLabel.h"
 #include "ui/Colours.h"
 #include "ui/Controls.h"
-#include "ui/Widgets.h"
+#include "ui/FlatButton.h"
+#include "ui/GraphicalButton.h"
+#include "ui/HandPointer.h"
+#include "ui/SpokenNotice.h"
 
 #include <QFrame>
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 
 #include "app/SkinPictures.h"
 #include "ui/Colours.h"
-#include "ui/Widgets.h"
+#include "ui/OnScreen.h"
 #include "ui/Zoom.h"
 
 #include <QChildEvent>

@@ -1,10 +1,17 @@
 #include "ui/Layout.h"
 
+#include "ui/Captions.h"
+#include "ui/ClickLabel.h"
 #include "ui/Colours.h"
 #include "ui/Credits.h"
+#include "ui/FlatButton.h"
+#include "ui/GraphicalButton.h"
+#include "ui/HandPointer.h"
+#include "ui/LetterTile.h"
+#include "ui/RectShape.h"
+#include "ui/SpokenNotice.h"
 #include "ui/Texts.h"
 #include "ui/Twips.h"
-#include "ui/Widgets.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,6 +1,9 @@
 #include "ui/Zoom.h"
 
-#include "ui/Widgets.h"
+#include "ui/ClickLabel.h"
+#include "ui/FlatButton.h"
+#include "ui/GraphicalButton.h"
+#include "ui/RectShape.h"
 
 #include <QCheckBox>
 #include <QFontInfo>

@@ -8,7 +8,9 @@
 #include "modes/GroupsMode.h"
 #include "modes/ListeningMode.h"
 #include "modes/Modes.h"
-#include "ui/Widgets.h"
+#include "ui/ClickLabel.h"
+#include "ui/FlatButton.h"
+#include "ui/GraphicalButton.h"
 
 #include "support/WindowFixture.h"
 

@@ -10,7 +10,9 @@
 #include "modes/ListeningMode.h"
 #include "modes/Modes.h"
 #include "modes/ReadingMode.h"
-#include "ui/Widgets.h"
+#include "ui/ClickLabel.h"
+#include "ui/FlatButton.h"
+#include "ui/GraphicalButton.h"
 
 #include "support/BoxChecks.h"
 #include "support/WindowFixture.h"

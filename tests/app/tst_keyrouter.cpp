@@ -4,8 +4,9 @@
 
 #include "app/KeyRouter.h"
 #include "modes/Modes.h"
+#include "ui/FlatButton.h"
+#include "ui/GraphicalButton.h"
 #include "ui/Layout.h"
-#include "ui/Widgets.h"
 
 #include "support/KeyTyping.h"
 

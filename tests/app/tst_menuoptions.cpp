@@ -6,7 +6,9 @@
 // the order in which Tab visits the options.
 
 #include "ui/Colours.h"
-#include "ui/Widgets.h"
+#include "ui/FlatButton.h"
+#include "ui/GraphicalButton.h"
+#include "ui/HandPointer.h"
 
 #include <QAccessible>
 #include <QCheckBox>

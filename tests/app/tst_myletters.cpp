@@ -8,7 +8,8 @@
 #include "modes/ListeningMode.h"
 #include "modes/Modes.h"
 #include "modes/ReadingMode.h"
-#include "ui/Widgets.h"
+#include "ui/GraphicalButton.h"
+#include "ui/LetterTile.h"
 
 #include "support/ModeButtons.h"
 #include "support/WindowFixture.h"

@@ -1,7 +1,10 @@
 // Moving between the menu and the practice screen, the end of the program, and
 // the three language flags, which our own texts and the notices follow.
 
-#include "ui/Widgets.h"
+#include "ui/ClickLabel.h"
+#include "ui/FlatButton.h"
+#include "ui/GraphicalButton.h"
+#include "ui/HandPointer.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -8,12 +8,16 @@
 
 #include "HandCursor.h"
 #include "app/SplashWindow.h"
-#include "ui/Widgets.h"
+#include "ui/FlatButton.h"
+#include "ui/GraphicalButton.h"
+#include "ui/HandPointer.h"
+#include "ui/Pictures.h"
 
 #include "support/ShownPictures.h"
 #include "support/WindowFixture.h"
 
 #include <QFrame>
+#include <QLabel>
 #include <QResource>
 #include <QtTest>
 

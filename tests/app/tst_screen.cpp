@@ -8,7 +8,8 @@
 #include "engine/Grade.h"
 #include "modes/GroupsMode.h"
 #include "modes/ListeningMode.h"
-#include "ui/Widgets.h"
+#include "ui/ClickLabel.h"
+#include "ui/GraphicalButton.h"
 
 #include "support/WindowFixture.h"
 

@@ -7,8 +7,10 @@
 #include "engine/RandomSource.h"
 #include "support/ModeButtons.h"
 #include "support/ScriptedRandom.h"
-#include "ui/Widgets.h"
+#include "ui/GraphicalButton.h"
 
+#include <QFrame>
+#include <QLabel>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTimer>

@@ -6,7 +6,7 @@
 // seed and KORVANTA_STORM_EVENTS another length (100000 by default).
 
 #include "modes/Modes.h"
-#include "ui/Widgets.h"
+#include "ui/FlatButton.h"
 
 #include "support/BoxChecks.h"
 #include "support/WindowFixture.h"

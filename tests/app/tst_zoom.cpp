@@ -11,8 +11,12 @@
 #include "app/MyLettersWindow.h"
 #include "app/WindowZoom.h"
 #include "modes/ListeningMode.h"
+#include "ui/ClickLabel.h"
+#include "ui/FlatButton.h"
+#include "ui/GraphicalButton.h"
 #include "ui/Layout.h"
-#include "ui/Widgets.h"
+#include "ui/LetterTile.h"
+#include "ui/Pictures.h"
 #include "ui/Zoom.h"
 
 #include "support/ShownPictures.h"

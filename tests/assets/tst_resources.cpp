@@ -7,11 +7,13 @@
 #include "app/SplashWindow.h"
 #include "modes/Modes.h"
 #include "ui/Credits.h"
+#include "ui/HandPointer.h"
 #include "ui/Layout.h"
-#include "ui/Widgets.h"
+#include "ui/Pictures.h"
 
 #include <QFile>
 #include <QImageReader>
+#include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QResource>

@@ -10,8 +10,11 @@
 #include "modes/GroupsMode.h"
 #include "modes/ListeningMode.h"
 #include "modes/Modes.h"
+#include "ui/ClickLabel.h"
 #include "ui/Colours.h"
-#include "ui/Widgets.h"
+#include "ui/FlatButton.h"
+#include "ui/GraphicalButton.h"
+#include "ui/HandPointer.h"
 
 #include "support/BoxChecks.h"
 #include "support/KeyTyping.h"

@@ -5,7 +5,9 @@
 
 #include "modes/LearnSpellingMode.h"
 #include "modes/Modes.h"
-#include "ui/Widgets.h"
+#include "ui/ClickLabel.h"
+#include "ui/FlatButton.h"
+#include "ui/GraphicalButton.h"
 
 #include "support/KeyTyping.h"
 #include "support/WindowFixture.h"

@@ -5,7 +5,10 @@
 #include "modes/ListeningMode.h"
 #include "modes/ModeSteps.h"
 #include "modes/Modes.h"
-#include "ui/Widgets.h"
+#include "ui/ClickLabel.h"
+#include "ui/FlatButton.h"
+#include "ui/GraphicalButton.h"
+#include "ui/HandPointer.h"
 
 #include "support/BoxChecks.h"
 #include "support/KeyTyping.h"

@@ -6,7 +6,9 @@
 #include "modes/ListeningMode.h"
 #include "modes/Modes.h"
 #include "modes/ReadingMode.h"
-#include "ui/Widgets.h"
+#include "ui/ClickLabel.h"
+#include "ui/GraphicalButton.h"
+#include "ui/SpokenNotice.h"
 
 #include "support/KeyTyping.h"
 #include "support/WindowFixture.h"

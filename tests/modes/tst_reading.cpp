@@ -7,8 +7,9 @@
 #include "modes/ModeSteps.h"
 #include "modes/Modes.h"
 #include "modes/ReadingMode.h"
+#include "ui/ClickLabel.h"
 #include "ui/Colours.h"
-#include "ui/Widgets.h"
+#include "ui/GraphicalButton.h"
 
 #include "support/BoxChecks.h"
 #include "support/KeyTyping.h"

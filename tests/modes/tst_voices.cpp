@@ -6,7 +6,9 @@
 #include "engine/RandomSource.h"
 #include "modes/ListeningMode.h"
 #include "modes/Modes.h"
-#include "ui/Widgets.h"
+#include "ui/ClickLabel.h"
+#include "ui/FlatButton.h"
+#include "ui/GraphicalButton.h"
 
 #include "support/KeyTyping.h"
 #include "support/WindowFixture.h"

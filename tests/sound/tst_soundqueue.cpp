@@ -3,7 +3,7 @@
 #include "sound/AlsaPlayer.h"
 #include "sound/SoundQueue.h"
 #include "support/RecorderPlayer.h"
-#include "ui/Widgets.h"
+#include "ui/OnScreen.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -4,7 +4,7 @@
 // buttons that the table of modes put on the menu.
 
 #include "ui/Controls.h"
-#include "ui/Widgets.h"
+#include "ui/GraphicalButton.h"
 
 #include <QString>
 

@@ -3,8 +3,12 @@
 // exactly over each other, nothing shown lying over anything else, and every
 // caption fitting its control in each language.
 
+#include "ui/ClickLabel.h"
+#include "ui/FlatButton.h"
+#include "ui/GraphicalButton.h"
+#include "ui/HandPointer.h"
+#include "ui/SpokenNotice.h"
 #include "ui/Twips.h"
-#include "ui/Widgets.h"
 
 #include <QCheckBox>
 #include <QDialog>
