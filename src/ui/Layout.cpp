@@ -18,24 +18,497 @@
 #include <QDialog>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QHash>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+
 #include <algorithm>
-#include <initializer_list>
 #include <utility>
 #include <vector>
 
 namespace
 {
 
-QFont makeFont(const char* family, double points, bool bold, bool underline = false)
+const QColor kLightGrey = rgb(0xE0E0E0);
+const QColor kMidGrey = rgb(0xC0C0C0);
+const QColor kDarkRed = rgb(0x800000);
+const QColor kEditionGrey = rgb(0x404040);
+const QColor kLinkBlue = rgb(0x0000FF);
+const QColor kAnswerPaper = rgb(0xFFFFC0);
+const QColor kAnswerInk = rgb(0x808000);
+const QColor kLetterGreen = rgb(0x004000);
+const QColor kRightGreen = rgb(0x80FF80);
+const QColor kWrongRed = rgb(0xFF8080);
+
+constexpr Qt::Alignment kTopLeft = Qt::AlignLeft | Qt::AlignTop;
+constexpr Qt::Alignment kTopCentre = Qt::AlignHCenter | Qt::AlignTop;
+
+// The main window's tab chain, from the first stop. On the menu the flags
+// come first, as they stand at its top, My letters follows the mode buttons,
+// at the height of the last, and the web link comes last; the options that
+// narrow the set are tabbed through in their own window, and the button that
+// opens it follows the check boxes. Reading's Correct comes before Wrong, as
+// they stand from left to right. A control that moves the focus by hiding
+// itself hands it on along this chain, and so to Exit before the loudspeaker.
+enum MainWindowTab {
+    AnswerBoxTab = 1,
+    RepeatTab,
+    ExitTab,
+    LoudspeakerTab,
+    EnglishFlagTab,
+    CzechFlagTab,
+    SlovakFlagTab,
+    ModeButtonsTab,
+    MyLettersTab,
+    NextTab,
+    OkTab,
+    CorrectTab,
+    WrongTab,
+    LettersTab,
+    NumbersTab,
+    OptionsTab,
+    WebLinkTab,
+};
+
+// The object name of a control of an array, such as "answerSlots(3)".
+QByteArray indexedName(const char* array, std::size_t index)
 {
-    QFont font(QString::fromLatin1(family));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setUnderline(underline);
-    return font;
+    return array + ('(' + QByteArray::number(qulonglong(index)) + ')');
+}
+
+// The answer-slot row: 0..10 large answers, 11..21 the corrections beneath.
+// A slot is wider than the row's pitch, so that a W fits whole, and the
+// corrections start where the answers end, clear of a Q's tail and of the
+// "_" of a position left empty.
+ControlRow answerSlotRow(std::size_t k)
+{
+    const bool answer = k < kAnswerSlots;
+    const int column = static_cast<int>(answer ? k : k - kAnswerSlots);
+    return {.kind = ControlKind::Label,
+            .name = indexedName("answerSlots", k),
+            .parent = "practiceFrame",
+            .place = answer ? TwipsPlace{480 + 720 * column, 240, 900, 855}
+                            : TwipsPlace{480 + 720 * column, 1095, 900, 375},
+            .font = answer ? FontSpec{"Georgia", 36, true} : FontSpec{"Georgia", 12, true},
+            .ink = answer ? QColor() : kDarkRed,
+            .align = kTopCentre,
+            .hidden = true,
+            .target = {&Controls::answerSlots, k}};
+}
+
+void appendMenuRows(std::vector<ControlRow>& rows, const std::vector<ModeButton>& modes)
+{
+    const char* const menu = "menuFrame";
+    const FontSpec creditFont{"Georgia", 8.25};
+    const FontSpec optionFont{"Georgia", 9.75, true};
+    const int count = static_cast<int>(modes.size());
+
+    rows.insert(rows.end(),
+                {
+                    // Beneath everything, where nobody sees it: the practice screen's
+                    // spoken notice is hidden with its frame under the menu, so the
+                    // menu has one of its own.
+                    {.kind = ControlKind::Notice,
+                     .name = "menuSpokenNotice",
+                     .parent = menu,
+                     .place = {0, 0, 15, 15},
+                     .hidden = true,
+                     .target = &Controls::menuSpokenNotice},
+                    {.kind = ControlKind::Picture,
+                     .name = "menuBackground",
+                     .parent = menu,
+                     .place = {0, 0, 12780, 8745},
+                     .target = &Controls::menuBackground},
+                    // The panel holds the mode buttons at one left edge and one pitch;
+                    // the check boxes stand below it.
+                    {.kind = ControlKind::Picture,
+                     .name = "modePanel",
+                     .parent = menu,
+                     .place = {1800, 480, 5415, 2775},
+                     .target = &Controls::modePanel},
+                    {.kind = ControlKind::Outline,
+                     .name = "panelOutline",
+                     .parent = menu,
+                     .place = {1800, 480, 5415, 2775},
+                     .target = &Controls::panelOutline},
+                    // The credits span the panel above them, so that the recordings'
+                    // credit, which names both voices, stays on one line; they leave
+                    // the notice above them room for its second line.
+                    {.kind = ControlKind::Label,
+                     .name = "programmingCredit",
+                     .parent = menu,
+                     .place = {1800, 4440, 5415, 255},
+                     .font = creditFont,
+                     .caption = {.languages = credits::programming},
+                     .align = kTopCentre,
+                     .wrap = true,
+                     .target = &Controls::programmingCredit},
+                    {.kind = ControlKind::Label,
+                     .name = "recordingsCredit",
+                     .parent = menu,
+                     .place = {1800, 4800, 5415, 255},
+                     .font = creditFont,
+                     .caption = {.languages = credits::recordings},
+                     .align = kTopCentre,
+                     .wrap = true,
+                     .target = &Controls::recordingsCredit},
+                    {.kind = ControlKind::Label,
+                     .name = "noticeCredit",
+                     .parent = menu,
+                     .place = {1800, 5160, 5415, 255},
+                     .font = creditFont,
+                     .caption = {.languages = credits::notice},
+                     .align = kTopCentre,
+                     .wrap = true,
+                     .target = &Controls::noticeCredit},
+                    {.kind = ControlKind::LinkButton,
+                     .name = "webLink",
+                     .parent = menu,
+                     .place = {1800, 5520, 5415, 255},
+                     .font = {"Georgia", 8.25, false, true},
+                     .caption = {credits::webHost},
+                     .ink = kLinkBlue,
+                     .align = kTopCentre,
+                     .tab = {WebLinkTab},
+                     .target = &Controls::webLink},
+                    // In the line's place, with room for a second line: what to do
+                    // when a mode button found nothing to practise. It stands for the
+                    // line while shown, in the dark red of the practice screen's notice.
+                    {.kind = ControlKind::Label,
+                     .name = "nothingToPractiseNotice",
+                     .parent = menu,
+                     .place = {240, 3840, 8415, 480},
+                     .font = {"Arial", 9.75, true},
+                     .caption = {.languages = texts::nothingToPractise},
+                     .ink = kDarkRed,
+                     .align = kTopCentre,
+                     .wrap = true,
+                     .hidden = true,
+                     .target = &Controls::nothingToPractiseNotice},
+                    // Under the check boxes: what a narrowed set holds, shown only
+                    // then. It is wider than the panel, since an own selection may
+                    // name all 36 characters.
+                    {.kind = ControlKind::Label,
+                     .name = "practisingLine",
+                     .parent = menu,
+                     .place = {240, 3840, 8415, 255},
+                     .font = {"Georgia", 8.25, true},
+                     .align = kTopCentre,
+                     .hidden = true,
+                     .target = &Controls::practisingLine},
+                    // Each flag names its language in that language, whatever the
+                    // interface speaks at the moment: the learner who needs it can
+                    // read it.
+                    {.kind = ControlKind::FlatButton,
+                     .name = "czechFlag",
+                     .parent = menu,
+                     .place = {6600, 120, 225, 150},
+                     .spokenName = {"Čeština"},
+                     .tip = {"Čeština"},
+                     .picture = ":/main/flag_cz.png",
+                     .tab = {CzechFlagTab},
+                     .target = &Controls::czechFlag},
+                    {.kind = ControlKind::FlatButton,
+                     .name = "slovakFlag",
+                     .parent = menu,
+                     .place = {6960, 120, 225, 150},
+                     .spokenName = {"Slovenčina"},
+                     .tip = {"Slovenčina"},
+                     .picture = ":/main/flag_sk.png",
+                     .tab = {SlovakFlagTab},
+                     .target = &Controls::slovakFlag},
+                    {.kind = ControlKind::FlatButton,
+                     .name = "englishFlag",
+                     .parent = menu,
+                     .place = {6240, 120, 240, 150},
+                     .spokenName = {"English"},
+                     .tip = {"English"},
+                     .picture = ":/main/flag_en.png",
+                     .tab = {EnglishFlagTab},
+                     .target = &Controls::englishFlag},
+                    // The way to the learner's letters stands right of the panel,
+                    // beside the last mode button, wider than Options, so that "Moje
+                    // písmena" fits.
+                    {.kind = ControlKind::GraphicalButton,
+                     .name = "myLettersButton",
+                     .parent = menu,
+                     .place = {7260, 2790, 1575, 450},
+                     .font = optionFont,
+                     .caption = {.languages = texts::myLetters},
+                     .speaksCaption = true,
+                     .tip = {.languages = texts::myLettersTip},
+                     .back = kLightGrey,
+                     .pointer = Pointer::Hand,
+                     .tab = {MyLettersTab},
+                     .target = &Controls::myLettersButton},
+                    // The way to the options that narrow the set and choose the
+                    // voice: at the end of the row of check boxes, clear of the panel.
+                    {.kind = ControlKind::GraphicalButton,
+                     .name = "optionsButton",
+                     .parent = menu,
+                     .place = {7335, 3360, 1335, 450},
+                     .font = optionFont,
+                     .caption = {.languages = texts::optionsButton},
+                     .speaksCaption = true,
+                     .back = kLightGrey,
+                     .pointer = Pointer::Hand,
+                     .tab = {OptionsTab},
+                     .target = &Controls::optionsButton},
+                });
+
+    // The last mode's button first, as any row beneath the ones above it.
+    for (std::size_t i = modes.size(); i-- > 0;) {
+        const ModeButton& mode = modes[i];
+        rows.push_back({.kind = ControlKind::GraphicalButton,
+                        .name = mode.name,
+                        .parent = menu,
+                        .place = modeButtonPlace(static_cast<int>(i), count),
+                        .font = {"Georgia", 15.75, true},
+                        .design = mode.designCaption,
+                        .caption = {.languages = mode.caption},
+                        .back = systemColour(SystemColour::InactiveBorder),
+                        .pointer = Pointer::Hand,
+                        .tab = {ModeButtonsTab, static_cast<int>(i)},
+                        .arrowKeys = true,
+                        .target = {&Controls::modeButtons, i}});
+    }
+
+    rows.insert(rows.end(), {
+                                {.kind = ControlKind::CheckBox,
+                                 .name = "lettersBox",
+                                 .parent = menu,
+                                 .place = {1800, 3360, 2655, 450},
+                                 .font = optionFont,
+                                 .caption = {.languages = texts::lettersBox},
+                                 .back = kLightGrey,
+                                 .checked = true,
+                                 .pointer = Pointer::Hand,
+                                 .tab = {LettersTab},
+                                 .target = &Controls::lettersBox},
+                                {.kind = ControlKind::CheckBox,
+                                 .name = "numbersBox",
+                                 .parent = menu,
+                                 .place = {4440, 3360, 2775, 450},
+                                 .font = optionFont,
+                                 .design = "Numbers (0-9)",
+                                 .caption = {.languages = texts::numbersBox},
+                                 .back = kLightGrey,
+                                 .pointer = Pointer::Hand,
+                                 .tab = {NumbersTab},
+                                 .target = &Controls::numbersBox},
+                            });
+}
+
+void appendPracticeRows(std::vector<ControlRow>& rows)
+{
+    const char* const practice = "practiceFrame";
+    const FontSpec promptFont{"Arial", 14.25, true};
+    const FontSpec verdictFont{"Arial", 9.75, true};
+
+    rows.insert(rows.end(), {
+                                // Beneath the background, where nobody sees
+                                // it; shown by what it says.
+                                {.kind = ControlKind::Notice,
+                                 .name = "spokenNotice",
+                                 .parent = practice,
+                                 .place = {0, 0, 15, 15},
+                                 .hidden = true,
+                                 .target = &Controls::spokenNotice},
+                                {.kind = ControlKind::Picture,
+                                 .name = "practiceBackground",
+                                 .parent = practice,
+                                 .place = {0, 0, 12780, 6465},
+                                 .target = &Controls::practiceBackground},
+                            });
+    // Each slot lies over the one before it, so answerSlots(21) lies on top of the row.
+    for (std::size_t k = 0; k < kSlotCount; ++k)
+        rows.push_back(answerSlotRow(k));
+
+    rows.insert(rows.end(), {
+                                {.kind = ControlKind::FlatButton,
+                                 .name = "loudspeaker",
+                                 .parent = practice,
+                                 .place = {4080, 2400, 750, 615},
+                                 .spokenName = {.languages = texts::playAgain},
+                                 .tip = {.composed = texts::replayTip},
+                                 .picture = ":/main/listen.png",
+                                 .pointer = Pointer::Hand,
+                                 .hidden = true,
+                                 .tab = {LoudspeakerTab},
+                                 .target = &Controls::loudspeaker},
+                                // Between the slot row and the prompts, where it covers nothing:
+                                // shown only while the plays reach no sound device.
+                                {.kind = ControlKind::Label,
+                                 .name = "noSoundNotice",
+                                 .parent = practice,
+                                 .place = {120, 1470, 8655, 450},
+                                 .font = {"Arial", 9.75, true},
+                                 .ink = kDarkRed,
+                                 .align = kTopCentre,
+                                 .wrap = true,
+                                 .hidden = true,
+                                 .target = &Controls::noSoundNotice},
+                                {.kind = ControlKind::Label,
+                                 .name = "prompt",
+                                 .parent = practice,
+                                 .place = {600, 2040, 7695, 495},
+                                 .font = promptFont,
+                                 .caption = {.languages = texts::listeningPrompt},
+                                 .align = kTopCentre,
+                                 .wrap = true,
+                                 .target = &Controls::prompt},
+                                {.kind = ControlKind::Label,
+                                 .name = "checkPrompt",
+                                 .parent = practice,
+                                 .place = {600, 2160, 7695, 495},
+                                 .font = promptFont,
+                                 .caption = {.languages = texts::checkPrompt},
+                                 .align = kTopCentre,
+                                 .wrap = true,
+                                 .hidden = true,
+                                 .target = &Controls::checkPrompt},
+                                {.kind = ControlKind::Label,
+                                 .name = "largeLetter",
+                                 .parent = practice,
+                                 .place = {3360, 3000, 2415, 2535},
+                                 .font = {"Georgia", 99.75, true},
+                                 .ink = kLetterGreen,
+                                 .align = kTopCentre,
+                                 .pointer = Pointer::Hand,
+                                 .hidden = true,
+                                 .target = &Controls::largeLetter},
+                                {.kind = ControlKind::Label,
+                                 .name = "groupsPrompt",
+                                 .parent = practice,
+                                 .place = {120, 1920, 8655, 495},
+                                 .font = promptFont,
+                                 .align = kTopCentre,
+                                 .wrap = true,
+                                 .hidden = true,
+                                 .target = &Controls::groupsPrompt},
+                                {.kind = ControlKind::Label,
+                                 .name = "groupLabel",
+                                 .parent = practice,
+                                 .place = {120, 4080, 1215, 255},
+                                 .align = kTopLeft,
+                                 .wrap = true,
+                                 .hidden = true,
+                                 .target = &Controls::groupLabel},
+                                {.kind = ControlKind::Label,
+                                 .name = "spelledPositionLabel",
+                                 .parent = practice,
+                                 .place = {1080, 4320, 255, 255},
+                                 .caption = {"0"},
+                                 .align = kTopLeft,
+                                 .wrap = true,
+                                 .hidden = true,
+                                 .target = &Controls::spelledPositionLabel},
+                                {.kind = ControlKind::GraphicalButton,
+                                 .name = "nextButton",
+                                 .parent = practice,
+                                 .place = {6840, 5040, 1815, 495},
+                                 .font = {"Arial", 13.5, true},
+                                 .design = texts::nextCaption,
+                                 .caption = {.languages = texts::nextButton},
+                                 .back = kLightGrey,
+                                 .pointer = Pointer::Hand,
+                                 .hidden = true,
+                                 .tab = {NextTab},
+                                 .target = &Controls::nextButton},
+                                {.kind = ControlKind::GraphicalButton,
+                                 .name = "repeatButton",
+                                 .parent = practice,
+                                 .place = {3840, 3120, 1215, 255},
+                                 .font = {"MS Sans Serif", 8.25, true},
+                                 .design = "Repeat",
+                                 .hidden = true,
+                                 .tab = {RepeatTab},
+                                 .target = &Controls::repeatButton},
+                                // Reading's verdicts show their plain back colours, without skin
+                                // pictures, below the large letter, whose lower part they would
+                                // otherwise cover (E would read as F).
+                                {.kind = ControlKind::GraphicalButton,
+                                 .name = "wrongButton",
+                                 .parent = practice,
+                                 .place = {4680, 4560, 1095, 315},
+                                 .font = verdictFont,
+                                 .design = "Wrong",
+                                 .back = kWrongRed,
+                                 .pointer = Pointer::Hand,
+                                 .hidden = true,
+                                 .tab = {WrongTab},
+                                 .below = "largeLetter",
+                                 .target = &Controls::wrongButton},
+                                {.kind = ControlKind::GraphicalButton,
+                                 .name = "correctButton",
+                                 .parent = practice,
+                                 .place = {3360, 4560, 1095, 315},
+                                 .font = verdictFont,
+                                 .design = "Right",
+                                 .back = kRightGreen,
+                                 .pointer = Pointer::Hand,
+                                 .hidden = true,
+                                 .tab = {CorrectTab},
+                                 .below = "largeLetter",
+                                 .target = &Controls::correctButton},
+                                {.kind = ControlKind::LineEdit,
+                                 .name = "answerBox",
+                                 .parent = practice,
+                                 .place = {1320, 3600, 5655, 525},
+                                 .font = {"MS Sans Serif", 17.25},
+                                 .spokenName = {.languages = texts::answerBox},
+                                 .back = kAnswerPaper,
+                                 .ink = kAnswerInk,
+                                 .hidden = true,
+                                 .tab = {AnswerBoxTab},
+                                 .target = &Controls::answerBox},
+                                {.kind = ControlKind::GraphicalButton,
+                                 .name = "okButton",
+                                 .parent = practice,
+                                 .place = {6960, 3600, 735, 495},
+                                 .font = {"Arial", 13.5, true},
+                                 .design = "OK",
+                                 .back = kLightGrey,
+                                 .pointer = Pointer::Hand,
+                                 .tab = {OkTab},
+                                 .target = &Controls::okButton},
+                            });
+}
+
+// The control of a row's kind, in its container.
+QWidget* makeControl(const ControlRow& row, QWidget* parent)
+{
+    switch (row.kind) {
+    case ControlKind::Frame:
+        return new QFrame(parent);
+    case ControlKind::Picture:
+    case ControlKind::Label:
+        return new ClickLabel(parent);
+    case ControlKind::PlainLabel:
+        return new QLabel(parent);
+    case ControlKind::GraphicalButton:
+        return new GraphicalButton(QString(), parent);
+    case ControlKind::FlatButton:
+        return new FlatButton(parent);
+    case ControlKind::LinkButton:
+        return new LinkButton(parent);
+    case ControlKind::CheckBox:
+        return new QCheckBox(parent);
+    case ControlKind::RadioButton:
+        return new QRadioButton(parent);
+    case ControlKind::LineEdit:
+        return new QLineEdit(parent);
+    case ControlKind::List:
+        return new QListWidget(parent);
+    case ControlKind::LetterTile:
+        return new LetterTile(parent);
+    case ControlKind::Outline:
+        return new RectShape(parent);
+    case ControlKind::Notice:
+        return new SpokenNotice(parent);
+    }
+    return new QWidget(parent);
 }
 
 void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
@@ -45,6 +518,7 @@ void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
     widget->setPalette(palette);
 }
 
+// A control's own back colour, over the container's.
 void setBack(QWidget* widget, const QColor& colour)
 {
     widget->setAutoFillBackground(true);
@@ -52,437 +526,140 @@ void setBack(QWidget* widget, const QColor& colour)
     setColour(widget, QPalette::Button, colour);
 }
 
-template <typename W> W* place(W* widget, const char* name, QRect twips)
+void setColours(QWidget* control, const ControlRow& row)
 {
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(twips);
-    return widget;
-}
-
-ClickLabel* label(QWidget* parent, const char* name, QRect where, const QFont& font,
-                  Qt::Alignment align = Qt::AlignLeft)
-{
-    auto* l = place(new ClickLabel(parent), name, where);
-    l->setFont(font);
-    l->setAlignment(align | Qt::AlignTop);
-    l->setWordWrap(true);
-    return l;
-}
-
-ClickLabel* picture(QWidget* parent, const char* name, QRect where, const char* resource = nullptr,
-                    bool stretched = false)
-{
-    auto* p = place(new ClickLabel(parent), name, where);
-    if (resource)
-        p->setResourcePicture(QString::fromLatin1(resource), stretched);
-    return p;
-}
-
-// A picture that acts when pressed, shown at natural size.
-FlatButton* pictureButton(QWidget* parent, const char* name, QRect where,
-                          const char* resource = nullptr)
-{
-    auto* p = place(new FlatButton(parent), name, where);
-    if (resource)
-        p->setResourcePicture(QString::fromLatin1(resource));
-    return p;
-}
-
-GraphicalButton* button(QWidget* parent, const char* name, const char* caption, QRect where,
-                        const QFont& font, const QColor& back)
-{
-    auto* b = place(new GraphicalButton(QString::fromUtf8(caption), parent), name, where);
-    b->setFont(font);
-    b->setBackColour(back);
-    return b;
-}
-
-QCheckBox* checkBox(QWidget* parent, const char* name, const char* caption, QRect where,
-                    bool checked, double points = 9.75)
-{
-    auto* box = place(new QCheckBox(QString::fromUtf8(caption), parent), name, where);
-    box->setFont(makeFont("Georgia", points, true));
-    setBack(box, rgb(0xE0E0E0));
-    box->setChecked(checked);
-    box->setCursor(handCursor());
-    return box;
-}
-
-// Within a container the first control lies on top; buttons and boxes always
-// lie above labels and pictures, which the order of each list respects.
-void stackTopFirst(const std::vector<QWidget*>& topFirst)
-{
-    for (auto it = std::rbegin(topFirst); it != std::rend(topFirst); ++it)
-        (*it)->raise();
-}
-
-// The controls that the window does not show when it opens.
-void hideAtStart(std::initializer_list<QWidget*> hidden)
-{
-    for (QWidget* widget : hidden)
-        widget->hide();
-}
-
-void buildWindowControls(QWidget* window, Controls& c)
-{
-    const QColor lightGrey = rgb(0xE0E0E0);
-
-    c.exitButton = button(window, "exitButton", "Exit", twipsRect(9960, 1095, 510, 300),
-                          makeFont("Arial", 9.75, true), lightGrey);
-
-    c.menuFrame = place(new QFrame(window), "menuFrame", twipsRect(1320, 1320, 8895, 5895));
-    c.menuFrame->setFrameShape(QFrame::NoFrame);
-    setBack(c.menuFrame, rgb(0xC0C0C0));
-
-    c.practiceFrame = place(new QFrame(window), "practiceFrame", twipsRect(1320, 1320, 8895, 5895));
-    c.practiceFrame->setFrameShape(QFrame::NoFrame);
-    setBack(c.practiceFrame, systemColour(SystemColour::ScrollBars));
-
-    c.editionLabel = label(window, "editionLabel", twipsRect(8880, 240, 3015, 375),
-                           makeFont("Georgia", 15.75, true), Qt::AlignHCenter);
-    c.editionLabel->setText(credits::editionLabel.in(Language::English));
-    setTextColour(c.editionLabel, rgb(0x404040));
-
-    c.titleLabel = label(window, "titleLabel", twipsRect(1080, 240, 9375, 1215),
-                         makeFont("Georgia", 48, true), Qt::AlignHCenter);
-    c.titleLabel->setText(QStringLiteral("Korvanta"));
-
-    c.panelPicture = picture(window, "panelPicture", twipsRect(1080, 1080, 9375, 6375));
-
-    c.makerLabel = label(window, "makerLabel", twipsRect(10440, 7920, 1095, 255),
-                         makeFont("Small Fonts", 6.75, true));
-    c.makerLabel->setText(QString::fromUtf8(credits::makerAndYear));
-    c.makerLabel->setWordWrap(false);
-
-    // The hot spot that acts is named as the button it stands for; the mouse
-    // alone reaches it, as the Exit button is there for the keyboard.
-    c.exitHotSpot = pictureButton(window, "exitHotSpot", twipsRect(11520, 75, 300, 285));
-    c.exitHotSpot->setFocusPolicy(Qt::NoFocus);
-    c.exitHotSpot->setCursor(handCursor());
-    c.exitHotSpot->setAccessibleName(QStringLiteral("Exit"));
-    c.idleHotSpot = picture(window, "idleHotSpot", twipsRect(11190, 75, 300, 285));
-    c.idleHotSpot->setCursor(handCursor());
-
-    c.gradeLabel = label(window, "gradeLabel", twipsRect(10440, 1800, 1335, 1095),
-                         makeFont("Times New Roman", 48, true), Qt::AlignHCenter);
-    setTextColour(c.gradeLabel, lightGrey);
-
-    // The caption of the grade area starts where the grey panel ends, left of
-    // its design place (10560), where "Your grade:" ran past the window's edge.
-    c.gradeCaption = label(window, "gradeCaption", twipsRect(10455, 1560, 1365, 375),
-                           makeFont("Arial", 12, true));
-    c.gradeCaption->setText(QStringLiteral("Your grade:"));
-    setTextColour(c.gradeCaption, lightGrey);
-
-    c.logoPicture =
-        picture(window, "logoPicture", twipsRect(10080, 7440, 1530, 855), ":/main/logo.png");
-    c.windowBackground = picture(window, "windowBackground", twipsRect(0, -60, 11895, 8445));
-
-    // A small loudspeaker that replays like the large one but is never shown.
-    c.smallLoudspeaker = picture(window, "smallLoudspeaker", twipsRect(9360, 2040, 360, 405),
-                                 ":/main/speaker_small.png", true);
-    c.smallLoudspeaker->setCursor(handCursor());
-    c.smallLoudspeaker->hide();
-
-    stackTopFirst({c.exitButton, c.menuFrame, c.practiceFrame, c.editionLabel, c.titleLabel,
-                   c.panelPicture, c.makerLabel, c.exitHotSpot, c.idleHotSpot, c.gradeLabel,
-                   c.gradeCaption, c.logoPicture, c.smallLoudspeaker, c.windowBackground});
-}
-
-void buildMenu(QFrame* menu, Controls& c, const std::vector<ModeButton>& modes)
-{
-    const QFont modeFont = makeFont("Georgia", 15.75, true);
-    const QColor modeBack = systemColour(SystemColour::InactiveBorder);
-    const QFont creditFont = makeFont("Georgia", 8.25, false);
-
-    // The panel is 600 twips taller than first drawn, so that all four mode
-    // buttons stand in it at one left edge and one pitch; the check boxes and
-    // the credits below it move down by the same 600.
-    c.numbersBox =
-        checkBox(menu, "numbersBox", "Numbers (0-9)", twipsRect(4440, 3360, 2775, 450), false);
-    c.lettersBox = checkBox(menu, "lettersBox", "Letters", twipsRect(1800, 3360, 2655, 450), true);
-
-    // The mode buttons stand in the panel at one left edge, a row apart; a
-    // panel of more than four rows keeps its height and brings them closer.
-    const int rows = std::max(4, static_cast<int>(modes.size()));
-    const int pitch = std::min(600, 1800 / (rows - 1));
-    int row = 0;
-    for (const ModeButton& mode : modes) {
-        GraphicalButton* start =
-            button(menu, mode.name, mode.designCaption,
-                   twipsRect(2520, 720 + pitch * row++, 3975, 435), modeFont, modeBack);
-        start->setCursor(handCursor());
-        c.modeButtons.push_back(start);
+    if (row.back.isValid()) {
+        if (auto* button = qobject_cast<GraphicalButton*>(control))
+            button->setBackColour(row.back);
+        else if (row.kind == ControlKind::LineEdit || row.kind == ControlKind::List)
+            setColour(control, QPalette::Base, row.back);
+        else
+            setBack(control, row.back);
     }
-    // In a group of buttons, Up and Down move the focus to the button above
-    // or below; the group checks none of them.
-    auto* modeGroup = new QButtonGroup(menu);
-    modeGroup->setExclusive(false);
-    for (GraphicalButton* start : c.modeButtons)
-        modeGroup->addButton(start);
+    if (row.ink.isValid())
+        setColour(control,
+                  row.kind == ControlKind::LineEdit ? QPalette::Text : QPalette::WindowText,
+                  row.ink);
+}
 
-    // The way to the options that narrow the set and choose the voice: at the
-    // end of the row of check boxes, clear of the panel.
-    c.optionsButton = button(menu, "optionsButton", "Options…", twipsRect(7335, 3360, 1335, 450),
-                             makeFont("Georgia", 9.75, true), rgb(0xE0E0E0));
-    c.optionsButton->setCursor(handCursor());
-    c.optionsButton->setAccessibleName(speakable(c.optionsButton->text()));
-    // The way to the learner's letters stands just above it, right of the
-    // panel, where the menu had nothing; wider than Options, so that "Moje
-    // písmena" fits.
-    c.myLettersButton =
-        button(menu, "myLettersButton", "My letters", twipsRect(7260, 2790, 1575, 450),
-               makeFont("Georgia", 9.75, true), rgb(0xE0E0E0));
-    c.myLettersButton->setCursor(handCursor());
-    c.myLettersButton->setAccessibleName(speakable(c.myLettersButton->text()));
-    c.myLettersButton->setToolTip(texts::myLettersTip.in(Language::English));
+void setText(QWidget* control, const ControlRow& row)
+{
+    const QString text =
+        row.design ? QString::fromUtf8(row.design) : row.caption.in(Language::English);
+    if (text.isEmpty())
+        return;
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        button->setText(text);
+    else if (auto* label = qobject_cast<QLabel*>(control))
+        label->setText(text);
+}
 
-    c.englishFlag =
-        pictureButton(menu, "englishFlag", twipsRect(6240, 120, 240, 150), ":/main/flag_en.png");
-    c.slovakFlag =
-        pictureButton(menu, "slovakFlag", twipsRect(6960, 120, 225, 150), ":/main/flag_sk.png");
-    c.czechFlag =
-        pictureButton(menu, "czechFlag", twipsRect(6600, 120, 225, 150), ":/main/flag_cz.png");
-    // Each flag names its language in that language, whatever the interface
-    // speaks at the moment: the learner who needs it can read it.
-    for (auto [flag, name] :
-         {std::pair{c.englishFlag, "English"}, std::pair{c.czechFlag, "Čeština"},
-          std::pair{c.slovakFlag, "Slovenčina"}}) {
-        flag->setAccessibleName(QString::fromUtf8(name));
-        flag->setToolTip(QString::fromUtf8(name));
+void setLook(QWidget* control, const ControlRow& row)
+{
+    if (row.font.family) {
+        QFont font(QString::fromLatin1(row.font.family));
+        font.setPointSizeF(row.font.points);
+        font.setBold(row.font.bold);
+        font.setUnderline(row.font.underline);
+        control->setFont(font);
+    }
+    setColours(control, row);
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        if (row.align)
+            label->setAlignment(row.align);
+        label->setWordWrap(row.wrap);
+        if (row.picture)
+            static_cast<ClickLabel*>(label)->setResourcePicture(QString::fromLatin1(row.picture),
+                                                                row.stretched);
+    }
+    if (auto* flat = qobject_cast<FlatButton*>(control)) {
+        if (row.align)
+            flat->setAlignment(row.align);
+        if (row.picture)
+            flat->setResourcePicture(QString::fromLatin1(row.picture));
+    }
+    if (auto* frame = qobject_cast<QFrame*>(control); frame && row.kind == ControlKind::Frame)
+        frame->setFrameShape(row.boxed ? QFrame::Box : QFrame::NoFrame);
+    if (auto* list = qobject_cast<QListWidget*>(control))
+        list->setSelectionMode(QAbstractItemView::NoSelection);
+    if (auto* box = qobject_cast<QAbstractButton*>(control); box && box->isCheckable())
+        box->setChecked(row.checked);
+    if (row.pointer == Pointer::Hand)
+        control->setCursor(handCursor());
+}
+
+void setSpeech(QWidget* control, const ControlRow& row)
+{
+    if (row.speaksCaption)
+        control->setAccessibleName(speakable(control->property("text").toString()));
+    else if (!row.spokenName.isEmpty())
+        control->setAccessibleName(speakable(row.spokenName.in(Language::English)));
+    if (!row.tip.isEmpty())
+        control->setToolTip(row.tip.in(Language::English));
+}
+
+// Tab goes from each control to the next.
+void setTabChain(const std::vector<QWidget*>& chain)
+{
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+// Builds the rows in `window`, each in its container and in the table's
+// order, and keeps each control in `room` as its row says.
+template <class Room>
+void buildRows(QWidget* window, const std::vector<ControlRow>& rows, Room& room)
+{
+    QHash<QString, QWidget*> built;
+    std::vector<std::pair<TabStop, QWidget*>> stops;
+    QHash<QWidget*, QButtonGroup*> arrowGroups;
+    for (const ControlRow& row : rows) {
+        QWidget* parent = row.parent ? built.value(QString::fromLatin1(row.parent)) : window;
+        Q_ASSERT(parent);
+        QWidget* control = makeControl(row, parent);
+        const QString name = QString::fromLatin1(row.name);
+        control->setObjectName(name);
+        if (!row.place.isEmpty())
+            control->setGeometry(row.place.pixels());
+        setText(control, row);
+        setLook(control, row);
+        setSpeech(control, row);
+        if (row.hidden)
+            control->hide();
+        if (row.tab.place < 0)
+            control->setFocusPolicy(Qt::NoFocus);
+        else if (row.tab.place > 0)
+            stops.emplace_back(row.tab, control);
+        if (row.arrowKeys) {
+            // In a group of buttons, Up and Down move the focus to the button
+            // above or below; the group checks none of them.
+            QButtonGroup*& group = arrowGroups[parent];
+            if (!group) {
+                group = new QButtonGroup(parent);
+                group->setExclusive(false);
+            }
+            group->addButton(static_cast<QAbstractButton*>(control));
+        }
+        built.insert(name, control);
+        row.target.store(room, control);
     }
 
-    // Under the check boxes: what a narrowed set holds, shown only then. It is
-    // wider than the panel, since an own selection may name all 36 characters.
-    c.practisingLine = label(menu, "practisingLine", twipsRect(240, 3840, 8415, 255),
-                             makeFont("Georgia", 8.25, true), Qt::AlignHCenter);
-    c.practisingLine->setWordWrap(false);
-    // In the line's place, with room for a second line: what to do when a
-    // mode button found nothing to practise. It stands for the line while
-    // shown, in the dark red of the practice screen's notice.
-    c.nothingToPractiseNotice =
-        label(menu, "nothingToPractiseNotice", twipsRect(240, 3840, 8415, 480),
-              makeFont("Arial", 9.75, true), Qt::AlignHCenter);
-    c.nothingToPractiseNotice->setText(texts::nothingToPractise.in(Language::English));
-    setTextColour(c.nothingToPractiseNotice, rgb(0x800000));
-    // The practice screen's spoken notice is hidden with its frame under the
-    // menu, so the menu has one of its own.
-    c.menuSpokenNotice = place(new SpokenNotice(menu), "menuSpokenNotice", twipsRect(0, 0, 15, 15));
-    c.menuSpokenNotice->lower();
-
-    // The credits span the panel above them, about the same centre as their
-    // design places (2160, 4695 wide), so that the recordings' credit, which
-    // names both voices, stays on one line. They stand 240 twips lower than
-    // the line above would need, to leave the notice its second line.
-    c.webLink = place(new LinkButton(menu), "webLink", twipsRect(1800, 5520, 5415, 255));
-    c.webLink->setFont(makeFont("Georgia", 8.25, false, true));
-    c.webLink->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    c.webLink->setText(QString::fromUtf8(credits::webHost));
-    setTextColour(c.webLink, rgb(0x0000FF));
-    c.noticeCredit =
-        label(menu, "noticeCredit", twipsRect(1800, 5160, 5415, 255), creditFont, Qt::AlignHCenter);
-    c.noticeCredit->setText(credits::notice.in(Language::English));
-    c.recordingsCredit = label(menu, "recordingsCredit", twipsRect(1800, 4800, 5415, 255),
-                               creditFont, Qt::AlignHCenter);
-    c.recordingsCredit->setText(credits::recordings.in(Language::English));
-    c.programmingCredit = label(menu, "programmingCredit", twipsRect(1800, 4440, 5415, 255),
-                                creditFont, Qt::AlignHCenter);
-    c.programmingCredit->setText(credits::programming.in(Language::English));
-
-    c.panelOutline = place(new RectShape(menu), "panelOutline", twipsRect(1800, 480, 5415, 2775));
-    c.modePanel = picture(menu, "modePanel", twipsRect(1800, 480, 5415, 2775));
-    c.menuBackground = picture(menu, "menuBackground", twipsRect(0, 0, 12780, 8745));
-
-    std::vector<QWidget*> topFirst{c.numbersBox, c.lettersBox};
-    topFirst.insert(topFirst.end(), c.modeButtons.begin(), c.modeButtons.end());
-    topFirst.insert(topFirst.end(),
-                    {c.optionsButton, c.myLettersButton, c.englishFlag, c.slovakFlag, c.czechFlag,
-                     c.practisingLine, c.nothingToPractiseNotice, c.webLink, c.noticeCredit,
-                     c.recordingsCredit, c.programmingCredit, c.panelOutline, c.modePanel,
-                     c.menuBackground});
-    stackTopFirst(topFirst);
-    hideAtStart({c.practisingLine, c.nothingToPractiseNotice, c.menuSpokenNotice});
-}
-
-void buildPractice(QFrame* practice, Controls& c)
-{
-    const QColor lightGrey = rgb(0xE0E0E0);
-    const QFont promptFont = makeFont("Arial", 14.25, true);
-
-    c.okButton = button(practice, "okButton", "OK", twipsRect(6960, 3600, 735, 495),
-                        makeFont("Arial", 13.5, true), lightGrey);
-    c.okButton->setCursor(handCursor());
-
-    c.answerBox = place(new QLineEdit(practice), "answerBox", twipsRect(1320, 3600, 5655, 525));
-    c.answerBox->setFont(makeFont("MS Sans Serif", 17.25, false));
-    setColour(c.answerBox, QPalette::Base, rgb(0xFFFFC0));
-    setColour(c.answerBox, QPalette::Text, rgb(0x808000));
-    c.answerBox->setAccessibleName(texts::answerBox.in(Language::English));
-
-    // The Right and Wrong buttons show their plain back colours, without skin pictures.
-    c.correctButton = button(practice, "correctButton", "Right", twipsRect(3360, 4560, 1095, 315),
-                             makeFont("Arial", 9.75, true), rgb(0x80FF80));
-    c.wrongButton = button(practice, "wrongButton", "Wrong", twipsRect(4680, 4560, 1095, 315),
-                           makeFont("Arial", 9.75, true), rgb(0xFF8080));
-    c.correctButton->setCursor(handCursor());
-    c.wrongButton->setCursor(handCursor());
-
-    c.repeatButton = button(practice, "repeatButton", "Repeat", twipsRect(3840, 3120, 1215, 255),
-                            makeFont("MS Sans Serif", 8.25, true), QColor());
-    c.nextButton = button(practice, "nextButton", "NEXT >>", twipsRect(6840, 5040, 1815, 495),
-                          makeFont("Arial", 13.5, true), lightGrey);
-    c.nextButton->setCursor(handCursor());
-
-    const QFont plain = QFont();
-    c.spelledPositionLabel =
-        label(practice, "spelledPositionLabel", twipsRect(1080, 4320, 255, 255), plain);
-    c.spelledPositionLabel->setText(QStringLiteral("0"));
-    c.groupLabel = label(practice, "groupLabel", twipsRect(120, 4080, 1215, 255), plain);
-    c.groupsPrompt = label(practice, "groupsPrompt", twipsRect(120, 1920, 8655, 495), promptFont,
-                           Qt::AlignHCenter);
-    c.largeLetter = label(practice, "largeLetter", twipsRect(3360, 3000, 2415, 2535),
-                          makeFont("Georgia", 99.75, true), Qt::AlignHCenter);
-    setTextColour(c.largeLetter, rgb(0x004000));
-    c.largeLetter->setWordWrap(false);
-    c.largeLetter->setCursor(handCursor());
-    // Reading's verdict buttons stand below the large letter, whose lower part
-    // they would otherwise cover (E would read as F).
-    for (GraphicalButton* verdict : {c.correctButton, c.wrongButton})
-        verdict->move(verdict->x(), readingButtonsTop(c.largeLetter));
-    c.checkPrompt = label(practice, "checkPrompt", twipsRect(600, 2160, 7695, 495), promptFont,
-                          Qt::AlignHCenter);
-    c.checkPrompt->setText(QStringLiteral("Check your answers and press NEXT>>"));
-    c.prompt =
-        label(practice, "prompt", twipsRect(600, 2040, 7695, 495), promptFont, Qt::AlignHCenter);
-    c.prompt->setText(QStringLiteral("Listen to the sound and press the right key"));
-    c.loudspeaker = pictureButton(practice, "loudspeaker", twipsRect(4080, 2400, 750, 615),
-                                  ":/main/listen.png");
-    c.loudspeaker->setCursor(handCursor());
-    c.loudspeaker->setToolTip(texts::replayTip(Language::English));
-    c.loudspeaker->setAccessibleName(texts::playAgain.in(Language::English));
-
-    // The answer-slot row: 0..10 large answers, 11..21 the corrections beneath.
-    // A slot is wider than the row's pitch, so that a W fits whole, and the
-    // corrections start where the answers end, clear of a Q's tail and of
-    // the "_" of a position left empty.
-    const QFont answerFont = makeFont("Georgia", 36, true);
-    const QFont correctionFont = makeFont("Georgia", 12, true);
-    for (int k = 0; k < kSlotCount; ++k) {
-        const QByteArray name = "answerSlots(" + QByteArray::number(k) + ")";
-        const bool answer = k < kAnswerSlots;
-        const int column = answer ? k : k - kAnswerSlots;
-        const QRect where = answer ? twipsRect(480 + 720 * column, 240, 900, 855)
-                                   : twipsRect(480 + 720 * column, 1095, 900, 375);
-        ClickLabel* slot = label(practice, name.constData(), where,
-                                 answer ? answerFont : correctionFont, Qt::AlignHCenter);
-        slot->setWordWrap(false);
-        if (!answer)
-            setTextColour(slot, rgb(0x800000));
-        c.answerSlots[k] = slot;
+    for (const ControlRow& row : rows) {
+        if (!row.below)
+            continue;
+        QWidget* control = built.value(QString::fromLatin1(row.name));
+        const auto* label =
+            qobject_cast<const QLabel*>(built.value(QString::fromLatin1(row.below)));
+        Q_ASSERT(label);
+        control->move(control->x(), topBelowInk(label, control->y()));
     }
-    c.practiceBackground = picture(practice, "practiceBackground", twipsRect(0, 0, 12780, 6465));
 
-    // Between the slot row and the prompts, where it covers nothing: shown
-    // only while the plays reach no sound device.
-    c.noSoundNotice = label(practice, "noSoundNotice", twipsRect(120, 1470, 8655, 450),
-                            makeFont("Arial", 9.75, true), Qt::AlignHCenter);
-    setTextColour(c.noSoundNotice, rgb(0x800000));
-
-    QWidget* slotsTopFirst[kSlotCount];
-    for (int k = 0; k < kSlotCount; ++k)
-        slotsTopFirst[k] = c.answerSlots[kSlotCount - 1 - k];
-    stackTopFirst({c.okButton, c.answerBox, c.correctButton, c.wrongButton, c.repeatButton,
-                   c.nextButton, c.spelledPositionLabel, c.groupLabel, c.groupsPrompt,
-                   c.largeLetter, c.checkPrompt, c.prompt, c.noSoundNotice, c.loudspeaker});
-    for (QWidget* slot : slotsTopFirst)
-        slot->stackUnder(c.loudspeaker);
-    // Each slot goes under the previous one so answerSlots(21) ends on top of the row.
-    for (int k = 1; k < kSlotCount; ++k)
-        slotsTopFirst[k]->stackUnder(slotsTopFirst[k - 1]);
-    c.practiceBackground->lower();
-
-    // Beneath the background, where nobody sees it; shown by what it says.
-    c.spokenNotice = place(new SpokenNotice(practice), "spokenNotice", twipsRect(0, 0, 15, 15));
-    c.spokenNotice->lower();
-
-    hideAtStart({c.answerBox, c.correctButton, c.wrongButton, c.repeatButton, c.nextButton,
-                 c.spelledPositionLabel, c.groupLabel, c.groupsPrompt, c.largeLetter, c.checkPrompt,
-                 c.loudspeaker, c.noSoundNotice, c.spokenNotice});
-    for (ClickLabel* slot : c.answerSlots)
-        slot->hide();
-}
-
-void buildOptions(QDialog* window, Controls& c)
-{
-    const QFont captionFont = makeFont("Georgia", 8.25, true);
-    const QColor lightGrey = rgb(0xE0E0E0);
-
-    // The problem groups, indented under the box that turns them on.
-    c.problemLettersBox = checkBox(window, "problemLettersBox", "Practise only problematic letters",
-                                   twipsRect(240, 240, 5175, 330), false, 8.25);
-    c.aeiGroupBox =
-        checkBox(window, "aeiGroupBox", "A - E - I", twipsRect(600, 600, 2175, 300), true, 8.25);
-    c.ghjGroupBox =
-        checkBox(window, "ghjGroupBox", "G - H - J", twipsRect(600, 930, 2175, 300), true, 8.25);
-    c.csGroupBox =
-        checkBox(window, "csGroupBox", "C - S", twipsRect(600, 1260, 2175, 300), true, 8.25);
-    c.yvwuqGroupBox = checkBox(window, "yvwuqGroupBox", "Y - V - W - U - Q",
-                               twipsRect(600, 1590, 2175, 300), true, 8.25);
-    // A screen reader spells the letters of a group instead of reading dashes.
-    c.aeiGroupBox->setAccessibleName(QStringLiteral("A, E, I"));
-    c.ghjGroupBox->setAccessibleName(QStringLiteral("G, H, J"));
-    c.csGroupBox->setAccessibleName(QStringLiteral("C, S"));
-    c.yvwuqGroupBox->setAccessibleName(QStringLiteral("Y, V, W, U, Q"));
-
-    // The learner's own letters.
-    c.practiseSelectedBox =
-        checkBox(window, "practiseSelectedBox",
-                 "Practise selected: ", twipsRect(240, 2040, 2535, 330), false, 8.25);
-    c.ownLettersBox =
-        place(new QLineEdit(window), "ownLettersBox", twipsRect(2880, 2040, 2535, 330));
-    c.ownLettersBox->setToolTip(QStringLiteral("Enter the letters and numbers to practise"));
-    c.practiseSelectedBox->setToolTip(c.ownLettersBox->toolTip());
-    setColour(c.ownLettersBox, QPalette::Base, selectionBoxBackground(false));
-
-    // The voice of the recordings, under a heading with a back colour of its
-    // own: a plain label, not the transparent kind of the main window.
-    c.voiceHeading = place(new QLabel(QStringLiteral("Voice"), window), "voiceHeading",
-                           twipsRect(240, 2640, 5175, 255));
-    c.voiceHeading->setFont(captionFont);
-    setBack(c.voiceHeading, lightGrey);
-    auto voice = [&](const char* name, const char* caption, int top, bool selected) {
-        auto* option = place(new QRadioButton(QString::fromLatin1(caption), window), name,
-                             twipsRect(600, top, 4815, 300));
-        option->setFont(captionFont);
-        setBack(option, lightGrey);
-        option->setChecked(selected);
-        return option;
-    };
-    c.randomVoiceOption = voice("randomVoiceOption", "Random male/female voice", 2940, true);
-    c.maleVoiceOption = voice("maleVoiceOption", "male", 3270, false);
-    c.femaleVoiceOption = voice("femaleVoiceOption", "female", 3600, false);
-
-    c.closeButton = button(window, "closeButton", "Close", twipsRect(4095, 4200, 1320, 390),
-                           captionFont, lightGrey);
-    c.closeButton->setCursor(handCursor());
-
-    // Screen readers name each control by its caption; the own selection box
-    // by the caption of the box that turns it on.
-    const std::initializer_list<QAbstractButton*> captioned = {
-        c.problemLettersBox, c.practiseSelectedBox, c.randomVoiceOption,
-        c.maleVoiceOption,   c.femaleVoiceOption,   c.closeButton};
-    for (QAbstractButton* control : captioned)
-        control->setAccessibleName(speakable(control->text()));
-    c.ownLettersBox->setAccessibleName(speakable(c.practiseSelectedBox->text()));
-    c.voiceHeading->setAccessibleName(c.voiceHeading->text());
-
-    hideAtStart({c.aeiGroupBox, c.ghjGroupBox, c.csGroupBox, c.yvwuqGroupBox});
-    QWidget* tabOrder[] = {c.problemLettersBox, c.aeiGroupBox,       c.ghjGroupBox,
-                           c.csGroupBox,        c.yvwuqGroupBox,     c.practiseSelectedBox,
-                           c.ownLettersBox,     c.randomVoiceOption, c.maleVoiceOption,
-                           c.femaleVoiceOption, c.closeButton};
-    for (size_t i = 1; i < std::size(tabOrder); ++i)
-        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    std::stable_sort(stops.begin(), stops.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<QWidget*> chain;
+    for (const auto& stop : stops)
+        chain.push_back(stop.second);
+    setTabChain(chain);
 }
 
 // The My letters window, in twips: one column a box across the top, the
@@ -501,83 +678,311 @@ int columnLeft(int box)
     return kLettersMargin + kColumnPitch * box;
 }
 
-void buildMyLetters(QDialog* window, MyLettersControls& c)
+} // namespace
+
+TwipsPlace modeButtonPlace(int row, int count)
 {
-    const QFont headingFont = makeFont("Georgia", 9.75, true);
-    const QFont captionFont = makeFont("Georgia", 8.25, true);
-    const QColor lightGrey = rgb(0xE0E0E0);
-
-    c.boxesHeading =
-        place(new QLabel(window), "boxesHeading", twipsRect(kLettersMargin, 150, 10740, 330));
-    c.boxesHeading->setFont(headingFont);
-
-    for (int box = engine::kFirstBox; box <= engine::kLastBox; ++box) {
-        const QByteArray heading = "boxHeadings(" + QByteArray::number(box) + ")";
-        QLabel* label = place(new QLabel(window), heading.constData(),
-                              twipsRect(columnLeft(box), 540, kColumnWidth, 300));
-        label->setFont(captionFont);
-        label->setAlignment(Qt::AlignCenter);
-        setBack(label, boxColour(box));
-        c.boxHeadings[box] = label;
-
-        const QByteArray column = "boxColumns(" + QByteArray::number(box) + ")";
-        QFrame* frame = place(new QFrame(window), column.constData(),
-                              twipsRect(columnLeft(box), kColumnsTop, kColumnWidth, kColumnHeight));
-        frame->setFrameShape(QFrame::Box);
-        frame->setFrameShadow(QFrame::Plain);
-        setBack(frame, boxColour(box).lighter(118));
-        c.boxColumns[box] = frame;
-    }
-
-    const QFont tileFont = makeFont("Georgia", 12, true);
-    for (std::size_t i = 0; i < c.tiles.size(); ++i) {
-        const QByteArray name = "tiles(" + QByteArray::number(qulonglong(i)) + ")";
-        auto* tile = new LetterTile(window);
-        tile->setObjectName(QString::fromLatin1(name));
-        tile->setFont(tileFont);
-        tile->hide();
-        c.tiles[i] = tile;
-    }
-
-    c.noPracticeNote =
-        place(new QLabel(window), "noPracticeNote", twipsRect(kLettersMargin, 540, 10740, 4140));
-    c.noPracticeNote->setFont(makeFont("Arial", 12, true));
-    c.noPracticeNote->setAlignment(Qt::AlignCenter);
-    c.noPracticeNote->setWordWrap(true);
-    c.noPracticeNote->hide();
-
-    c.confusionsHeading =
-        place(new QLabel(window), "confusionsHeading", twipsRect(kLettersMargin, 4800, 10740, 300));
-    c.confusionsHeading->setFont(headingFont);
-    c.confusionsList = place(new QListWidget(window), "confusionsList",
-                             twipsRect(kLettersMargin, 5130, 10740, 1500));
-    c.confusionsList->setFont(headingFont);
-    c.confusionsList->setSelectionMode(QAbstractItemView::NoSelection);
-    setColour(c.confusionsList, QPalette::Base, lightGrey);
-
-    c.practiseTheseButton =
-        button(window, "practiseTheseButton", "Practise these",
-               twipsRect(kLettersMargin, 6840, 2400, 450), headingFont, lightGrey);
-    c.practiseTheseButton->setCursor(handCursor());
-    c.practiseTheseNote =
-        place(new QLabel(window), "practiseTheseNote", twipsRect(2790, 6840, 6780, 450));
-    c.practiseTheseNote->setFont(makeFont("Georgia", 8.25, false));
-    c.practiseTheseNote->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    c.practiseTheseNote->setWordWrap(true);
-    c.closeLettersButton = button(window, "closeLettersButton", "Close",
-                                  twipsRect(9690, 6840, 1320, 450), headingFont, lightGrey);
-    c.closeLettersButton->setCursor(handCursor());
-
-    // The tiles come first, one of them a tab stop at a time; then the
-    // list, the button that takes its letters, and Close.
-    std::vector<QWidget*> tabOrder(c.tiles.begin(), c.tiles.end());
-    tabOrder.insert(tabOrder.end(),
-                    {c.confusionsList, c.practiseTheseButton, c.closeLettersButton});
-    for (size_t i = 1; i < tabOrder.size(); ++i)
-        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    // The mode buttons stand in the panel at one left edge, a row apart; a
+    // panel of more than four rows keeps its height and brings them closer.
+    const int rows = std::max(4, count);
+    const int pitch = std::min(600, 1800 / (rows - 1));
+    return {2520, 720 + pitch * row, 3975, 435};
 }
 
-} // namespace
+std::vector<ControlRow> mainWindowRows(const std::vector<ModeButton>& modes)
+{
+    std::vector<ControlRow> rows = {
+        {.kind = ControlKind::Picture,
+         .name = "windowBackground",
+         .place = {0, -60, 11895, 8445},
+         .target = &Controls::windowBackground},
+        // A small loudspeaker that replays like the large one but is never shown.
+        {.kind = ControlKind::Picture,
+         .name = "smallLoudspeaker",
+         .place = {9360, 2040, 360, 405},
+         .picture = ":/main/speaker_small.png",
+         .stretched = true,
+         .pointer = Pointer::Hand,
+         .hidden = true,
+         .target = &Controls::smallLoudspeaker},
+        {.kind = ControlKind::Picture,
+         .name = "logoPicture",
+         .place = {10080, 7440, 1530, 855},
+         .picture = ":/main/logo.png",
+         .target = &Controls::logoPicture},
+        // The caption of the grade area starts where the grey panel ends, so
+        // that "Your grade:" ends inside the window.
+        {.kind = ControlKind::Label,
+         .name = "gradeCaption",
+         .place = {10455, 1560, 1365, 375},
+         .font = {"Arial", 12, true},
+         .caption = {.languages = texts::gradeCaption},
+         .ink = kLightGrey,
+         .align = kTopLeft,
+         .wrap = true,
+         .hidden = true,
+         .target = &Controls::gradeCaption},
+        {.kind = ControlKind::Label,
+         .name = "gradeLabel",
+         .place = {10440, 1800, 1335, 1095},
+         .font = {"Times New Roman", 48, true},
+         .ink = kLightGrey,
+         .align = kTopCentre,
+         .wrap = true,
+         .hidden = true,
+         .target = &Controls::gradeLabel},
+        {.kind = ControlKind::Picture,
+         .name = "idleHotSpot",
+         .place = {11190, 75, 300, 285},
+         .pointer = Pointer::Hand,
+         .target = &Controls::idleHotSpot},
+        // The hot spot that acts is named as the button it stands for; the
+        // mouse alone reaches it, as the Exit button is there for the keyboard.
+        {.kind = ControlKind::FlatButton,
+         .name = "exitHotSpot",
+         .place = {11520, 75, 300, 285},
+         .spokenName = {"Exit"},
+         .pointer = Pointer::Hand,
+         .tab = kMouseOnly,
+         .target = &Controls::exitHotSpot},
+        {.kind = ControlKind::Label,
+         .name = "makerLabel",
+         .place = {10440, 7920, 1095, 255},
+         .font = {"Small Fonts", 6.75, true},
+         .caption = {credits::makerAndYear},
+         .align = kTopLeft,
+         .target = &Controls::makerLabel},
+        {.kind = ControlKind::Picture,
+         .name = "panelPicture",
+         .place = {1080, 1080, 9375, 6375},
+         .target = &Controls::panelPicture},
+        {.kind = ControlKind::Label,
+         .name = "titleLabel",
+         .place = {1080, 240, 9375, 1215},
+         .font = {"Georgia", 48, true},
+         .caption = {texts::title},
+         .align = kTopCentre,
+         .wrap = true,
+         .target = &Controls::titleLabel},
+        {.kind = ControlKind::Label,
+         .name = "editionLabel",
+         .place = {8880, 240, 3015, 375},
+         .font = {"Georgia", 15.75, true},
+         .caption = {.languages = credits::editionLabel},
+         .ink = kEditionGrey,
+         .align = kTopCentre,
+         .wrap = true,
+         .target = &Controls::editionLabel},
+        // The menu lies exactly over the practice screen, which it hides
+        // until a mode starts.
+        {.kind = ControlKind::Frame,
+         .name = "practiceFrame",
+         .place = {1320, 1320, 8895, 5895},
+         .back = systemColour(SystemColour::ScrollBars),
+         .hidden = true,
+         .target = &Controls::practiceFrame},
+        {.kind = ControlKind::Frame,
+         .name = "menuFrame",
+         .place = {1320, 1320, 8895, 5895},
+         .back = kMidGrey,
+         .target = &Controls::menuFrame},
+        {.kind = ControlKind::GraphicalButton,
+         .name = "exitButton",
+         .place = {9960, 1095, 510, 300},
+         .font = {"Arial", 9.75, true},
+         .caption = {"Exit"},
+         .back = kLightGrey,
+         .tab = {ExitTab},
+         .target = &Controls::exitButton},
+    };
+    appendPracticeRows(rows);
+    appendMenuRows(rows, modes);
+    return rows;
+}
+
+std::vector<ControlRow> optionsWindowRows()
+{
+    const FontSpec captionFont{"Georgia", 8.25, true};
+    // The problem groups stand indented under the box that turns them on; a
+    // screen reader spells the letters of a group instead of reading dashes.
+    auto group = [&](const char* name, const char* caption, const char* spoken, int top, int tab,
+                     QCheckBox* Controls::*target) {
+        return ControlRow{.kind = ControlKind::CheckBox,
+                          .name = name,
+                          .place = {600, top, 2175, 300},
+                          .font = captionFont,
+                          .caption = {caption},
+                          .spokenName = {spoken},
+                          .back = kLightGrey,
+                          .checked = true,
+                          .pointer = Pointer::Hand,
+                          .hidden = true,
+                          .tab = {tab},
+                          .target = target};
+    };
+    // The voice of the recordings, under a heading with a back colour of its
+    // own: a plain label, not the transparent kind of the main window.
+    auto voice = [&](const char* name, const Text& caption, int top, bool selected, int tab,
+                     QRadioButton* Controls::*target) {
+        return ControlRow{.kind = ControlKind::RadioButton,
+                          .name = name,
+                          .place = {600, top, 4815, 300},
+                          .font = captionFont,
+                          .caption = {.languages = caption},
+                          .speaksCaption = true,
+                          .back = kLightGrey,
+                          .checked = selected,
+                          .tab = {tab},
+                          .target = target};
+    };
+    return {
+        {.kind = ControlKind::CheckBox,
+         .name = "problemLettersBox",
+         .place = {240, 240, 5175, 330},
+         .font = captionFont,
+         .caption = {.languages = texts::problemLettersBox},
+         .speaksCaption = true,
+         .back = kLightGrey,
+         .pointer = Pointer::Hand,
+         .tab = {1},
+         .target = &Controls::problemLettersBox},
+        group("aeiGroupBox", "A - E - I", "A, E, I", 600, 2, &Controls::aeiGroupBox),
+        group("ghjGroupBox", "G - H - J", "G, H, J", 930, 3, &Controls::ghjGroupBox),
+        group("csGroupBox", "C - S", "C, S", 1260, 4, &Controls::csGroupBox),
+        group("yvwuqGroupBox", "Y - V - W - U - Q", "Y, V, W, U, Q", 1590, 5,
+              &Controls::yvwuqGroupBox),
+        // The learner's own letters; a screen reader names the box by the
+        // caption of the box that turns it on.
+        {.kind = ControlKind::CheckBox,
+         .name = "practiseSelectedBox",
+         .place = {240, 2040, 2535, 330},
+         .font = captionFont,
+         .caption = {.languages = texts::practiseSelectedBox},
+         .speaksCaption = true,
+         .tip = {.languages = texts::selectionTip},
+         .back = kLightGrey,
+         .pointer = Pointer::Hand,
+         .tab = {6},
+         .target = &Controls::practiseSelectedBox},
+        {.kind = ControlKind::LineEdit,
+         .name = "ownLettersBox",
+         .place = {2880, 2040, 2535, 330},
+         .spokenName = {.languages = texts::practiseSelectedBox},
+         .tip = {.languages = texts::selectionTip},
+         .back = kLightGrey,
+         .tab = {7},
+         .target = &Controls::ownLettersBox},
+        {.kind = ControlKind::PlainLabel,
+         .name = "voiceHeading",
+         .place = {240, 2640, 5175, 255},
+         .font = captionFont,
+         .caption = {.languages = texts::voiceHeading},
+         .speaksCaption = true,
+         .back = kLightGrey,
+         .target = &Controls::voiceHeading},
+        voice("randomVoiceOption", texts::randomVoiceOption, 2940, true, 8,
+              &Controls::randomVoiceOption),
+        voice("maleVoiceOption", texts::maleVoiceOption, 3270, false, 9,
+              &Controls::maleVoiceOption),
+        voice("femaleVoiceOption", texts::femaleVoiceOption, 3600, false, 10,
+              &Controls::femaleVoiceOption),
+        {.kind = ControlKind::GraphicalButton,
+         .name = "closeButton",
+         .place = {4095, 4200, 1320, 390},
+         .font = captionFont,
+         .caption = {.languages = texts::closeButton},
+         .speaksCaption = true,
+         .back = kLightGrey,
+         .pointer = Pointer::Hand,
+         .tab = {11},
+         .target = &Controls::closeButton},
+    };
+}
+
+std::vector<ControlRow> myLettersWindowRows()
+{
+    const FontSpec headingFont{"Georgia", 9.75, true};
+    std::vector<ControlRow> rows = {
+        {.kind = ControlKind::PlainLabel,
+         .name = "boxesHeading",
+         .place = {kLettersMargin, 150, 10740, 330},
+         .font = headingFont,
+         .target = &MyLettersControls::boxesHeading},
+    };
+    for (std::size_t box = engine::kFirstBox; box <= engine::kLastBox; ++box) {
+        const int b = static_cast<int>(box);
+        rows.push_back({.kind = ControlKind::PlainLabel,
+                        .name = indexedName("boxHeadings", box),
+                        .place = {columnLeft(b), 540, kColumnWidth, 300},
+                        .font = {"Georgia", 8.25, true},
+                        .back = boxColour(b),
+                        .align = Qt::AlignCenter,
+                        .target = {&MyLettersControls::boxHeadings, box}});
+        rows.push_back({.kind = ControlKind::Frame,
+                        .name = indexedName("boxColumns", box),
+                        .place = {columnLeft(b), kColumnsTop, kColumnWidth, kColumnHeight},
+                        .back = boxColour(b).lighter(118),
+                        .boxed = true,
+                        .target = {&MyLettersControls::boxColumns, box}});
+    }
+    // The tiles come first in the tab chain, one of them a tab stop at a
+    // time; then the list, the button that takes its letters, and Close.
+    for (std::size_t i = 0; i < engine::kCharacterCount; ++i)
+        rows.push_back({.kind = ControlKind::LetterTile,
+                        .name = indexedName("tiles", i),
+                        .font = {"Georgia", 12, true},
+                        .hidden = true,
+                        .tab = {1, static_cast<int>(i)},
+                        .target = {&MyLettersControls::tiles, i}});
+    rows.insert(rows.end(), {
+                                {.kind = ControlKind::PlainLabel,
+                                 .name = "noPracticeNote",
+                                 .place = {kLettersMargin, 540, 10740, 4140},
+                                 .font = {"Arial", 12, true},
+                                 .align = Qt::AlignCenter,
+                                 .wrap = true,
+                                 .hidden = true,
+                                 .target = &MyLettersControls::noPracticeNote},
+                                {.kind = ControlKind::PlainLabel,
+                                 .name = "confusionsHeading",
+                                 .place = {kLettersMargin, 4800, 10740, 300},
+                                 .font = headingFont,
+                                 .target = &MyLettersControls::confusionsHeading},
+                                {.kind = ControlKind::List,
+                                 .name = "confusionsList",
+                                 .place = {kLettersMargin, 5130, 10740, 1500},
+                                 .font = headingFont,
+                                 .back = kLightGrey,
+                                 .tab = {2},
+                                 .target = &MyLettersControls::confusionsList},
+                                {.kind = ControlKind::GraphicalButton,
+                                 .name = "practiseTheseButton",
+                                 .place = {kLettersMargin, 6840, 2400, 450},
+                                 .font = headingFont,
+                                 .caption = {.languages = texts::practiseThese},
+                                 .back = kLightGrey,
+                                 .pointer = Pointer::Hand,
+                                 .tab = {3},
+                                 .target = &MyLettersControls::practiseTheseButton},
+                                {.kind = ControlKind::PlainLabel,
+                                 .name = "practiseTheseNote",
+                                 .place = {2790, 6840, 6780, 450},
+                                 .font = {"Georgia", 8.25},
+                                 .align = Qt::AlignLeft | Qt::AlignVCenter,
+                                 .wrap = true,
+                                 .target = &MyLettersControls::practiseTheseNote},
+                                {.kind = ControlKind::GraphicalButton,
+                                 .name = "closeLettersButton",
+                                 .place = {9690, 6840, 1320, 450},
+                                 .font = headingFont,
+                                 .caption = {.languages = texts::closeButton},
+                                 .back = kLightGrey,
+                                 .pointer = Pointer::Hand,
+                                 .tab = {4},
+                                 .target = &MyLettersControls::closeLettersButton},
+                            });
+    return rows;
+}
 
 QRect tileRect(int box, int place)
 {
@@ -592,50 +997,32 @@ void buildMyLettersWindowLayout(QDialog* window, MyLettersControls& c)
     c.window = window;
     window->setObjectName(QStringLiteral("myLettersWindow"));
     window->setFixedSize(px(11280), px(7560));
-    setBack(window, rgb(0xC0C0C0));
-    buildMyLetters(window, c);
+    setBack(window, kMidGrey);
+    buildRows(window, myLettersWindowRows(), c);
 }
 
-int readingButtonsTop(const QLabel* letter)
+int topBelowInk(const QLabel* label, int top)
 {
-    // The letter is drawn from the top of its label, so the lowest ink of
-    // any letter or digit lies its descent below the baseline.
-    const QFontMetrics metrics(letter->font());
+    // The text is drawn from the top of its label, so the lowest ink of any
+    // letter or digit lies its descent below the baseline.
+    const QFontMetrics metrics(label->font());
     int lowest = 0;
     for (const QChar ch : QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"))
         lowest = std::max(lowest, metrics.boundingRect(ch).bottom());
     constexpr int kGap = 4;
-    return std::max(px(4560), letter->y() + metrics.ascent() + lowest + 1 + kGap);
+    return std::max(top, label->y() + metrics.ascent() + lowest + 1 + kGap);
 }
 
 QColor selectionBoxBackground(bool inUse)
 {
-    return inUse ? systemColour(SystemColour::WindowBackground) : rgb(0xE0E0E0);
+    return inUse ? systemColour(SystemColour::WindowBackground) : kLightGrey;
 }
 
 void buildMainWindowLayout(QWidget* window, Controls& c, const std::vector<ModeButton>& modes)
 {
     c.mainWindow = window;
     window->setToolTip(texts::zoomKeysTip.in(Language::English));
-    buildWindowControls(window, c);
-    buildMenu(c.menuFrame, c, modes);
-    buildPractice(c.practiceFrame, c);
-
-    // The options that narrow the set are tabbed through in their own window;
-    // the button that opens it follows the check boxes. On the menu the
-    // flags come first, as they stand at its top, My letters follows the mode
-    // buttons, at the height of the last, and the web link comes last.
-    // Reading's Correct comes before Wrong, as they stand from left to right.
-    // A control that moves the focus by hiding itself hands it on along this
-    // chain, and so to Exit before the loudspeaker.
-    std::vector<QWidget*> tabOrder{c.answerBox,   c.repeatButton, c.exitButton, c.loudspeaker,
-                                   c.englishFlag, c.czechFlag,    c.slovakFlag};
-    tabOrder.insert(tabOrder.end(), c.modeButtons.begin(), c.modeButtons.end());
-    tabOrder.insert(tabOrder.end(),
-                    {c.myLettersButton, c.nextButton, c.okButton, c.correctButton, c.wrongButton,
-                     c.lettersBox, c.numbersBox, c.optionsButton, c.webLink});
-    for (size_t i = 1; i < tabOrder.size(); ++i)
-        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    buildRows(window, mainWindowRows(modes), c);
 }
 
 void buildOptionsWindowLayout(QDialog* window, Controls& c)
@@ -643,6 +1030,6 @@ void buildOptionsWindowLayout(QDialog* window, Controls& c)
     c.optionsWindow = window;
     window->setObjectName(QStringLiteral("optionsWindow"));
     window->setFixedSize(px(5655), px(4830));
-    setBack(window, rgb(0xC0C0C0));
-    buildOptions(window, c);
+    setBack(window, kMidGrey);
+    buildRows(window, optionsWindowRows(), c);
 }

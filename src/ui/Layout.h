@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/ControlRow.h"
 #include "ui/Controls.h"
 #include "ui/ModeButton.h"
 
@@ -11,16 +12,29 @@
 class QDialog;
 class QLabel;
 
-// Builds every control of the main window at its place, with its font, colours,
-// pointer, visibility at start, stacking order and tab order, and fills the
-// controls struct; the menu gets one button for each practice mode. Skin
-// pictures are copied later, when the window loads.
+// The tables of the windows, one row a control. In each container a later
+// row lies over an earlier one, so that the rows read from the back to the
+// front; a Frame row comes before the rows that stand in it.
+//
+// The main window: its own controls, then the menu's with one button for
+// each practice mode, in the order of the table of modes, then the practice
+// screen's.
+std::vector<ControlRow> mainWindowRows(const std::vector<ModeButton>& modes);
+std::vector<ControlRow> optionsWindowRows();
+std::vector<ControlRow> myLettersWindowRows();
+
+// Where the menu's panel puts the button of a mode: the one at `row` from
+// the top, of `count` buttons.
+TwipsPlace modeButtonPlace(int row, int count);
+
+// Builds every control of the main window from its table, and fills the
+// controls struct. Skin pictures are copied later, when the window loads.
 void buildMainWindowLayout(QWidget* window, Controls& c, const std::vector<ModeButton>& modes);
 
-// The top, in pixels, of Reading's Correct and Wrong buttons: just below the
-// lowest ink of any character the large letter can show, and never above
-// their first place.
-int readingButtonsTop(const QLabel* letter);
+// The top, in pixels, of a control that stands just below the lowest ink of
+// any letter or digit that a label with its text at the top can show, and
+// never above `top`: Reading's verdicts below the large letter.
+int topBelowInk(const QLabel* label, int top);
 
 // Builds the controls of the Options window (the problem groups, the own
 // selection, the voices and Close) in the given dialog, with their tab order.
