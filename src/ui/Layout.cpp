@@ -24,6 +24,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -97,12 +98,56 @@ ControlRow answerSlotRow(std::size_t k)
             .target = {&Controls::answerSlots, k}};
 }
 
+// The button of the mode at `row` from the top of the menu's panel, of
+// `count` buttons. They stand at one left edge, four of them 600 twips apart.
+// More share the panel's height, less a narrower margin above the first and
+// below the last, at least six pixels apart and each a whole number of
+// pixels from the one above; where that leaves them too little room, they
+// and their captions shrink.
+ControlRow modeButtonRow(const ModeButton& mode, std::size_t row, std::size_t count)
+{
+    constexpr int kPanelTop = 480;
+    constexpr int kPanelHeight = 2775;
+    constexpr int kHeight = 435;
+    constexpr double kPoints = 15.75;
+    int top = 720;
+    int pitch = 600;
+    int height = kHeight;
+    if (count > 4) {
+        constexpr int kMargin = 8 * twipsPerPixel;
+        constexpr int kGap = 6 * twipsPerPixel;
+        const int n = static_cast<int>(count);
+        const int room = kPanelHeight - 2 * kMargin;
+        pitch = (room - kHeight) / (n - 1) / twipsPerPixel * twipsPerPixel;
+        if (pitch - kHeight < kGap) {
+            pitch = (room + kGap) / n / twipsPerPixel * twipsPerPixel;
+            height = pitch - kGap;
+        }
+        // What the whole pixels leave over goes above and below alike.
+        const int spare = room - ((n - 1) * pitch + height);
+        top = kPanelTop + kMargin + spare / 2 / twipsPerPixel * twipsPerPixel;
+    }
+    // In steps of three quarters of a point, a pixel at 96 dpi.
+    const double points = std::floor(kPoints * height / kHeight / 0.75) * 0.75;
+    return {.kind = ControlKind::GraphicalButton,
+            .name = mode.name,
+            .parent = "menuFrame",
+            .place = {2520, top + pitch * static_cast<int>(row), 3975, height},
+            .font = {"Georgia", points, true},
+            .design = mode.designCaption,
+            .caption = {.languages = mode.caption},
+            .back = systemColour(SystemColour::InactiveBorder),
+            .pointer = Pointer::Hand,
+            .tab = {ModeButtonsTab, static_cast<int>(row)},
+            .arrowKeys = true,
+            .target = {&Controls::modeButtons, row}};
+}
+
 void appendMenuRows(std::vector<ControlRow>& rows, const std::vector<ModeButton>& modes)
 {
     const char* const menu = "menuFrame";
     const FontSpec creditFont{"Georgia", 8.25};
     const FontSpec optionFont{"Georgia", 9.75, true};
-    const int count = static_cast<int>(modes.size());
 
     rows.insert(rows.end(),
                 {
@@ -258,21 +303,8 @@ void appendMenuRows(std::vector<ControlRow>& rows, const std::vector<ModeButton>
                 });
 
     // The last mode's button first, as any row beneath the ones above it.
-    for (std::size_t i = modes.size(); i-- > 0;) {
-        const ModeButton& mode = modes[i];
-        rows.push_back({.kind = ControlKind::GraphicalButton,
-                        .name = mode.name,
-                        .parent = menu,
-                        .place = modeButtonPlace(static_cast<int>(i), count),
-                        .font = {"Georgia", 15.75, true},
-                        .design = mode.designCaption,
-                        .caption = {.languages = mode.caption},
-                        .back = systemColour(SystemColour::InactiveBorder),
-                        .pointer = Pointer::Hand,
-                        .tab = {ModeButtonsTab, static_cast<int>(i)},
-                        .arrowKeys = true,
-                        .target = {&Controls::modeButtons, i}});
-    }
+    for (std::size_t i = modes.size(); i-- > 0;)
+        rows.push_back(modeButtonRow(modes[i], i, modes.size()));
 
     rows.insert(rows.end(), {
                                 {.kind = ControlKind::CheckBox,
@@ -679,15 +711,6 @@ int columnLeft(int box)
 }
 
 } // namespace
-
-TwipsPlace modeButtonPlace(int row, int count)
-{
-    // The mode buttons stand in the panel at one left edge, a row apart; a
-    // panel of more than four rows keeps its height and brings them closer.
-    const int rows = std::max(4, count);
-    const int pitch = std::min(600, 1800 / (rows - 1));
-    return {2520, 720 + pitch * row, 3975, 435};
-}
 
 std::vector<ControlRow> mainWindowRows(const std::vector<ModeButton>& modes)
 {

@@ -23,10 +23,6 @@ std::vector<ControlRow> mainWindowRows(const std::vector<ModeButton>& modes);
 std::vector<ControlRow> optionsWindowRows();
 std::vector<ControlRow> myLettersWindowRows();
 
-// Where the menu's panel puts the button of a mode: the one at `row` from
-// the top, of `count` buttons.
-TwipsPlace modeButtonPlace(int row, int count);
-
 // Builds every control of the main window from its table, and fills the
 // controls struct. Skin pictures are copied later, when the window loads.
 void buildMainWindowLayout(QWidget* window, Controls& c, const std::vector<ModeButton>& modes);

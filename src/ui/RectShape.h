@@ -5,6 +5,7 @@
 // A one-pixel outline rectangle; it never takes the mouse.
 class RectShape : public QWidget
 {
+    Q_OBJECT
 public:
     explicit RectShape(QWidget* parent = nullptr);
     // The outline, drawn zoom times as wide as at 1x.
