@@ -768,9 +768,11 @@ std::vector<ControlRow> mainWindowRows(const std::vector<ModeButton>& modes)
          .pointer = Pointer::Hand,
          .tab = kMouseOnly,
          .target = &Controls::exitHotSpot},
+        // Wide enough for the ink of the year's last figure: a pixel
+        // narrower cuts its edge off.
         {.kind = ControlKind::Label,
          .name = "makerLabel",
-         .place = {10440, 7920, 1095, 255},
+         .place = {10440, 7920, 1110, 255},
          .font = {"Small Fonts", 6.75, true},
          .caption = {credits::makerAndYear},
          .align = kTopLeft,
