@@ -13,6 +13,7 @@
 #include "ui/ClickLabel.h"
 #include "ui/FlatButton.h"
 #include "ui/GraphicalButton.h"
+#include "ui/Layout.h"
 
 #include "support/BoxChecks.h"
 #include "support/WindowFixture.h"
@@ -291,27 +292,41 @@ void KeyboardTest::tabOnTheMenuReachesOnlyWhatIsSeen()
     QVERIFY(c().nextButton->isHidden());
 }
 
-// From Exit, Tab goes down the menu as it is seen: the flags at its top from
-// left to right, the mode buttons from the top of their panel, My letters
-// beside the last of them, the options, and the web link at its foot, then
-// round to Exit; Backtab the other way.
+// From Exit, Tab goes through the menu's stops of the layout table, and round
+// to Exit; Backtab the other way. The stops stand as they are seen, from the
+// top of the menu down and from left to right: the flags, the mode buttons
+// from the top of their panel, My letters beside the last of them, the check
+// boxes and the options, and the web link at its foot.
 void KeyboardTest::tabVisitsTheMenuTopToBottom()
 {
     make();
     const Controls& c = this->c();
-    const QList<QWidget*> seen = {c.exitButton,
-                                  c.englishFlag,
-                                  c.czechFlag,
-                                  c.slovakFlag,
-                                  modeButton(c, "learnSpellingButton"),
-                                  modeButton(c, "listeningButton"),
-                                  modeButton(c, "groupsButton"),
-                                  modeButton(c, "readingButton"),
-                                  c.myLettersButton,
-                                  c.lettersBox,
-                                  c.numbersBox,
-                                  c.optionsButton,
-                                  c.webLink};
+    const std::vector<ControlRow> rows = mainWindowRows(Modes::menuButtons());
+    std::vector<const ControlRow*> stops;
+    for (const ControlRow& row : rows)
+        if (row.tab.place > 0 && !row.hidden &&
+            (!row.parent || row.parent == QLatin1String("menuFrame")))
+            stops.push_back(&row);
+    std::stable_sort(stops.begin(), stops.end(),
+                     [](const ControlRow* a, const ControlRow* b) { return a->tab < b->tab; });
+    std::rotate(stops.begin(),
+                std::find_if(stops.begin(), stops.end(),
+                             [](const ControlRow* row) { return row->name == "exitButton"; }),
+                stops.end());
+    QList<QWidget*> seen;
+    for (const ControlRow* row : stops)
+        seen << m_f->window->findChild<QWidget*>(QString::fromLatin1(row->name));
+    QCOMPARE(seen.first(), c.exitButton);
+    QVERIFY(seen.size() > 1);
+    for (qsizetype i = 2; i < seen.size(); ++i) {
+        const QRect above = seen[i - 1]->geometry();
+        const QRect next = seen[i]->geometry();
+        QVERIFY2(next.top() > above.top() ||
+                     (next.top() == above.top() && next.left() > above.left()),
+                 qPrintable(seen[i - 1]->objectName() + QStringLiteral(" before ") +
+                            seen[i]->objectName()));
+    }
+
     auto names = [](const QList<QWidget*>& widgets) {
         QStringList list;
         for (const QWidget* w : widgets)
@@ -321,28 +336,26 @@ void KeyboardTest::tabVisitsTheMenuTopToBottom()
     for (const int code : {int(Qt::Key_Tab), int(Qt::Key_Backtab)}) {
         QCOMPARE(QApplication::focusWidget(), c.exitButton);
         QList<QWidget*> visited{c.exitButton};
-        for (qsizetype n = 0; n < seen.size(); ++n) {
+        for (qsizetype n = 1; n < seen.size(); ++n) {
             key(code);
             visited << QApplication::focusWidget();
         }
+        key(code);
+        visited << QApplication::focusWidget();
         QList<QWidget*> expected = seen;
         if (code == Qt::Key_Backtab)
             std::reverse(expected.begin() + 1, expected.end());
         expected << c.exitButton;
         QCOMPARE(names(visited), names(expected));
     }
-    for (std::size_t i = 1; i < c.modeButtons.size(); ++i)
-        QVERIFY(c.modeButtons[i]->y() > c.modeButtons[i - 1]->y());
 }
 
 void KeyboardTest::escLeavesTheFocusOnTheModesButton_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<bool>("finished"); // left by NEXT at the end, not by Esc
-    QTest::newRow("Learn spelling") << "learnSpellingButton" << false;
-    QTest::newRow("Listening") << "listeningButton" << false;
-    QTest::newRow("groups") << "groupsButton" << false;
-    QTest::newRow("Reading") << "readingButton" << false;
+    for (const ModeButton& mode : Modes::menuButtons())
+        QTest::newRow(mode.name) << mode.name << false;
     QTest::newRow("groups played to the end") << "groupsButton" << true;
 }
 
@@ -382,16 +395,14 @@ void KeyboardTest::arrowsMoveAmongTheModeButtons_data()
     QTest::addColumn<QString>("from");
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("to");
-    QTest::newRow("Learn spelling, Down")
-        << "learnSpellingButton" << int(Qt::Key_Down) << "listeningButton";
-    QTest::newRow("Listening, Down") << "listeningButton" << int(Qt::Key_Down) << "groupsButton";
-    QTest::newRow("groups, Down") << "groupsButton" << int(Qt::Key_Down) << "readingButton";
-    QTest::newRow("Reading, Down: the last")
-        << "readingButton" << int(Qt::Key_Down) << "readingButton";
-    QTest::newRow("Reading, Up") << "readingButton" << int(Qt::Key_Up) << "groupsButton";
-    QTest::newRow("Listening, Up") << "listeningButton" << int(Qt::Key_Up) << "learnSpellingButton";
-    QTest::newRow("Learn spelling, Up: the first")
-        << "learnSpellingButton" << int(Qt::Key_Up) << "learnSpellingButton";
+    // Down to the button below, and not beyond the last; Up the other way.
+    const std::vector<ModeButton> modes = Modes::menuButtons();
+    for (std::size_t i = 0; i < modes.size(); ++i) {
+        const char* below = modes[std::min(i + 1, modes.size() - 1)].name;
+        const char* above = modes[i == 0 ? 0 : i - 1].name;
+        QTest::addRow("%s, Down", modes[i].name) << modes[i].name << int(Qt::Key_Down) << below;
+        QTest::addRow("%s, Up", modes[i].name) << modes[i].name << int(Qt::Key_Up) << above;
+    }
 }
 
 // Up and Down move the focus among the mode buttons, as they stand, and start
@@ -449,8 +460,8 @@ void KeyboardTest::flagsArePressedByKeys()
     QCOMPARE(QApplication::focusWidget(), pressed);
     key(code);
     QCOMPARE(m_f->language(), after);
-    const std::vector<ModeButton> modes = Modes::menuButtons();
-    QCOMPARE(modeButton(c(), "listeningButton")->text(), modes[1].caption.in(after));
+    for (const ModeButton& mode : Modes::menuButtons())
+        QCOMPARE(modeButton(c(), mode.name)->text(), mode.caption.in(after));
     QCOMPARE(QApplication::focusWidget(), pressed);
     QCOMPARE(m_f->programEnds, 0);
 }

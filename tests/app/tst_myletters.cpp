@@ -376,7 +376,7 @@ void MyLettersTest::keyboardFromTheMenuToATileAndBack()
     QVERIFY(c().menuFrame->isVisible());
 
     // Tab goes on from the last mode button, beside which it stands.
-    modeButton(c(), "readingButton")->setFocus();
+    c().modeButtons.back()->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), c().myLettersButton);
     QCOMPARE(spoken(c().myLettersButton), QStringLiteral("My letters"));

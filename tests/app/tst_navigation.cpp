@@ -5,6 +5,7 @@
 #include "ui/FlatButton.h"
 #include "ui/GraphicalButton.h"
 #include "ui/HandPointer.h"
+#include "ui/Layout.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -271,11 +272,16 @@ void NavigationTest::englishBeforeTheLoadKeepsTheDesignTexts()
 {
     // With English selected the load sets no text, so the design captions stand.
     m_f = std::make_unique<WindowFixture>(Language::English);
-    const Controls& c = m_f->c();
-    QCOMPARE(modeButton(c, "learnSpellingButton")->text(), QStringLiteral("Learn Spelling"));
-    QCOMPARE(modeButton(c, "groupsButton")->text(), QStringLiteral("Listening: groups"));
-    QCOMPARE(c.numbersBox->text(), QStringLiteral("Numbers (0-9)"));
-    QCOMPARE(c.nextButton->text(), QStringLiteral("NEXT >>"));
+    int designed = 0;
+    for (const ControlRow& row : mainWindowRows(Modes::menuButtons())) {
+        if (!row.design)
+            continue;
+        auto* control = m_f->window->findChild<QAbstractButton*>(QString::fromLatin1(row.name));
+        QVERIFY2(control, row.name.constData());
+        QCOMPARE(control->text(), QString::fromUtf8(row.design));
+        ++designed;
+    }
+    QVERIFY(designed > 0);
 }
 
 void NavigationTest::shownNoticesReadOnInTheNewLanguage_data()

@@ -5,6 +5,7 @@
 #include "app/SplashWindow.h"
 #include "app/Startup.h"
 #include "engine/RandomSource.h"
+#include "modes/Modes.h"
 #include "support/ModeButtons.h"
 #include "support/ScriptedRandom.h"
 #include "ui/GraphicalButton.h"
@@ -62,8 +63,8 @@ void StartupTest::splashThenMainWindowInCzech()
 
     // The menu opens in Czech.
     const Controls& c = startup.mainWindow()->controls();
-    QCOMPARE(modeButton(c, "listeningButton")->text(), QStringLiteral("Poslech"));
-    QCOMPARE(modeButton(c, "learnSpellingButton")->text(), QStringLiteral("Naučte se hláskovat"));
+    for (const ModeButton& mode : Modes::menuButtons())
+        QCOMPARE(modeButton(c, mode.name)->text(), mode.caption.in(Language::Czech));
     QVERIFY(c.menuFrame->isVisible());
 }
 

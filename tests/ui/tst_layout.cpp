@@ -1,13 +1,14 @@
-// The built main window and its Options window against the layout table: place,
-// parent, visibility at start and font of each control, the two frames lying
-// exactly over each other, nothing shown lying over anything else, and every
-// caption fitting its control in each language.
+// The built windows against their layout tables: kind, container, place,
+// font, text, pointer and visibility at start of each control, stacking and
+// tab order; and what the tables must give whatever they hold: the two frames
+// lying exactly over each other, nothing shown lying over anything else, and
+// every caption fitting its control in each language.
 
 #include "ui/ClickLabel.h"
 #include "ui/FlatButton.h"
 #include "ui/GraphicalButton.h"
 #include "ui/HandPointer.h"
-#include "ui/SpokenNotice.h"
+#include "ui/Layout.h"
 #include "ui/Twips.h"
 
 #include <QCheckBox>
@@ -31,8 +32,10 @@ private slots:
     void init() { m_f = std::make_unique<WindowFixture>(); }
     void cleanup() { m_f.reset(); }
 
-    void controlsStandWhereTheLayoutPutsThem_data();
-    void controlsStandWhereTheLayoutPutsThem();
+    void controlsStandWhereTheirRowsPutThem_data();
+    void controlsStandWhereTheirRowsPutThem();
+    void stackingAndTabFollowTheTable_data();
+    void stackingAndTabFollowTheTable();
     void framesLieExactlyOverEachOther();
     void exitButtonHoldsTheFocusWhenTheWindowOpens();
     void windowIsFixedInSize();
@@ -58,111 +61,189 @@ private:
     std::unique_ptr<WindowFixture> m_f;
 };
 
-void LayoutTest::controlsStandWhereTheLayoutPutsThem_data()
+namespace
 {
-    QTest::addColumn<QString>("parent");
-    QTest::addColumn<QRect>("twips");
-    QTest::addColumn<bool>("shownAtStart");
-    QTest::addColumn<QString>("family"); // empty: not checked
-    QTest::addColumn<double>("points");
-    QTest::addColumn<bool>("bold");
 
-    const QString win = QStringLiteral("mainWindow");
-    const QString menu = QStringLiteral("menuFrame");
-    const QString practice = QStringLiteral("practiceFrame");
-    const QString options = QStringLiteral("optionsWindow");
-    auto row = [](const char* name, const QString& parent, QRect r, bool shown, const char* family,
-                  double points, bool bold) {
-        QTest::newRow(name) << parent << r << shown << QString::fromLatin1(family) << points
-                            << bold;
-    };
-    // The window.
-    row("exitButton", win, QRect(9960, 1095, 510, 300), true, "Arial", 9.75, true);
-    row("menuFrame", win, QRect(1320, 1320, 8895, 5895), true, "", 0, false);
-    // Hidden under the menu, so that nothing of it is reported to a screen reader.
-    row("practiceFrame", win, QRect(1320, 1320, 8895, 5895), false, "", 0, false);
-    row("editionLabel", win, QRect(8880, 240, 3015, 375), true, "Georgia", 15.75, true);
-    row("titleLabel", win, QRect(1080, 240, 9375, 1215), true, "Georgia", 48, true);
-    row("panelPicture", win, QRect(1080, 1080, 9375, 6375), true, "", 0, false);
-    row("makerLabel", win, QRect(10440, 7920, 1095, 255), true, "Small Fonts", 6.75, true);
-    row("exitHotSpot", win, QRect(11520, 75, 300, 285), true, "", 0, false);
-    row("gradeLabel", win, QRect(10440, 1800, 1335, 1095), false, "Times New Roman", 48, true);
-    row("gradeCaption", win, QRect(10455, 1560, 1365, 375), false, "Arial", 12, true);
-    row("logoPicture", win, QRect(10080, 7440, 1530, 855), true, "", 0, false);
-    row("windowBackground", win, QRect(0, -60, 11895, 8445), true, "", 0, false);
-    // The menu.
-    row("numbersBox", menu, QRect(4440, 3360, 2775, 450), true, "Georgia", 9.75, true);
-    row("lettersBox", menu, QRect(1800, 3360, 2655, 450), true, "Georgia", 9.75, true);
-    row("readingButton", menu, QRect(2520, 2520, 3975, 435), true, "Georgia", 15.75, true);
-    row("groupsButton", menu, QRect(2520, 1920, 3975, 435), true, "Georgia", 15.75, true);
-    row("learnSpellingButton", menu, QRect(2520, 720, 3975, 435), true, "Georgia", 15.75, true);
-    row("listeningButton", menu, QRect(2520, 1320, 3975, 435), true, "Georgia", 15.75, true);
-    row("optionsButton", menu, QRect(7335, 3360, 1335, 450), true, "Georgia", 9.75, true);
-    row("myLettersButton", menu, QRect(7260, 2790, 1575, 450), true, "Georgia", 9.75, true);
-    row("englishFlag", menu, QRect(6240, 120, 240, 150), true, "", 0, false);
-    row("czechFlag", menu, QRect(6600, 120, 225, 150), true, "", 0, false);
-    row("slovakFlag", menu, QRect(6960, 120, 225, 150), true, "", 0, false);
-    row("practisingLine", menu, QRect(240, 3840, 8415, 255), false, "Georgia", 8.25, true);
-    row("nothingToPractiseNotice", menu, QRect(240, 3840, 8415, 480), false, "Arial", 9.75, true);
-    row("webLink", menu, QRect(1800, 5520, 5415, 255), true, "Georgia", 8.25, false);
-    row("noticeCredit", menu, QRect(1800, 5160, 5415, 255), true, "Georgia", 8.25, false);
-    row("recordingsCredit", menu, QRect(1800, 4800, 5415, 255), true, "Georgia", 8.25, false);
-    row("programmingCredit", menu, QRect(1800, 4440, 5415, 255), true, "Georgia", 8.25, false);
-    row("panelOutline", menu, QRect(1800, 480, 5415, 2775), true, "", 0, false);
-    row("modePanel", menu, QRect(1800, 480, 5415, 2775), true, "", 0, false);
-    row("menuBackground", menu, QRect(0, 0, 12780, 8745), true, "", 0, false);
-    // The Options window; shown at start means shown whenever the window is.
-    row("problemLettersBox", options, QRect(240, 240, 5175, 330), true, "Georgia", 8.25, true);
-    row("aeiGroupBox", options, QRect(600, 600, 2175, 300), false, "Georgia", 8.25, true);
-    row("ghjGroupBox", options, QRect(600, 930, 2175, 300), false, "Georgia", 8.25, true);
-    row("csGroupBox", options, QRect(600, 1260, 2175, 300), false, "Georgia", 8.25, true);
-    row("yvwuqGroupBox", options, QRect(600, 1590, 2175, 300), false, "Georgia", 8.25, true);
-    row("practiseSelectedBox", options, QRect(240, 2040, 2535, 330), true, "Georgia", 8.25, true);
-    row("ownLettersBox", options, QRect(2880, 2040, 2535, 330), true, "", 0, false);
-    row("voiceHeading", options, QRect(240, 2640, 5175, 255), true, "Georgia", 8.25, true);
-    row("randomVoiceOption", options, QRect(600, 2940, 4815, 300), true, "Georgia", 8.25, true);
-    row("maleVoiceOption", options, QRect(600, 3270, 4815, 300), true, "Georgia", 8.25, true);
-    row("femaleVoiceOption", options, QRect(600, 3600, 4815, 300), true, "Georgia", 8.25, true);
-    row("closeButton", options, QRect(4095, 4200, 1320, 390), true, "Georgia", 8.25, true);
-    // The practice screen.
-    row("okButton", practice, QRect(6960, 3600, 735, 495), true, "Arial", 13.5, true);
-    row("answerBox", practice, QRect(1320, 3600, 5655, 525), false, "MS Sans Serif", 17.25, false);
-    row("repeatButton", practice, QRect(3840, 3120, 1215, 255), false, "MS Sans Serif", 8.25, true);
-    row("nextButton", practice, QRect(6840, 5040, 1815, 495), false, "Arial", 13.5, true);
-    row("groupsPrompt", practice, QRect(120, 1920, 8655, 495), false, "Arial", 14.25, true);
-    row("largeLetter", practice, QRect(3360, 3000, 2415, 2535), false, "Georgia", 99.75, true);
-    row("checkPrompt", practice, QRect(600, 2160, 7695, 495), false, "Arial", 14.25, true);
-    row("prompt", practice, QRect(600, 2040, 7695, 495), true, "Arial", 14.25, true);
-    row("loudspeaker", practice, QRect(4080, 2400, 750, 615), false, "", 0, false);
-    row("answerSlots(0)", practice, QRect(480, 240, 900, 855), false, "Georgia", 36, true);
-    row("answerSlots(10)", practice, QRect(7680, 240, 900, 855), false, "Georgia", 36, true);
-    row("answerSlots(11)", practice, QRect(480, 1095, 900, 375), false, "Georgia", 12, true);
-    row("answerSlots(21)", practice, QRect(7680, 1095, 900, 375), false, "Georgia", 12, true);
-    row("practiceBackground", practice, QRect(0, 0, 12780, 6465), true, "", 0, false);
+// The tables of the windows that the fixture builds, by the window's name.
+std::vector<ControlRow> rowsOf(const QString& window)
+{
+    if (window == QLatin1String("mainWindow"))
+        return mainWindowRows(Modes::menuButtons());
+    if (window == QLatin1String("optionsWindow"))
+        return optionsWindowRows();
+    return myLettersWindowRows();
 }
 
-void LayoutTest::controlsStandWhereTheLayoutPutsThem()
+const ControlRow* rowNamed(const std::vector<ControlRow>& rows, const QString& name)
 {
-    QFETCH(QString, parent);
-    QFETCH(QRect, twips);
-    QFETCH(bool, shownAtStart);
-    QFETCH(QString, family);
-    QFETCH(double, points);
-    QFETCH(bool, bold);
+    for (const ControlRow& row : rows)
+        if (row.name == name.toLatin1())
+            return &row;
+    return nullptr;
+}
 
-    const QString name = QString::fromLatin1(QTest::currentDataTag());
-    auto* widget = m_f->window->findChild<QWidget*>(name);
-    QVERIFY2(widget, qPrintable(name));
-    QCOMPARE(widget->parentWidget()->objectName(), parent);
-    if (!twips.isNull())
-        QCOMPARE(widget->geometry(),
-                 twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
-    QCOMPARE(!widget->isHidden(), shownAtStart);
-    if (!family.isEmpty()) {
-        QCOMPARE(widget->font().family(), family);
-        QCOMPARE(widget->font().pointSizeF(), points);
-        QCOMPARE(widget->font().bold(), bold);
+// The class that builds a control of a kind.
+const char* classOf(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::Frame:
+        return "QFrame";
+    case ControlKind::Picture:
+    case ControlKind::Label:
+        return "ClickLabel";
+    case ControlKind::PlainLabel:
+        return "QLabel";
+    case ControlKind::GraphicalButton:
+        return "GraphicalButton";
+    case ControlKind::FlatButton:
+        return "FlatButton";
+    case ControlKind::LinkButton:
+        return "LinkButton";
+    case ControlKind::CheckBox:
+        return "QCheckBox";
+    case ControlKind::RadioButton:
+        return "QRadioButton";
+    case ControlKind::LineEdit:
+        return "QLineEdit";
+    case ControlKind::List:
+        return "QListWidget";
+    case ControlKind::LetterTile:
+        return "LetterTile";
+    case ControlKind::Outline:
+        return "RectShape";
+    case ControlKind::Notice:
+        return "SpokenNotice";
     }
+    return "";
+}
+
+// The window's rows that are built in a container, by the container's name.
+std::vector<const ControlRow*> rowsIn(const std::vector<ControlRow>& rows, const QString& container,
+                                      const QString& window)
+{
+    std::vector<const ControlRow*> in;
+    for (const ControlRow& row : rows)
+        if ((row.parent ? QString::fromLatin1(row.parent) : window) == container)
+            in.push_back(&row);
+    return in;
+}
+
+} // namespace
+
+void LayoutTest::controlsStandWhereTheirRowsPutThem_data()
+{
+    QTest::addColumn<QString>("window");
+    for (const char* window : {"mainWindow", "optionsWindow", "myLettersWindow"})
+        for (const ControlRow& row : rowsOf(QString::fromLatin1(window)))
+            QTest::newRow(row.name.constData()) << QString::fromLatin1(window);
+}
+
+// Each control that a row of a window's table describes is built as the row
+// says: its kind, container, place, font, text, pointer, and whether it
+// shows when the window first opens.
+void LayoutTest::controlsStandWhereTheirRowsPutThem()
+{
+    QFETCH(QString, window);
+    if (window == QLatin1String("myLettersWindow"))
+        m_f->window->openMyLetters(); // it is built the first time it opens
+    const std::vector<ControlRow> rows = rowsOf(window);
+    const QString name = QString::fromLatin1(QTest::currentDataTag());
+    const ControlRow& row = *rowNamed(rows, name);
+
+    auto* host = m_f->window->findChild<QWidget*>(window);
+    if (!host)
+        host = m_f->window.get();
+    QCOMPARE(host->objectName(), window);
+    auto* widget = host->findChild<QWidget*>(name);
+    QVERIFY2(widget, qPrintable(name));
+    QCOMPARE(widget->metaObject()->className(), classOf(row.kind));
+    QCOMPARE(widget->parentWidget()->objectName(),
+             row.parent ? QString::fromLatin1(row.parent) : window);
+
+    if (row.below) {
+        // It keeps its left edge and size, and stands below the label's ink.
+        const QRect place = row.place.pixels();
+        const auto* label = host->findChild<QLabel*>(QString::fromLatin1(row.below));
+        QVERIFY(label);
+        QCOMPARE(widget->geometry(),
+                 QRect(QPoint(place.x(), topBelowInk(label, place.y())), place.size()));
+    } else if (!row.place.isEmpty()) {
+        QCOMPARE(widget->geometry(), row.place.pixels());
+    }
+    if (row.font.family) {
+        QCOMPARE(widget->font().family(), QString::fromLatin1(row.font.family));
+        QCOMPARE(widget->font().pointSizeF(), row.font.points);
+        QCOMPARE(widget->font().bold(), row.font.bold);
+        QCOMPARE(widget->font().underline(), row.font.underline);
+    }
+    // English at load keeps the design texts.
+    const QString text =
+        row.design ? QString::fromUtf8(row.design) : row.caption.in(Language::English);
+    if (!text.isEmpty())
+        QCOMPARE(widget->property("text").toString(), text);
+    if (window != QLatin1String("myLettersWindow")) {
+        // Opening My letters places its tiles and shows its boxes.
+        QCOMPARE(widget->isHidden(), row.hidden);
+        QCOMPARE(hasHandPointer(widget), row.pointer == Pointer::Hand);
+    }
+}
+
+// In each container a later row lies over an earlier one, and Tab visits the
+// controls of a window in the order of their rows' tab stops.
+void LayoutTest::stackingAndTabFollowTheTable_data()
+{
+    QTest::addColumn<QString>("window");
+    for (const char* window : {"mainWindow", "optionsWindow", "myLettersWindow"})
+        QTest::newRow(window) << QString::fromLatin1(window);
+}
+
+void LayoutTest::stackingAndTabFollowTheTable()
+{
+    QFETCH(QString, window);
+    if (window == QLatin1String("myLettersWindow"))
+        m_f->window->openMyLetters();
+    const std::vector<ControlRow> rows = rowsOf(window);
+    auto* host = m_f->window->findChild<QWidget*>(window);
+    if (!host)
+        host = m_f->window.get();
+
+    QStringList containers{window};
+    for (const ControlRow& row : rows)
+        if (row.kind == ControlKind::Frame &&
+            !rowsIn(rows, QString::fromLatin1(row.name), window).empty())
+            containers << QString::fromLatin1(row.name);
+    for (const QString& container : containers) {
+        QWidget* parent = container == window ? host : host->findChild<QWidget*>(container);
+        QStringList stacked;
+        for (QObject* child : parent->children())
+            if (child->isWidgetType() && !static_cast<QWidget*>(child)->isWindow())
+                stacked << child->objectName();
+        QStringList expected;
+        for (const ControlRow* row : rowsIn(rows, container, window))
+            expected << QString::fromLatin1(row->name);
+        QCOMPARE(stacked, expected);
+    }
+
+    std::vector<const ControlRow*> stops;
+    for (const ControlRow& row : rows)
+        if (row.tab.place > 0)
+            stops.push_back(&row);
+    std::stable_sort(stops.begin(), stops.end(),
+                     [](const ControlRow* a, const ControlRow* b) { return a->tab < b->tab; });
+    QStringList expected;
+    for (const ControlRow* row : stops)
+        expected << QString::fromLatin1(row->name);
+    // The chain from the first stop round to it, of what Tab can reach.
+    QWidget* first = host->findChild<QWidget*>(expected.first());
+    QStringList chain{first->objectName()};
+    for (QWidget* w = first->nextInFocusChain(); w != first; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->window() == host)
+            chain << w->objectName();
+    QCOMPARE(chain, expected);
+    for (const ControlRow& row : rows)
+        if (row.tab.place < 0)
+            QCOMPARE(host->findChild<QWidget*>(QString::fromLatin1(row.name))->focusPolicy(),
+                     Qt::NoFocus);
 }
 
 void LayoutTest::framesLieExactlyOverEachOther()
@@ -191,14 +272,9 @@ void LayoutTest::windowIsFixedInSize()
 
 QList<QWidget*> LayoutTest::shownControls(QWidget* container)
 {
-    // The background pictures and the panel's outline lie under everything;
-    // a notice that only a screen reader hears is never seen.
-    const QStringList backgrounds = {QStringLiteral("menuBackground"), QStringLiteral("modePanel"),
-                                     QStringLiteral("panelOutline")};
     QList<QWidget*> shown;
     for (QWidget* w : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!w->isHidden() && !backgrounds.contains(w->objectName()) &&
-            !qobject_cast<SpokenNotice*>(w))
+        if (!w->isHidden() && !w->isWindow())
             shown << w;
     return shown;
 }
@@ -206,23 +282,31 @@ QList<QWidget*> LayoutTest::shownControls(QWidget* container)
 void LayoutTest::shownControlsDoNotOverlap_data()
 {
     QTest::addColumn<QString>("container");
-    QTest::addColumn<int>("expected"); // how many controls it shows
-
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("shownByTheTest"); // hidden at start
     // The menu with the line that names a narrowed set, and the Options
     // window with the problem groups: each with all it can show at once.
-    QTest::newRow("menu") << "menuFrame" << 16;
-    QTest::newRow("Options window") << "optionsWindow" << 12;
+    QTest::newRow("menu") << "menuFrame"
+                          << "mainWindow" << QStringList{"practisingLine"};
+    QTest::newRow("Options window")
+        << "optionsWindow"
+        << "optionsWindow"
+        << QStringList{"aeiGroupBox", "ghjGroupBox", "csGroupBox", "yvwuqGroupBox"};
     // The notice of a start that found nothing, which stands in for the line.
-    QTest::newRow("menu with the notice") << "menuFrame" << 16;
+    QTest::newRow("menu with the notice") << "menuFrame"
+                                          << "mainWindow" << QStringList{"nothingToPractiseNotice"};
 }
 
 // Every control that a container shows can be seen and clicked whole: none
 // lies over another, and none reaches beyond the container's edge. The check
-// boxes Letters and Numbers touch by one pixel, as designed.
+// boxes Letters and Numbers touch by one pixel, as designed. The pictures and
+// the outline lie under everything, and a notice that only a screen reader
+// hears is never seen.
 void LayoutTest::shownControlsDoNotOverlap()
 {
     QFETCH(QString, container);
-    QFETCH(int, expected);
+    QFETCH(QString, window);
+    QFETCH(QStringList, shownByTheTest);
     const Controls& c = m_f->c();
     c.problemLettersBox->setChecked(true); // shows the groups, and the line on the menu
     if (QByteArray(QTest::currentDataTag()) == "menu with the notice") {
@@ -231,12 +315,31 @@ void LayoutTest::shownControlsDoNotOverlap()
         QVERIFY(!c.nothingToPractiseNotice->isHidden());
     }
 
-    auto* holder = m_f->window->findChild<QWidget*>(container);
-    QVERIFY(holder);
-    const QList<QWidget*> shown = shownControls(holder);
-    QCOMPARE(shown.size(), expected);
+    auto* host = m_f->window->findChild<QWidget*>(container);
+    QVERIFY(host);
+    const std::vector<ControlRow> rows = rowsOf(window);
+    QStringList expected;
+    for (const ControlRow* row : rowsIn(rows, container, window)) {
+        const bool backdrop = row->kind == ControlKind::Picture ||
+                              row->kind == ControlKind::Outline || row->kind == ControlKind::Notice;
+        if (!backdrop && (!row->hidden || shownByTheTest.contains(QString::fromLatin1(row->name))))
+            expected << QString::fromLatin1(row->name);
+    }
+    QList<QWidget*> shown;
+    QStringList shownNames;
+    for (QWidget* w : shownControls(host)) {
+        const ControlRow* row = rowNamed(rows, w->objectName());
+        if (row && (row->kind == ControlKind::Picture || row->kind == ControlKind::Outline ||
+                    row->kind == ControlKind::Notice))
+            continue;
+        shown << w;
+        shownNames << w->objectName();
+    }
+    expected.sort();
+    shownNames.sort();
+    QCOMPARE(shownNames, expected);
     for (QWidget* w : shown) {
-        QVERIFY2(holder->rect().contains(w->geometry()),
+        QVERIFY2(host->rect().contains(w->geometry()),
                  qPrintable(w->objectName() + QStringLiteral(" beyond the edge")));
         for (QWidget* other : shown) {
             if (other == w)
@@ -272,9 +375,9 @@ void LayoutTest::captionsFitTheirControls_data()
     QTest::newRow("Slovak") << Language::Slovak << false;
 }
 
-// Each caption of the menu and of the Options window, and the edition, is
-// drawn whole: its text fits the room that its control leaves for it, across
-// and down.
+// Each caption of the main window and of the Options window is drawn whole:
+// a text on one line fits the room that its control leaves for it, across
+// and down, and a text that wraps fits its place in the lines it takes.
 void LayoutTest::captionsFitTheirControls()
 {
     QFETCH(Language, language);
@@ -298,47 +401,50 @@ void LayoutTest::captionsFitTheirControls()
             return w->width() - 2;
         return w->width();
     };
-    const QList<QWidget*> captioned = {modeButton(c, "listeningButton"),
-                                       modeButton(c, "learnSpellingButton"),
-                                       modeButton(c, "readingButton"),
-                                       modeButton(c, "groupsButton"),
-                                       c.lettersBox,
-                                       c.numbersBox,
-                                       c.optionsButton,
-                                       c.editionLabel,
-                                       c.myLettersButton,
-                                       c.programmingCredit,
-                                       c.recordingsCredit,
-                                       c.noticeCredit,
-                                       c.webLink,
-                                       c.problemLettersBox,
-                                       c.aeiGroupBox,
-                                       c.ghjGroupBox,
-                                       c.csGroupBox,
-                                       c.yvwuqGroupBox,
-                                       c.practiseSelectedBox,
-                                       c.voiceHeading,
-                                       c.randomVoiceOption,
-                                       c.maleVoiceOption,
-                                       c.femaleVoiceOption,
-                                       c.closeButton};
-    for (QWidget* w : captioned) {
-        const QString text = w->property("text").toString();
-        QVERIFY2(!text.isEmpty(), qPrintable(w->objectName()));
-        // In fractions of a pixel: a wrapping label breaks a line that is a
-        // fraction too wide.
-        const QFontMetricsF metrics(w->font());
-        const qreal width = metrics.horizontalAdvance(text);
-        QVERIFY2(width <= room(w), qPrintable(QStringLiteral("%1: \"%2\" needs %3 px, has %4")
-                                                  .arg(w->objectName(), text)
-                                                  .arg(width)
-                                                  .arg(room(w))));
-        QVERIFY2(metrics.height() <= w->height(),
-                 qPrintable(QStringLiteral("%1: %2 px high, has %3")
-                                .arg(w->objectName())
-                                .arg(metrics.height())
-                                .arg(w->height())));
+    int captioned = 0;
+    for (const char* window : {"mainWindow", "optionsWindow"}) {
+        for (const ControlRow& row : rowsOf(QString::fromLatin1(window))) {
+            if (!row.design && row.caption.isEmpty())
+                continue;
+            auto* w = m_f->window->findChild<QWidget*>(QString::fromLatin1(row.name));
+            QVERIFY2(w, row.name.constData());
+            const QString text = w->property("text").toString();
+            QVERIFY2(!text.isEmpty(), row.name.constData());
+            ++captioned;
+            const QString fits = QStringLiteral("%1: \"%2\" needs %3 × %4 px, has %5 × %6");
+            if (row.wrap) {
+                const QFontMetrics metrics(w->font());
+                const QRect place(QPoint(0, 0), w->size());
+                const QRect needed =
+                    metrics.boundingRect(place, Qt::AlignHCenter | Qt::TextWordWrap, text);
+                QVERIFY2(needed.height() <= place.height() && needed.width() <= place.width(),
+                         qPrintable(fits.arg(w->objectName(), text)
+                                        .arg(needed.width())
+                                        .arg(needed.height())
+                                        .arg(place.width())
+                                        .arg(place.height())));
+                continue;
+            }
+            // In fractions of a pixel: a button's caption, centred, loses
+            // its edges when it is a fraction too wide. A label on one line
+            // cuts only what it has no room for: its text's ink.
+            const QFontMetricsF metrics(w->font());
+            qreal width = metrics.horizontalAdvance(text);
+            if (auto* label = qobject_cast<QLabel*>(w)) {
+                const qreal left =
+                    label->alignment() & Qt::AlignHCenter ? (label->width() - width) / 2 : 0;
+                QVERIFY2(left >= 0, qPrintable(w->objectName()));
+                width = left + metrics.tightBoundingRect(text).right();
+            }
+            QVERIFY2(width <= room(w) && metrics.height() <= w->height(),
+                     qPrintable(fits.arg(w->objectName(), text)
+                                    .arg(width)
+                                    .arg(metrics.height())
+                                    .arg(room(w))
+                                    .arg(w->height())));
+        }
     }
+    QVERIFY(captioned > 0);
 
     // The notices wrap, and each is read whole within its place.
     c.practiseSelectedBox->setChecked(true);
@@ -397,32 +503,33 @@ void LayoutTest::everyGlyphFitsItsSlotAndClearsTheCorrections()
     }
 }
 
-// Correct and Wrong keep their left edges and sizes, below the lowest ink of
-// any letter or digit the large letter shows, and inside the frame.
+// Correct and Wrong stand side by side below the lowest ink of any letter or
+// digit the large letter shows, and inside the frame.
 void LayoutTest::readingButtonsStandBelowEveryLetter()
 {
     const Controls& c = m_f->c();
-    QCOMPARE(c.correctButton->geometry().x(), px(3360));
-    QCOMPARE(c.wrongButton->geometry().x(), px(4680));
     for (GraphicalButton* verdict : {c.correctButton, c.wrongButton}) {
-        QCOMPARE(verdict->size(), QSize(px(1095), px(315)));
         QCOMPARE(verdict->y(), c.correctButton->y());
         QVERIFY(c.practiceFrame->rect().contains(verdict->geometry()));
         for (const QChar ch : QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"))
             QVERIFY2(inkOf(c.largeLetter, ch).bottom() < verdict->y(), qPrintable(QString(ch)));
     }
+    QVERIFY(c.correctButton->geometry().right() < c.wrongButton->x());
 }
 
-// Between the grey panel, which lies above it, and the window's right edge.
+// Between the grey panel, which lies above it, and the window's right edge,
+// in each language, and as the level of groups.
 void LayoutTest::gradeCaptionFitsInTheWindow()
 {
     const QLabel* caption = m_f->c().gradeCaption;
     QVERIFY(caption->x() >= m_f->c().panelPicture->geometry().right() + 1);
     const QFontMetrics metrics(caption->font());
-    for (const char* text : {"Your grade:", "Známka:", "Level:"})
-        QVERIFY2(caption->x() + metrics.horizontalAdvance(QString::fromUtf8(text)) <=
-                     m_f->window->width(),
-                 text);
+    QStringList texts{QString::fromLatin1(texts::levelCaption)};
+    for (Language language : {Language::English, Language::Czech, Language::Slovak})
+        texts << texts::gradeCaption.in(language);
+    for (const QString& text : texts)
+        QVERIFY2(caption->x() + metrics.horizontalAdvance(text) <= m_f->window->width(),
+                 qPrintable(text));
 }
 
 // The keyboard's place shows on every graphical button: a ring of dots in
@@ -431,8 +538,9 @@ void LayoutTest::focusedButtonDrawsAClearMark()
 {
     m_f->window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_f->window.get()));
-    for (GraphicalButton* button : {m_f->c().exitButton, modeButton(m_f->c(), "listeningButton"),
-                                    modeButton(m_f->c(), "groupsButton")}) {
+    std::vector<GraphicalButton*> buttons = m_f->c().modeButtons;
+    buttons.push_back(m_f->c().exitButton);
+    for (GraphicalButton* button : buttons) {
         const QColor ink = button->palette().color(QPalette::ButtonText);
         auto inkOnRing = [&] {
             const QImage image = button->grab().toImage();
@@ -545,8 +653,10 @@ void LayoutTest::focusMarkKeepsClearOfTheCaption()
 void LayoutTest::focusedFlatButtonIsRinged_data()
 {
     QTest::addColumn<QString>("control");
-    for (const char* control : {"englishFlag", "czechFlag", "slovakFlag", "webLink", "loudspeaker"})
-        QTest::newRow(control) << control;
+    for (const ControlRow& row : mainWindowRows(Modes::menuButtons()))
+        if ((row.kind == ControlKind::FlatButton || row.kind == ControlKind::LinkButton) &&
+            row.tab.place > 0)
+            QTest::newRow(row.name.constData()) << QString::fromLatin1(row.name);
 }
 
 // A flag, the web link and the loudspeaker are drawn as their picture or
@@ -557,10 +667,10 @@ void LayoutTest::focusedFlatButtonIsRinged()
     QFETCH(QString, control);
     m_f->window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_f->window.get()));
-    if (control == "loudspeaker")
-        QTest::mouseClick(modeButton(m_f->c(), "listeningButton"), Qt::LeftButton);
     auto* button = m_f->window->findChild<FlatButton*>(control);
     QVERIFY(button);
+    if (m_f->c().practiceFrame->isAncestorOf(button)) // the loudspeaker
+        QTest::mouseClick(modeButton(m_f->c(), "listeningButton"), Qt::LeftButton);
     QVERIFY(button->isVisible());
     // The ring's corner: the picture's, or where the text starts.
     auto ringAt = [&](QPoint corner) {
@@ -571,7 +681,7 @@ void LayoutTest::focusedFlatButtonIsRinged()
                image.pixelColor(corner.x(), corner.y() + 4) == QColor(Qt::black);
     };
     QPoint corner(0, 0);
-    if (control == "webLink") {
+    if (button->picture().isNull()) { // the web link
         const QFontMetrics metrics(button->font());
         corner.setX((button->width() - metrics.horizontalAdvance(button->text())) / 2 - 3);
     }
@@ -594,8 +704,8 @@ void LayoutTest::flatButtonsKeepTheirPointers_data()
     QTest::newRow("top-right hot spot") << "exitHotSpot" << true;
 }
 
-// Made buttons for the keyboard, the flags, the web link, the loudspeaker
-// and the hot spot keep the pointers they had as pictures and labels.
+// The flags and the web link keep the ordinary pointer; the loudspeaker and
+// the hot spot show the hand.
 void LayoutTest::flatButtonsKeepTheirPointers()
 {
     QFETCH(QString, control);
