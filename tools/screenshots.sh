@@ -34,24 +34,25 @@ binary=$(realpath "$binary")
 mkdir -p "$outdir"
 outdir=$(realpath "$outdir")
 
+# The places of the controls, from the layout's tables of the same build.
+export HARNESS_LAYOUT=${HARNESS_LAYOUT:-$(dirname "$binary")/tests/e2e/korvanta_layout_places}
 source "$repo/tests/e2e/harness.sh"
 
-CMD_START=("$HARNESS_FRAME_ORIGIN" 2520 1320 3975 435)
-CMD_GROUPS=("$HARNESS_FRAME_ORIGIN" 2520 1920 3975 435)
-EXIT=("$HARNESS_WINDOW_ORIGIN" 9960 1095 510 300)
-LEARN=("$HARNESS_FRAME_ORIGIN" 2520 720 3975 435)
-READING=("$HARNESS_FRAME_ORIGIN" 2520 2520 3975 435)
-OPTIONS=("$HARNESS_FRAME_ORIGIN" 7335 3360 1335 450)
-LETTERS=("$HARNESS_FRAME_ORIGIN" 1800 3360 300 450) # the box of lettersBox
-MY_LETTERS=("$HARNESS_FRAME_ORIGIN" 7260 2790 1575 450)
-NUMBERS=("$HARNESS_FRAME_ORIGIN" 4440 3360 300 450) # on its indicator
-NEXT=("$HARNESS_FRAME_ORIGIN" 6840 5040 1815 495)
-PRACTISE_THESE=("$HARNESS_WINDOW_ORIGIN" 270 6840 2400 450)
-declare -A FLAG=(
-    [en]="$HARNESS_FRAME_ORIGIN 6240 120 240 150" # englishFlag
-    [cs]="$HARNESS_FRAME_ORIGIN 6600 120 225 150" # czechFlag
-    [sk]="$HARNESS_FRAME_ORIGIN 6960 120 225 150" # slovakFlag
-)
+harness_control listeningButton CMD_START
+harness_control groupsButton CMD_GROUPS
+harness_control exitButton EXIT
+harness_control learnSpellingButton LEARN
+harness_control readingButton READING
+harness_control optionsButton OPTIONS
+harness_indicator lettersBox LETTERS
+harness_control myLettersButton MY_LETTERS
+harness_indicator numbersBox NUMBERS
+harness_control nextButton NEXT
+harness_control practiseTheseButton PRACTISE_THESE
+harness_indicator problemLettersBox PROBLEM_LETTERS
+harness_indicator ghjGroupBox GHJ_GROUP
+harness_indicator yvwuqGroupBox YVWUQ_GROUP
+declare -A FLAG=([en]=englishFlag [cs]=czechFlag [sk]=slovakFlag)
 
 # Screenshots carry no condition to wait for; a moment lets the paint finish.
 shoot() {
@@ -61,8 +62,9 @@ shoot() {
 }
 
 click_flag() {
-    # shellcheck disable=SC2086 # the place is four numbers after the origin
-    harness_click "$HARNESS_FRAME_ORIGIN" ${FLAG[$1]#"$HARNESS_FRAME_ORIGIN" }
+    local flag
+    harness_control "${FLAG[$1]}" flag
+    harness_click "${flag[@]}"
 }
 
 # answer N: waits for the N-th play and answers it, right unless N is a
@@ -165,10 +167,9 @@ for language in cs en sk; do
     click_flag "$language"
     harness_open_options "${OPTIONS[@]}"
     if [[ $language == cs ]]; then
-        harness_click_in "$HARNESS_OPTIONS" "$HARNESS_WINDOW_ORIGIN" 240 240 300 330 # problemLettersBox
-        for top in 930 1590; do # ghjGroupBox, yvwuqGroupBox
-            harness_click_in "$HARNESS_OPTIONS" "$HARNESS_WINDOW_ORIGIN" 600 "$top" 300 300
-        done
+        harness_click_in "$HARNESS_OPTIONS" "${PROBLEM_LETTERS[@]}"
+        harness_click_in "$HARNESS_OPTIONS" "${GHJ_GROUP[@]}"
+        harness_click_in "$HARNESS_OPTIONS" "${YVWUQ_GROUP[@]}"
     fi
     shoot "$(printf '%02d' $step)-options-$language"
     step=$((step + 1))
@@ -192,7 +193,7 @@ harness_click "${LETTERS[@]}"
 # digits on, and in each language two series of Listening, every third
 # answer wrong; the confusions gather over the whole run.
 harness_open_options "${OPTIONS[@]}"
-harness_click_in "$HARNESS_OPTIONS" "$HARNESS_WINDOW_ORIGIN" 240 240 300 330 # problemLettersBox
+harness_click_in "$HARNESS_OPTIONS" "${PROBLEM_LETTERS[@]}"
 harness_key Escape
 harness_wait_options_closed
 harness_click "${NUMBERS[@]}"

@@ -16,7 +16,8 @@ binary=$(realpath "$binary")
 mkdir -p "$outdir"
 outdir=$(realpath "$outdir")
 
-CMD_START=(2520 1320 3975 435) # Listening, within the menu frame
+# The places of the controls, from the layout's tables of the same build.
+export HARNESS_LAYOUT=${HARNESS_LAYOUT:-$(dirname "$binary")/tests/e2e/korvanta_layout_places}
 
 # shoot_run SCREEN NAME ZOOM-KEYS FULL-SCREEN: one run of the program.
 shoot_run() {
@@ -39,7 +40,8 @@ shoot_run() {
         fi
         sleep 0.5
         harness_screenshot "$outdir/$2-menu.png" "$HARNESS_WINDOW"
-        harness_click "$HARNESS_FRAME_ORIGIN" "${CMD_START[@]}"
+        harness_control listeningButton listening
+        harness_click "${listening[@]}"
         harness_wait 15 harness_has_plays 1 || harness_fail "no play"
         harness_key "$(tr '[:upper:]' '[:lower:]' <<<"$(harness_played 1)")"
         harness_wait 15 harness_has_plays 2 || harness_fail "no second play"

@@ -13,7 +13,7 @@ binary=$(realpath "$1")
 HARNESS_SCREEN=1920x1080
 source "$(dirname "$(realpath "$0")")/harness.sh"
 
-CMD_START=("$HARNESS_FRAME_ORIGIN" 2520 1320 3975 435) # Listening on the menu
+harness_control listeningButton CMD_START
 FIRST_SLOT=(1320 1320 480 240 900 855)                 # answerSlots(0): frame origin, left top width height
 RIGHT=0,192,0                                          # the colour of a right answer
 

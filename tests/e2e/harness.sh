@@ -46,9 +46,11 @@ HARNESS_SCREEN=${HARNESS_SCREEN:-$((1024 * HARNESS_SCALE))x$((768 * HARNESS_SCAL
 HARNESS_ZOOM=1
 HARNESS_OFFSET="0 0"
 
-# Containers of the layout: their left and top in twips within the window.
-HARNESS_WINDOW_ORIGIN="0 0"
-HARNESS_FRAME_ORIGIN="1320 1320" # the menu and the practice frames lie on one another
+# The places of the program's controls, as the layout's tables of its build
+# give them: HARNESS_LAYOUT names the program that prints them
+# (tests/e2e/layout_places.cpp), read once, at the first harness_control.
+HARNESS_LAYOUT=${HARNESS_LAYOUT:-}
+HARNESS_PLACES=
 
 harness_fail() {
     echo "FAIL: $*" >&2
@@ -260,6 +262,33 @@ harness_wait_main_window() {
     # There is no window manager to give it the focus, so keys would go nowhere.
     harness_focus_main_window
     harness_log "main window $HARNESS_WINDOW"
+}
+
+# harness_control NAME ARRAY: sets ARRAY to the place of the control of that
+# object name, as harness_click takes it: ORIGIN LEFT TOP WIDTH HEIGHT.
+harness_control() {
+    local -n harness_place=$2
+    local line origin_x origin_y left top width height
+    if [[ -z $HARNESS_PLACES ]]; then
+        [[ -x $HARNESS_LAYOUT ]] ||
+            harness_fail "no program that prints the layout's places at '$HARNESS_LAYOUT' (HARNESS_LAYOUT)"
+        HARNESS_PLACES=$(QT_QPA_PLATFORM=offscreen "$HARNESS_LAYOUT" 2>/dev/null) ||
+            harness_fail "$HARNESS_LAYOUT printed no places"
+    fi
+    line=$(awk -v name="$1" '$1 == name { print; exit }' <<<"$HARNESS_PLACES")
+    [[ -n $line ]] || harness_fail "the layout has no control $1"
+    read -r _ origin_x origin_y left top width height <<<"$line"
+    # shellcheck disable=SC2034 # the caller's array
+    harness_place=("$origin_x $origin_y" "$left" "$top" "$width" "$height")
+}
+
+# harness_indicator NAME ARRAY: the same for the indicator of a check box or
+# an option button, at the left end of the control.
+harness_indicator() {
+    harness_control "$1" "$2"
+    local -n harness_box=$2
+    # shellcheck disable=SC2034 # the caller's array
+    harness_box[3]=300
 }
 
 # harness_click ORIGIN LEFT TOP WIDTH HEIGHT: a left click at the centre of a

@@ -12,7 +12,7 @@ binary=$(realpath "$1")
 rounds=${2:-3}
 source "$(dirname "$(realpath "$0")")/harness.sh"
 
-CMD_START=("$HARNESS_FRAME_ORIGIN" 2520 1320 3975 435) # Listening on the menu
+harness_control listeningButton CMD_START
 
 BUSY_PIDS=()
 stop_busy_loops() {

@@ -11,8 +11,8 @@ set -euo pipefail
 build=$(realpath "$1")
 source "$(dirname "$(realpath "$0")")/harness.sh"
 
-LEARN=("$HARNESS_FRAME_ORIGIN" 2520 720 3975 435) # learnSpellingButton on the menu
-EXIT=("$HARNESS_WINDOW_ORIGIN" 9960 1095 510 300) # exitButton
+harness_control learnSpellingButton LEARN
+harness_control exitButton EXIT
 
 harness_init
 # The working directory stays, but without its folder Files.

@@ -14,23 +14,23 @@ set -euo pipefail
 binary=$(realpath "$1")
 source "$(dirname "$(realpath "$0")")/harness.sh"
 
-# Places in twips: "origin" left top width height.
-CMD_START=("$HARNESS_FRAME_ORIGIN" 2520 1320 3975 435) # Listening on the menu
-EXIT=("$HARNESS_WINDOW_ORIGIN" 9960 1095 510 300)      # exitButton
-SPEAKER=("$HARNESS_FRAME_ORIGIN" 4080 2400 750 615)    # loudspeaker
-NEXT=("$HARNESS_FRAME_ORIGIN" 6840 5040 1815 495)      # nextButton
-LEARN=("$HARNESS_FRAME_ORIGIN" 2520 720 3975 435)      # learnSpellingButton on the menu
-READING=("$HARNESS_FRAME_ORIGIN" 2520 2520 3975 435)   # readingButton on the menu
-OPTIONS=("$HARNESS_FRAME_ORIGIN" 7335 3360 1335 450)   # optionsButton on the menu
+# The controls clicked, at their places in the layout.
+harness_control listeningButton CMD_START
+harness_control exitButton EXIT
+harness_control loudspeaker SPEAKER
+harness_control nextButton NEXT
+harness_control learnSpellingButton LEARN
+harness_control readingButton READING
+harness_control groupsButton CMD_GROUPS
+harness_control optionsButton OPTIONS
+harness_indicator problemLettersBox PROBLEM_LETTERS
+harness_control closeButton CLOSE_OPTIONS
 
 # Slot k of the answer row: 0..10 answers, 11..21 the corrections beneath.
 click_slot() {
-    local k=$1
-    if ((k <= 10)); then
-        harness_click "$HARNESS_FRAME_ORIGIN" $((480 + 720 * k)) 240 735 855
-    else
-        harness_click "$HARNESS_FRAME_ORIGIN" $((480 + 720 * (k - 11))) 960 735 375
-    fi
+    local slot
+    harness_control "answerSlots($1)" slot
+    harness_click "${slot[@]}"
 }
 
 expected=() # what should have been played so far, in order
@@ -143,10 +143,9 @@ sleep 0.5
 # show, and NEXT spells the next group. Exit leaves for the menu once that
 # group has been heard, so that nothing is still spelling at the end.
 run_groups_section() {
-    local cmd_groups=("$HARNESS_FRAME_ORIGIN" 2520 1920 3975 435) # on the menu
     local group=() i
 
-    harness_click "${cmd_groups[@]}"
+    harness_click "${CMD_GROUPS[@]}"
     for i in 0 1 2; do
         expect_play letter
         group+=("$PLAYED")
@@ -179,15 +178,15 @@ run_groups_section() {
 # of its series are heard, and the first seven answered.
 # Check boxes are clicked on their indicators, at the left of each.
 run_options_section() {
-    local origin=$HARNESS_WINDOW_ORIGIN
-    local item top
+    local item box group
 
     harness_open_options "${OPTIONS[@]}"
-    harness_click_in "$HARNESS_OPTIONS" "$origin" 240 240 300 330 # problemLettersBox
-    for top in 600 930 1590; do                                   # aeiGroupBox, ghjGroupBox, yvwuqGroupBox
-        harness_click_in "$HARNESS_OPTIONS" "$origin" 600 "$top" 300 300
+    harness_click_in "$HARNESS_OPTIONS" "${PROBLEM_LETTERS[@]}"
+    for group in aeiGroupBox ghjGroupBox yvwuqGroupBox; do
+        harness_indicator "$group" box
+        harness_click_in "$HARNESS_OPTIONS" "${box[@]}"
     done
-    harness_click_in "$HARNESS_OPTIONS" "$origin" 4095 4200 1320 390 # closeButton
+    harness_click_in "$HARNESS_OPTIONS" "${CLOSE_OPTIONS[@]}"
     harness_wait_options_closed
 
     harness_click "${CMD_START[@]}"
@@ -206,9 +205,11 @@ run_options_section() {
 # "male" in the Options window: the item of a Listening series is heard in
 # the male recording (the problem letters of the section before still hold).
 run_male_voice_section() {
+    local male
+    harness_indicator maleVoiceOption male
     harness_open_options "${OPTIONS[@]}"
-    harness_click_in "$HARNESS_OPTIONS" "$HARNESS_WINDOW_ORIGIN" 600 3270 300 300 # maleVoiceOption
-    harness_click_in "$HARNESS_OPTIONS" "$HARNESS_WINDOW_ORIGIN" 4095 4200 1320 390 # closeButton
+    harness_click_in "$HARNESS_OPTIONS" "${male[@]}"
+    harness_click_in "$HARNESS_OPTIONS" "${CLOSE_OPTIONS[@]}"
     harness_wait_options_closed
 
     harness_click "${CMD_START[@]}"

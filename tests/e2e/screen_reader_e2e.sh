@@ -38,7 +38,7 @@ fi
 
 source "$here/harness.sh"
 
-LISTENING=("$HARNESS_FRAME_ORIGIN" 2520 1320 3975 435) # listeningButton on the menu
+harness_control listeningButton LISTENING
 
 harness_init
 EVENTS=$HARNESS_DIR/events
