@@ -307,8 +307,10 @@ void KeyboardTest::tabVisitsTheMenuTopToBottom()
         if (row.tab.place > 0 && !row.hidden &&
             (!row.parent || row.parent == QLatin1String("menuFrame")))
             stops.push_back(&row);
-    std::stable_sort(stops.begin(), stops.end(),
-                     [](const ControlRow* a, const ControlRow* b) { return a->tab < b->tab; });
+    // By the stop's place, then by its place among those that share it.
+    std::stable_sort(stops.begin(), stops.end(), [](const ControlRow* a, const ControlRow* b) {
+        return std::pair(a->tab.place, a->tab.within) < std::pair(b->tab.place, b->tab.within);
+    });
     std::rotate(stops.begin(),
                 std::find_if(stops.begin(), stops.end(),
                              [](const ControlRow* row) { return row->name == "exitButton"; }),

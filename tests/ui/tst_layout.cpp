@@ -19,6 +19,8 @@
 #include <QStyle>
 #include <QtTest>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "support/WindowFixture.h"
@@ -228,8 +230,10 @@ void LayoutTest::stackingAndTabFollowTheTable()
     for (const ControlRow& row : rows)
         if (row.tab.place > 0)
             stops.push_back(&row);
-    std::stable_sort(stops.begin(), stops.end(),
-                     [](const ControlRow* a, const ControlRow* b) { return a->tab < b->tab; });
+    // By the stop's place, then by its place among those that share it.
+    std::stable_sort(stops.begin(), stops.end(), [](const ControlRow* a, const ControlRow* b) {
+        return std::pair(a->tab.place, a->tab.within) < std::pair(b->tab.place, b->tab.within);
+    });
     QStringList expected;
     for (const ControlRow* row : stops)
         expected << QString::fromLatin1(row->name);
