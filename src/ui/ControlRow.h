@@ -38,7 +38,7 @@ enum class ControlKind {
 
 // A font by its family, size and style; without a family the control keeps
 // the font it inherits.
-struct FontSpec {
+struct FontChoice {
     const char* family = nullptr;
     double points = 0;
     bool bold = false;
@@ -146,7 +146,7 @@ struct ControlRow {
     QByteArray name{};            // its object name, by which it is found
     const char* parent = nullptr; // the Frame row it stands in; none: the window
     TwipsPlace place{};
-    FontSpec font{};
+    FontChoice font{};
     // The text it shows before any language is applied, where that is not
     // the English one of `caption`.
     const char* design = nullptr;

@@ -91,7 +91,7 @@ ControlRow answerSlotRow(std::size_t k)
             .parent = "practiceFrame",
             .place = answer ? TwipsPlace{480 + 720 * column, 240, 900, 855}
                             : TwipsPlace{480 + 720 * column, 1095, 900, 375},
-            .font = answer ? FontSpec{"Georgia", 36, true} : FontSpec{"Georgia", 12, true},
+            .font = answer ? FontChoice{"Georgia", 36, true} : FontChoice{"Georgia", 12, true},
             .ink = answer ? QColor() : kDarkRed,
             .align = kTopCentre,
             .hidden = true,
@@ -146,8 +146,8 @@ ControlRow modeButtonRow(const ModeButton& mode, std::size_t row, std::size_t co
 void appendMenuRows(std::vector<ControlRow>& rows, const std::vector<ModeButton>& modes)
 {
     const char* const menu = "menuFrame";
-    const FontSpec creditFont{"Georgia", 8.25};
-    const FontSpec optionFont{"Georgia", 9.75, true};
+    const FontChoice creditFont{"Georgia", 8.25};
+    const FontChoice optionFont{"Georgia", 9.75, true};
 
     rows.insert(rows.end(),
                 {
@@ -335,8 +335,8 @@ void appendMenuRows(std::vector<ControlRow>& rows, const std::vector<ModeButton>
 void appendPracticeRows(std::vector<ControlRow>& rows)
 {
     const char* const practice = "practiceFrame";
-    const FontSpec promptFont{"Arial", 14.25, true};
-    const FontSpec verdictFont{"Arial", 9.75, true};
+    const FontChoice promptFont{"Arial", 14.25, true};
+    const FontChoice verdictFont{"Arial", 9.75, true};
 
     rows.insert(rows.end(), {
                                 // Beneath the background, where nobody sees
@@ -827,7 +827,7 @@ std::vector<ControlRow> mainWindowRows(const std::vector<ModeButton>& modes)
 
 std::vector<ControlRow> optionsWindowRows()
 {
-    const FontSpec captionFont{"Georgia", 8.25, true};
+    const FontChoice captionFont{"Georgia", 8.25, true};
     // The problem groups stand indented under the box that turns them on; a
     // screen reader spells the letters of a group instead of reading dashes.
     auto group = [&](const char* name, const char* caption, const char* spoken, int top, int tab,
@@ -926,7 +926,7 @@ std::vector<ControlRow> optionsWindowRows()
 
 std::vector<ControlRow> myLettersWindowRows()
 {
-    const FontSpec headingFont{"Georgia", 9.75, true};
+    const FontChoice headingFont{"Georgia", 9.75, true};
     std::vector<ControlRow> rows = {
         {.kind = ControlKind::PlainLabel,
          .name = "boxesHeading",
