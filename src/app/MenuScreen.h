@@ -11,7 +11,10 @@
 
 #include <QObject>
 
+#include <QString>
+
 #include <cstddef>
+#include <optional>
 
 class MenuScreen : public QObject
 {
@@ -39,6 +42,19 @@ public:
     // The keyboard on a mode's button, as when the menu is back from it.
     void focusModeButton(std::size_t index);
 
+    // Who practises: the learner's name on the Learner control, or
+    // "Practise without saving" for an empty name; with a learner, how many
+    // of their items are due today.
+    void showLearner(const QString& name, std::optional<int> dueToday);
+    // What the learners' file could not do, in its place beside the mode
+    // panel, seen and spoken; an empty text takes it away. It is spoken when
+    // the menu shows.
+    void showProgressNotice(const QString& text);
+    // The menu shows again: a notice that came while it was hidden is spoken.
+    void menuShown();
+    // The Learner control's caption cut anew, as at another zoom.
+    void refitLearner() { showLearnerCaption(); }
+
     // The controls, for the tests that look at them.
     const MenuControls& controls() const { return m_controls; }
 
@@ -47,11 +63,19 @@ signals:
     void languageChosen(Language language);
     void optionsAsked();
     void myLettersAsked();
+    void learnerAsked();
     // Letters or Numbers ticked or unticked.
     void choicesChanged();
     // Numbers ticked: the own selection gives way.
     void numbersTickedOn();
 
 private:
+    // The Learner control's caption, cut to its width.
+    void showLearnerCaption();
+
     MenuControls m_controls;
+    Language m_language = Language::English;
+    QString m_learnerName; // empty: nobody
+    std::optional<int> m_dueToday;
+    bool m_noticeUnspoken = false;
 };
