@@ -176,7 +176,7 @@ void appendLearnerRows(std::vector<ControlRow>& rows)
                                 {.kind = ControlKind::Label,
                                  .name = "progressNotice",
                                  .parent = menu,
-                                 .place = {120, 480, 1560, 3330},
+                                 .place = {240, 480, 1440, 3330},
                                  .font = {"Arial", 8.25},
                                  .ink = kDarkRed,
                                  .align = kTopLeft,
@@ -1081,7 +1081,8 @@ std::vector<ControlRow> learnerWindowRows()
         {.kind = ControlKind::List,
          .name = "learnerList",
          .place = {240, 750, 5040, 3090},
-         .font = captionFont,
+         // Not bold, so that the learner practising stands out in bold.
+         .font = {"Georgia", 9.75},
          .spokenName = {.languages = texts::learnerList},
          .back = kLightGrey,
          .tab = {2},
