@@ -400,7 +400,7 @@ void LearnersTest::twoHundredLearnersSortedAsTheLanguageSorts()
     m_f = std::make_unique<WindowFixture>(language);
     QVERIFY(m_f->show());
     QStringList names = inOrder;
-    for (int n = names.size(); n < 200; ++n)
+    for (qsizetype n = names.size(); n < 200; ++n)
         names << QStringLiteral("Pupil %1").arg(n, 3, 10, QLatin1Char('0'));
     // Created in an order of their own, so that the list's order is its own.
     std::reverse(names.begin(), names.end());
