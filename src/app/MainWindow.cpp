@@ -310,13 +310,13 @@ void MainWindow::chooseLearner(std::optional<progress::LearnerId> learner)
         showChoices(kept.settings);
         m_applyingLearner = false;
         m_run.confusions = kept.confusions;
+        // Where a choice reads back otherwise than the store had it, the
+        // store then has what is shown.
+        m_keptSettings = kept.settings;
+        keepSettings();
     } else {
         m_run.confusions = engine::Confusions{};
     }
-    m_keptSettings = m_settings;
-    // The learner's choices may differ from what the store had, where a
-    // choice reads back otherwise; the store then has what is shown.
-    keepSettings();
     if (learner || m_modes->running())
         m_modes->rebuildPool();
     showPractising();
