@@ -136,7 +136,8 @@ protected:
     {
         QTableView::changeEvent(event);
         if (event->type() == QEvent::FontChange) {
-            verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6 * m_zoom);
+            verticalHeader()->setDefaultSectionSize(fontMetrics().height() +
+                                                    int(std::lround(6 * m_zoom)));
             fitColumns();
         }
     }

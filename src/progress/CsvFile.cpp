@@ -76,7 +76,10 @@ CsvOutcome writeCsvFiles(const std::vector<CsvFileToWrite>& files)
     for (const CsvFileToWrite& file : files) {
         const QByteArray bytes = csvBytes(file.table);
         auto save = std::make_unique<QSaveFile>(file.path);
-        if (!save->open(QIODevice::WriteOnly) || save->write(bytes) != bytes.size()) {
+        // Flushed here and checked: Qt 6.4's commit() takes a full disk met
+        // while it flushes its buffer for success, and keeps a file cut short.
+        if (!save->open(QIODevice::WriteOnly) || save->write(bytes) != bytes.size() ||
+            !save->flush()) {
             const CsvOutcome outcome = failure(file.path, save->errorString(), bytes.size());
             for (const auto& other : saving)
                 other->cancelWriting();
@@ -90,7 +93,11 @@ CsvOutcome writeCsvFiles(const std::vector<CsvFileToWrite>& files)
     for (std::size_t i = 0; i < saving.size(); ++i) {
         const QString path = files[i].path;
         const bool existed = QFileInfo::exists(path);
-        if (!saving[i]->commit()) {
+        const bool committed = saving[i]->commit();
+        if (!committed || QFileInfo(path).size() != sizes[i]) {
+            // A file cut short is never left as if it were whole.
+            if (committed)
+                QFile::remove(path);
             const CsvOutcome outcome = failure(path, saving[i]->errorString(), sizes[i]);
             for (std::size_t j = i + 1; j < saving.size(); ++j)
                 saving[j]->cancelWriting();
