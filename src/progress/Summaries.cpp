@@ -110,25 +110,23 @@ bool rebuildSummaries(Connection& db)
         QStringLiteral("DELETE FROM item_total"),
         QStringLiteral("DELETE FROM item_time"),
         QStringLiteral("DELETE FROM heard_as"),
-        // The medians take the middle rows by their rank among the day's
-        // timed answers, whose number comes from the counts.
-        QStringLiteral(
-            "WITH dated AS MATERIALIZED (SELECT learner, %1 AS day, mode, correct,"
-            " response_ms AS ms FROM answer),"
-            " counts AS MATERIALIZED (SELECT learner, day, mode, count(*) AS answers,"
-            " sum(correct) AS right_count, count(ms) AS timed FROM dated"
-            " GROUP BY learner, day, mode),"
-            " ranked AS (SELECT learner, day, mode, ms,"
-            " row_number() OVER (PARTITION BY learner, day, mode ORDER BY ms) AS n"
-            " FROM dated WHERE ms IS NOT NULL),"
-            " medians AS (SELECT r.learner, r.day, r.mode, (min(r.ms) + max(r.ms) + 1) / 2"
-            " AS median FROM ranked r JOIN counts c USING (learner, day, mode)"
-            " WHERE r.n IN ((c.timed + 1) / 2, c.timed / 2 + 1)"
-            " GROUP BY r.learner, r.day, r.mode)"
-            " INSERT INTO day_total (learner, day, mode, answers, right_count, median_ms)"
-            " SELECT c.learner, c.day, c.mode, c.answers, c.right_count, m.median"
-            " FROM counts c LEFT JOIN medians m USING (learner, day, mode)")
+        // The answers in the order of their groups and times, so that each
+        // group is a run of rowids with its untimed answers first: a median
+        // is one or two rows found by their rowid, with no ranking.
+        QStringLiteral("CREATE TEMP TABLE answer_by_day AS SELECT learner, %1 AS day, mode,"
+                       " correct, response_ms AS ms FROM answer ORDER BY 1, 2, 3, 5")
             .arg(day),
+        QStringLiteral(
+            "WITH spans AS (SELECT learner, day, mode, min(rowid) AS first, count(*) AS n,"
+            " count(ms) AS timed, sum(correct) AS right_count FROM temp.answer_by_day"
+            " GROUP BY learner, day, mode)"
+            " INSERT INTO day_total (learner, day, mode, answers, right_count, median_ms)"
+            " SELECT s.learner, s.day, s.mode, s.n, s.right_count,"
+            " CASE WHEN s.timed > 0 THEN (a.ms + b.ms + 1) / 2 END FROM spans s"
+            " LEFT JOIN temp.answer_by_day a"
+            " ON a.rowid = s.first + s.n - s.timed + (s.timed - 1) / 2"
+            " LEFT JOIN temp.answer_by_day b ON b.rowid = s.first + s.n - s.timed + s.timed / 2"),
+        QStringLiteral("DROP TABLE temp.answer_by_day"),
         // The day's last series, the later row of two at the same moment.
         QStringLiteral("WITH ends AS (SELECT learner, %1 AS day, mode, grade, at,"
                        " row_number() OVER (PARTITION BY learner, %1, mode"
@@ -139,25 +137,22 @@ bool rebuildSummaries(Connection& db)
                        " ON CONFLICT (learner, day, mode)"
                        " DO UPDATE SET grade = excluded.grade, grade_at = excluded.grade_at")
             .arg(day),
-        QStringLiteral("INSERT INTO item_time (learner, item, ms, times)"
-                       " SELECT learner, asked, response_ms, count(*) FROM answer"
-                       " WHERE response_ms IS NOT NULL GROUP BY learner, asked, response_ms"),
+        QStringLiteral("CREATE TEMP TABLE answer_by_item AS SELECT learner, asked AS item,"
+                       " correct, at, response_ms AS ms FROM answer ORDER BY 1, 2, 5"),
         QStringLiteral(
-            "WITH counts AS (SELECT learner, asked AS item, count(*) AS answers,"
-            " sum(correct) AS right_count, max(at) AS last_at FROM answer"
-            " GROUP BY learner, asked),"
-            " totals AS MATERIALIZED (SELECT learner, item, sum(times) AS total FROM item_time"
-            " GROUP BY learner, item),"
-            " running AS (SELECT learner, item, ms,"
-            " sum(times) OVER (PARTITION BY learner, item ORDER BY ms"
-            " ROWS UNBOUNDED PRECEDING) AS upto FROM item_time),"
-            " medians AS (SELECT r.learner, r.item,"
-            " (min(CASE WHEN r.upto >= (t.total + 1) / 2 THEN r.ms END)"
-            " + min(CASE WHEN r.upto >= t.total / 2 + 1 THEN r.ms END) + 1) / 2 AS median"
-            " FROM running r JOIN totals t USING (learner, item) GROUP BY r.learner, r.item)"
+            "WITH spans AS (SELECT learner, item, min(rowid) AS first, count(*) AS n,"
+            " count(ms) AS timed, sum(correct) AS right_count, max(at) AS last_at"
+            " FROM temp.answer_by_item GROUP BY learner, item)"
             " INSERT INTO item_total (learner, item, answers, right_count, last_at, median_ms)"
-            " SELECT c.learner, c.item, c.answers, c.right_count, c.last_at, m.median"
-            " FROM counts c LEFT JOIN medians m USING (learner, item)"),
+            " SELECT s.learner, s.item, s.n, s.right_count, s.last_at,"
+            " CASE WHEN s.timed > 0 THEN (a.ms + b.ms + 1) / 2 END FROM spans s"
+            " LEFT JOIN temp.answer_by_item a"
+            " ON a.rowid = s.first + s.n - s.timed + (s.timed - 1) / 2"
+            " LEFT JOIN temp.answer_by_item b ON b.rowid = s.first + s.n - s.timed + s.timed / 2"),
+        QStringLiteral("INSERT INTO item_time (learner, item, ms, times)"
+                       " SELECT learner, item, ms, count(*) FROM temp.answer_by_item"
+                       " WHERE ms IS NOT NULL GROUP BY learner, item, ms"),
+        QStringLiteral("DROP TABLE temp.answer_by_item"),
         // What heardAs() counts: the first character of a wrong answer, a
         // letter or digit other than the item's own.
         QStringLiteral("INSERT INTO heard_as (learner, item, given, times)"

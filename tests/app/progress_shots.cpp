@@ -2,8 +2,11 @@
 // days of history, the page standing where My letters shows it (below the
 // window's tab bar, above its buttons, drawn here as plain strips), at each
 // zoom asked for and in Czech, English and Slovak, the last 30 days shown.
-// tools/progress_screenshots.sh runs it.
+// tools/progress_screenshots.sh runs it. With --show it shows the English
+// page at 100 % until it is closed, the focus on its first control, for the
+// screen reader test (tests/e2e/progress_reader_e2e.sh).
 //   korvanta_progress_shots OUTDIR [--while-shown] [ZOOM...]
+//   korvanta_progress_shots --show
 
 #include "app/ProgressPage.h"
 #include "progress/LocalDays.h"
@@ -60,11 +63,15 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 2) {
-        std::fputs("usage: korvanta_progress_shots OUTDIR [ZOOM...]\n", stderr);
+        std::fputs("usage: korvanta_progress_shots OUTDIR [--while-shown] [ZOOM...]\n"
+                   "       korvanta_progress_shots --show\n",
+                   stderr);
         return 2;
     }
-    const QDir out(args[1]);
-    QDir().mkpath(out.path());
+    const bool showOnly = args[1] == QLatin1String("--show");
+    const QDir out(showOnly ? QString() : args[1]);
+    if (!showOnly)
+        QDir().mkpath(out.path());
     QList<qreal> zooms;
     // --while-shown zooms the window after it shows, as a change of zoom
     // while it is open would.
@@ -88,6 +95,20 @@ int main(int argc, char** argv)
         return 1;
     }
     progress::ProgressStore store(path);
+
+    if (showOnly) {
+        QDialog window;
+        window.setWindowTitle(QStringLiteral("Progress"));
+        window.setFixedSize(px(kWindowWidth), px(kWindowHeight));
+        auto* page = new ProgressPage(&window);
+        page->move(0, px(kTabBar));
+        page->showLearner(store, learner, engine::Language::English);
+        window.show();
+        page->findChild<QWidget*>(QStringLiteral("daysShownChoice"))->setFocus();
+        std::printf("%s\n", qPrintable(page->summary()));
+        std::fflush(stdout);
+        return QApplication::exec();
+    }
 
     for (const engine::Language language :
          {engine::Language::Czech, engine::Language::English, engine::Language::Slovak}) {
