@@ -134,7 +134,7 @@ int main(int argc, char** argv)
     // The store as the program holds it: open, the learner current.
     progress::ProgressStore store(big);
     const progress::LearnerId busiest = store.currentLearner().value_or(1);
-    const qint64 answers = store.answers(busiest, 0, LLONG_MAX).size();
+    const auto answers = static_cast<qint64>(store.answers(busiest, 0, LLONG_MAX).size());
     std::vector<double> paint;
     std::vector<double> counting;
     for (int run = 0; run < runs; ++run) {
