@@ -50,6 +50,7 @@ const QColor kPageGrey = rgb(0xC0C0C0);
 const QColor kChartBack = rgb(0xE0E0E0);
 const QColor kAnswerBlue = rgb(0x6F93C7);
 const QColor kRightGreen = rgb(0x1E6B2E);
+const QColor kDimmedText = rgb(0x4A4A4A);
 
 // The choices of days, in the order they are offered; 0 is all.
 constexpr std::array<int, 4> kDayChoices{7, 30, 90, 0};
@@ -225,6 +226,11 @@ void ProgressPage::buildControls()
     m_allLearnersBox = place(new QCheckBox(this), layout::kAllLearnersBox);
     m_allLearnersBox->setObjectName(QStringLiteral("allLearnersBox"));
     setChoiceFont(m_allLearnersBox, layout::kLabelFont);
+    // Dimmed with nobody chosen, and still read easily on the page's grey.
+    QPalette dimmed = m_allLearnersBox->palette();
+    dimmed.setColor(QPalette::Disabled, QPalette::WindowText, kDimmedText);
+    dimmed.setColor(QPalette::Disabled, QPalette::Text, kDimmedText);
+    m_allLearnersBox->setPalette(dimmed);
     // The learner's own choice; with nobody chosen the box shows all,
     // checked and dimmed, and the choice waits.
     connect(m_allLearnersBox, &QCheckBox::clicked, this, [this](bool all) { m_allLearners = all; });

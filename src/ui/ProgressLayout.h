@@ -21,8 +21,9 @@ inline constexpr TwipsPlace kExportButton{9150, 45, 1860, 390};
 inline constexpr TwipsPlace kDaysChart{270, 480, 10740, 2340};
 inline constexpr TwipsPlace kSummaryLine{270, 2850, 10740, 420};
 inline constexpr TwipsPlace kTableHint{270, 3300, 10740, 270};
-inline constexpr TwipsPlace kLetterTable{270, 3600, 10740, 2190};
-inline constexpr TwipsPlace kReportLine{270, 5820, 10740, 420};
+inline constexpr TwipsPlace kLetterTable{270, 3600, 10740, 2070};
+// Three lines, for the folder a report could not be written to.
+inline constexpr TwipsPlace kReportLine{270, 5700, 10740, 560};
 // With nobody chosen, the note stands where the chart and the table would.
 inline constexpr TwipsPlace kNobodyNote{270, 540, 10740, 2700};
 

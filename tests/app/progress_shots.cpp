@@ -1,7 +1,8 @@
 // Pictures of the Progress page for a person to look at: a learner with 60
 // days of history, the page standing where My letters shows it (below the
 // window's tab bar, above its buttons, drawn here as plain strips), at each
-// zoom asked for and in Czech, English and Slovak, the last 30 days shown.
+// zoom asked for and in Czech, English and Slovak, the last 30 days shown;
+// and the page with nobody chosen, at the first zoom.
 // tools/progress_screenshots.sh runs it. With --show it shows the English
 // page at 100 % until it is closed, the focus on its first control, for the
 // screen reader test (tests/e2e/progress_reader_e2e.sh).
@@ -84,6 +85,11 @@ int main(int argc, char** argv)
     }
     if (zooms.isEmpty())
         zooms = {1.0, 2.0};
+    // The learner's page at each zoom, then the page with nobody chosen.
+    std::vector<std::pair<qreal, bool>> shots;
+    for (const qreal zoom : zooms)
+        shots.emplace_back(zoom, false);
+    shots.emplace_back(zooms.front(), true);
 
     QTemporaryDir scratch;
     const QString path = scratch.filePath(QStringLiteral("progress.sqlite"));
@@ -112,14 +118,14 @@ int main(int argc, char** argv)
 
     for (const engine::Language language :
          {engine::Language::Czech, engine::Language::English, engine::Language::Slovak}) {
-        for (const qreal zoom : zooms) {
+        for (const auto& [zoom, nobody] : shots) {
             QDialog window;
             window.setFixedSize(px(kWindowWidth), px(kWindowHeight));
             strip(&window, QStringLiteral("My letters | Progress"), 0, kTabBar);
             strip(&window, QStringLiteral("Close"), kWindowHeight - kButtons, kButtons);
             auto* page = new ProgressPage(&window);
             page->move(0, px(kTabBar));
-            page->showLearner(store, learner, language);
+            page->showLearner(store, nobody ? std::nullopt : std::optional(learner), language);
             // As My letters does: the 1x layout noted before the first show,
             // then the zoom of the moment, and the zoom changed while it
             // shows when asked for.
@@ -131,8 +137,9 @@ int main(int argc, char** argv)
                 LayoutZoom::of(&window).applyToWindow(zoom);
                 QApplication::processEvents();
             }
-            const QString name = QStringLiteral("progress-%1-%2.png")
-                                     .arg(QString::fromLatin1(codeOf(language)))
+            const QString name = QStringLiteral("progress-%1%2-%3.png")
+                                     .arg(nobody ? QStringLiteral("nobody-") : QString(),
+                                          QString::fromLatin1(codeOf(language)))
                                      .arg(qRound(zoom * 100));
             if (!window.grab().save(out.filePath(name))) {
                 std::fprintf(stderr, "cannot save %s\n", qPrintable(out.filePath(name)));

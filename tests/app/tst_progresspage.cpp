@@ -696,7 +696,10 @@ void TestProgressPage::failedReportIsToldAndLeavesNoFile()
     });
     page.showLearner(store, sarka, Language::Czech);
     QTest::mouseClick(child<QWidget>(&page, "exportButton"), Qt::LeftButton);
-    const QString told = child<QLabel>(&page, "reportLine")->text();
+    auto* line = child<QLabel>(&page, "reportLine");
+    const QString told = line->text();
+    // Seen whole, in the lines the page gives it.
+    QVERIFY(line->heightForWidth(line->width()) <= line->height());
     QVERIFY2(told.startsWith(QStringLiteral("Přehled se nepodařilo zapsat do ")), qPrintable(told));
     QVERIFY2(told.contains(texts::folderReadOnlyReason.in(Language::Czech)), qPrintable(told));
     QVERIFY(filesIn(folder).isEmpty());
