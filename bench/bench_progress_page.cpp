@@ -26,27 +26,39 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 
 namespace
 {
 
 using Clock = std::chrono::steady_clock;
 
+// The process's CPU time: on a busy machine a steadier figure than the wall's.
+double cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 // The page in a window of My letters' size, asked for the learner, shown
-// and painted once.
-double timeFirstPaint(progress::ProgressStore& store, progress::LearnerId learner)
+// and painted once: the wall's time and the CPU's.
+std::pair<double, double> timeFirstPaint(progress::ProgressStore& store,
+                                         progress::LearnerId learner)
 {
     QDialog window;
     window.resize(752, 504);
     auto* page = new ProgressPage(&window);
     page->move(0, 40);
+    const double cpuBefore = cpuMs();
     const Clock::time_point start = Clock::now();
     page->showLearner(store, learner, engine::Language::Czech);
     window.show();
     window.repaint();
     const double ms = milliseconds(Clock::now() - start);
+    const double cpu = cpuMs() - cpuBefore;
     window.hide();
-    return ms;
+    return {ms, cpu};
 }
 
 // The figures the page reads, counted from the answers themselves, as they
@@ -123,11 +135,13 @@ int main(int argc, char** argv)
               std::pair{"200 learners, 1,000,000 answers", classroomYear}}) {
             if (!makeFirstVersion(path))
                 continue;
+            const double cpuBefore = cpuMs();
             const Clock::time_point start = Clock::now();
             progress::ProgressStore store(path);
             std::printf("a file of the first version (%s) brought up to date, its summaries "
-                        "counted: %.2f s\n",
-                        what, milliseconds(Clock::now() - start) / 1000);
+                        "counted: %.2f s, %.2f s CPU\n",
+                        what, milliseconds(Clock::now() - start) / 1000,
+                        (cpuMs() - cpuBefore) / 1000);
         }
     }
 
@@ -136,14 +150,18 @@ int main(int argc, char** argv)
     const progress::LearnerId busiest = store.currentLearner().value_or(1);
     const auto answers = static_cast<qint64>(store.answers(busiest, 0, LLONG_MAX).size());
     std::vector<double> paint;
+    std::vector<double> paintCpu;
     std::vector<double> counting;
     for (int run = 0; run < runs; ++run) {
-        paint.push_back(timeFirstPaint(store, busiest));
+        const auto [ms, cpu] = timeFirstPaint(store, busiest);
+        paint.push_back(ms);
+        paintCpu.push_back(cpu);
         counting.push_back(timeCountingFromAnswers(big, busiest));
     }
     std::printf("the busiest learner, %lld answers (goal: first paint under 100 ms)\n",
                 static_cast<long long>(answers));
     report("  page asked for to its first paint", paint);
+    report("  the same, CPU", paintCpu);
     report("  the same figures counted from the answers", counting);
 
     std::vector<double> exportTimes;

@@ -453,6 +453,13 @@ void TestProgressPage::keyboardReachesEveryControl()
         QTest::keyClick(focused, Qt::Key_Tab);
     }
     QCOMPARE(reached, expected);
+    // Esc is the window's, from the chart and the table alike.
+    for (const char* name : {"daysChart", "letterTable"}) {
+        window.show();
+        child<QWidget>(page, name)->setFocus();
+        QTest::keyClick(child<QWidget>(page, name), Qt::Key_Escape);
+        QVERIFY2(!window.isVisible(), name);
+    }
     QCOMPARE(child<QWidget>(page, "daysChart")->accessibleName(), page->summary());
     QCOMPARE(child<QWidget>(page, "letterTable")->accessibleName(),
              texts::letterTable.in(Language::Slovak));
