@@ -9,7 +9,9 @@
 #include "BenchSupport.h"
 
 #include "app/MainWindow.h"
+#include "app/MenuScreen.h"
 #include "app/MyLettersWindow.h"
+#include "app/PracticeScreen.h"
 #include "engine/Confusions.h"
 #include "engine/RandomSource.h"
 #include "modes/ListeningMode.h"
@@ -130,7 +132,7 @@ int main(int argc, char** argv)
     MainWindow window(settings, player, random, voices);
     window.show();
     settle(window);
-    const Controls& c = window.controls();
+    const MenuControls& c = window.menuScreen().controls();
 
     std::printf("My letters, on the %s platform; %d openings after the first\n\n",
                 qPrintable(QGuiApplication::platformName()), openings);
@@ -158,9 +160,11 @@ int main(int argc, char** argv)
             if (i % 3 == 2)
                 typed = typed == QLatin1String("Q") ? QStringLiteral("W") : QStringLiteral("Q");
             QChar key = typed.front();
-            window.modes().answerKey(key, KeyHolder::ExitButton);
+            window.modes().answerKey(key, KeySource::ExitButton);
             settle(window);
-            if (c.nextButton->isVisible()) { // the check screen after eleven
+            if (window.practiceScreen()
+                    .controls()
+                    .nextButton->isVisible()) { // the check screen after eleven
                 window.modes().next();
                 settle(window);
             }

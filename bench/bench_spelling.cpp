@@ -76,10 +76,11 @@ int main(int argc, char** argv)
     engine::TimeOfDayRandom random;
     engine::Settings settings;
     settings.language = Language::English;
+    // Practise Q alone: every group is QQQ.
+    settings.practice.letters = false;
+    settings.practice.ownSelection = true;
+    settings.practice.ownLetters = "q";
     MainWindow window(settings, player, random, random);
-    const Controls& c = window.controls();
-    c.practiseSelectedBox->setChecked(true); // practise Q alone: every group is QQQ
-    c.ownLettersBox->setText(QStringLiteral("q"));
 
     std::printf("%9s %9s | %29s | %9s | %s\n", "recording", "expected",
                 "onset to onset: median, min, max", "late by", "click to first onset");

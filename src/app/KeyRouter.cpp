@@ -36,12 +36,12 @@ int keyFor(QChar ch, int original)
 
 } // namespace
 
-KeyRouter::KeyRouter(const KeyHolders& holders, KeyReceiver& keyReceiver, QObject* parent)
-    : QObject(parent), m_holders(holders), m_receiver(keyReceiver)
+KeyRouter::KeyRouter(const KeySources& sources, KeyReceiver& keyReceiver, QObject* parent)
+    : QObject(parent), m_sources(sources), m_receiver(keyReceiver)
 {
-    for (QWidget* holder : {m_holders.window, m_holders.repeatButton, m_holders.loudspeaker,
-                            m_holders.exitButton, static_cast<QWidget*>(m_holders.answerBox)})
-        holder->installEventFilter(this);
+    for (QWidget* source : {m_sources.window, m_sources.repeatButton, m_sources.loudspeaker,
+                            m_sources.exitButton, static_cast<QWidget*>(m_sources.answerBox)})
+        source->installEventFilter(this);
 }
 
 bool KeyRouter::eventFilter(QObject* watched, QEvent* event)
@@ -50,30 +50,30 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
 
-    if (watched == m_holders.answerBox)
+    if (watched == m_sources.answerBox)
         return routeAnswerBoxKey(key);
-    if (watched == m_holders.exitButton) {
+    if (watched == m_sources.exitButton) {
         // Enter never presses Exit, on the menu or off it: learners press it
         // all the time, and leaving a series by accident loses it.
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
             return true;
-        return routePracticeKey(watched, KeyHolder::ExitButton, key);
+        return routePracticeKey(watched, KeySource::ExitButton, key);
     }
-    if (watched == m_holders.repeatButton || watched == m_holders.loudspeaker)
-        return routePracticeKey(watched, KeyHolder::RepeatButton, key);
+    if (watched == m_sources.repeatButton || watched == m_sources.loudspeaker)
+        return routePracticeKey(watched, KeySource::RepeatButton, key);
     // The window's own event serves only while no control of it holds the
     // focus; keys that a focused control passes up must not be routed twice.
-    if (watched == m_holders.window) {
+    if (watched == m_sources.window) {
         QWidget* focus = QApplication::focusWidget();
-        if (focus == nullptr || focus == m_holders.window)
-            return routePracticeKey(watched, KeyHolder::Window, key);
+        if (focus == nullptr || focus == m_sources.window)
+            return routePracticeKey(watched, KeySource::Window, key);
     }
     return false;
 }
 
 bool KeyRouter::routeAnswerBoxKey(QKeyEvent* key)
 {
-    QLineEdit* box = m_holders.answerBox;
+    QLineEdit* box = m_sources.answerBox;
     // Enter judges what the box holds and never reaches it.
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
         m_receiver.answerEntered(box->text());
@@ -86,14 +86,14 @@ bool KeyRouter::routeAnswerBoxKey(QKeyEvent* key)
     return mapped == typed ? false : deliver(box, key, mapped);
 }
 
-bool KeyRouter::routePracticeKey(QObject* watched, KeyHolder holder, QKeyEvent* key)
+bool KeyRouter::routePracticeKey(QObject* watched, KeySource holder, QKeyEvent* key)
 {
     if (!m_practiceShown || key->text().size() != 1)
         return false; // the menu is shown: nothing is mapped or routed
     const QChar typed = key->text().front();
     QChar ch = mapNumberRow(typed);
 
-    if (holder == KeyHolder::ExitButton && ch == QLatin1Char(' '))
+    if (holder == KeySource::ExitButton && ch == QLatin1Char(' '))
         return true; // Space would press Exit; it is dropped
 
     if (isAnswer(ch))

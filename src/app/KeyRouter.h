@@ -21,7 +21,7 @@ class QWidget;
 QChar mapNumberRow(QChar typed);
 
 // The focus holders whose keys are routed.
-struct KeyHolders {
+struct KeySources {
     QWidget* window;
     QWidget* repeatButton;
     QWidget* loudspeaker; // routed as the Repeat button is
@@ -34,7 +34,7 @@ class KeyRouter : public QObject
 public:
     // Installs itself on the holders. No key is routed until the window says
     // that the practice screen shows.
-    KeyRouter(const KeyHolders& holders, KeyReceiver& receiver, QObject* parent = nullptr);
+    KeyRouter(const KeySources& sources, KeyReceiver& receiver, QObject* parent = nullptr);
 
     // Whether the practice screen shows; under the menu nothing is mapped or
     // routed.
@@ -45,10 +45,10 @@ protected:
 
 private:
     bool routeAnswerBoxKey(QKeyEvent* key);
-    bool routePracticeKey(QObject* watched, KeyHolder holder, QKeyEvent* key);
+    bool routePracticeKey(QObject* watched, KeySource holder, QKeyEvent* key);
     bool deliver(QObject* target, QKeyEvent* original, QChar replacement);
 
-    KeyHolders m_holders;
+    KeySources m_sources;
     KeyReceiver& m_receiver;
     bool m_practiceShown = false;
     bool m_delivering = false;

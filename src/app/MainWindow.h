@@ -1,31 +1,33 @@
 #pragma once
 
-// mainWindow: the window the learner works in. It builds the layout, owns the
-// learner's choices and the practice of the run, and handles navigation
-// between the menu and the practice screen, the language flags and the
-// credits link. The practice screen's clicks and keys go to the owner of the
-// modes.
+// mainWindow: the window the learner works in. It builds its layout, keeps
+// the learner's choices and the practice of the run, and wires its rooms
+// together: the menu and the practice screen lying one over the other, the
+// Options and My letters windows, the key routing and the zoom. It handles
+// the navigation between its two screens and the end of the program.
 
 #include "app/SkinPictures.h"
 #include "engine/Settings.h"
 #include "modes/ModeClock.h"
 #include "modes/PracticeRun.h"
-#include "ui/Controls.h"
+#include "ui/MainWindowControls.h"
 #include "ui/Texts.h"
 
 #include <QWidget>
+
 #include <functional>
 #include <memory>
 #include <vector>
 
 class KeyRouter;
+class MenuScreen;
 class Modes;
-class OptionsWindow;
-class QShortcut;
 class MyLettersWindow;
+class OptionsWindow;
+class PracticeScreen;
+class QShortcut;
 class SoundPlayer;
 class SoundQueue;
-class WindowPracticeView;
 class WindowZoom;
 namespace engine
 {
@@ -46,25 +48,32 @@ public:
                QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    const Controls& controls() const { return m_controls; }
-    const PracticeRun& state() const { return m_run; }
     // The learner's choices as they stand.
     const engine::Settings& settings() const { return m_settings; }
-    OptionsWindow& optionsWindow() const { return *m_options; }
-    // The skin pictures the window's controls show, in their versions for
-    // its pixels and zoom.
-    const SkinPictures& skinPictures() const { return m_skins; }
+    const PracticeRun& state() const { return m_run; }
     const SoundQueue& sound() const { return *m_sound; }
     Modes& modes() const { return *m_modes; }
     // The zoom and full screen, with their keys.
     WindowZoom& windowZoom() const { return *m_zoom; }
+    // The skin pictures the window's controls show, in their versions for
+    // its pixels and zoom.
+    const SkinPictures& skinPictures() const { return m_skins; }
+
+    // The window's rooms, and its own controls, for the tests that look at
+    // them.
+    const MainWindowControls& controls() const { return m_controls; }
+    const MenuScreen& menuScreen() const { return *m_menu; }
+    const PracticeScreen& practiceScreen() const { return *m_practice; }
+    OptionsWindow& optionsWindow() const { return *m_options; }
+    // Null until the window first opens.
+    MyLettersWindow* myLettersWindow() const { return m_myLetters; }
 
     // What ends the program; tests replace it to observe the end.
     void setProgramEnd(std::function<void()> end) { m_endProgram = std::move(end); }
     // Runs once, at the window's first activation (it closes the splash).
     void setFirstActivation(std::function<void()> first) { m_firstActivation = std::move(first); }
 
-    // Sets the standing texts of every window for the interface language.
+    // Sets the standing texts of every room for the interface language.
     void applyLanguage();
 
     // The Exit button: back to the menu, or the end of the program from the menu.
@@ -72,8 +81,6 @@ public:
 
     // The menu's My letters button, or F2: the window, built the first time.
     void openMyLetters();
-    // Null until the window first opens.
-    MyLettersWindow* myLettersWindow() const { return m_myLetters; }
 
 protected:
     bool event(QEvent* event) override;
@@ -85,26 +92,28 @@ private:
     // The choices of the menu and of the Options window, as they stand, into
     // the learner's choices.
     void takeChoices();
+    // The learner's choices shown on the menu and in the Options window, as
+    // they would have been made there.
+    void showChoices(const engine::Settings& settings);
     // What the handler that queued a sound changed is seen before it plays.
     void paintBeforePlay();
     void connectNavigation();
-    void connectMenuOptions();
-    // The menu's line that names what a mode start will practise, shown only
-    // while the problem groups or the own selection change the set from what
-    // Letters and Numbers alone give, or when nothing is left to practise.
-    void showPractising();
-    void connectPractice();
+    void connectMenu();
+    void connectReplayKeys();
     void selectLanguage(Language language);
+    void startMode(std::size_t index);
     void onNextClicked();
     void onActivated();
+    void showPractising();
 
     engine::Settings m_settings;
     ModeClock m_clock;
-    Controls m_controls;
+    MainWindowControls m_controls;
     SkinPictures m_skins;
     PracticeRun m_run;
     std::unique_ptr<SoundQueue> m_sound;
-    std::unique_ptr<WindowPracticeView> m_view;
+    MenuScreen* m_menu = nullptr;         // a child of the window
+    PracticeScreen* m_practice = nullptr; // a child of the window
     std::unique_ptr<Modes> m_modes;
     OptionsWindow* m_options = nullptr;   // a child of the window
     KeyRouter* m_keyRouter = nullptr;     // a child of the window

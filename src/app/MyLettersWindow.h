@@ -7,7 +7,7 @@
 // it is hidden it does nothing. Each opening fills it afresh from the
 // practice as it stands, in the interface language.
 
-#include "ui/Controls.h"
+#include "ui/MyLettersControls.h"
 
 #include <QDialog>
 

@@ -1,19 +1,20 @@
 #include "app/OptionsWindow.h"
 
+#include "ui/Captions.h"
 #include "ui/GraphicalButton.h"
 #include "ui/Layout.h"
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
-OptionsWindow::OptionsWindow(Controls& controls, QWidget* parent)
+OptionsWindow::OptionsWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_controls(controls)
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
-    Controls& c = m_controls;
+    OptionsControls& c = m_controls;
     buildOptionsWindowLayout(this, c);
     setWindowTitle(QStringLiteral("Options"));
     setModal(true);
@@ -34,7 +35,7 @@ OptionsWindow::OptionsWindow(Controls& controls, QWidget* parent)
     // The own selection box taking the focus turns the own selection on.
     c.ownLettersBox->installEventFilter(this);
     connect(c.problemLettersBox, &QCheckBox::toggled, this, [this](bool checked) {
-        const Controls& groups = m_controls;
+        const OptionsControls& groups = m_controls;
         for (QCheckBox* group :
              {groups.aeiGroupBox, groups.ghjGroupBox, groups.csGroupBox, groups.yvwuqGroupBox})
             group->setVisible(checked);
@@ -61,7 +62,7 @@ void OptionsWindow::openAtFirstOption()
 
 engine::MenuOptions OptionsWindow::menuOptions() const
 {
-    const Controls& c = m_controls;
+    const OptionsControls& c = m_controls;
     engine::MenuOptions options;
     options.problemLettersOnly = c.problemLettersBox->isChecked();
     options.aei = c.aeiGroupBox->isChecked();
@@ -101,6 +102,46 @@ void OptionsWindow::showOwnLetters(const QString& letters)
 void OptionsWindow::stopOwnSelection()
 {
     m_controls.practiseSelectedBox->setChecked(false);
+}
+
+void OptionsWindow::showChoices(const engine::MenuOptions& options, engine::VoiceChoice voice)
+{
+    const OptionsControls& c = m_controls;
+    c.problemLettersBox->setChecked(options.problemLettersOnly);
+    c.aeiGroupBox->setChecked(options.aei);
+    c.ghjGroupBox->setChecked(options.ghj);
+    c.csGroupBox->setChecked(options.cs);
+    c.yvwuqGroupBox->setChecked(options.yvwuq);
+    c.ownLettersBox->setText(QString::fromStdString(options.ownLetters));
+    c.practiseSelectedBox->setChecked(options.ownSelection);
+    switch (voice) {
+    case engine::VoiceChoice::Either:
+        c.randomVoiceOption->setChecked(true);
+        break;
+    case engine::VoiceChoice::Male:
+        c.maleVoiceOption->setChecked(true);
+        break;
+    case engine::VoiceChoice::Female:
+        c.femaleVoiceOption->setChecked(true);
+        break;
+    }
+}
+
+void OptionsWindow::applyLanguage(Language language)
+{
+    const OptionsControls& c = m_controls;
+    setWindowTitle(texts::optionsTitle.in(language));
+    setCaption(c.problemLettersBox, texts::problemLettersBox.in(language));
+    setCaption(c.practiseSelectedBox, texts::practiseSelectedBox.in(language));
+    setCaption(c.randomVoiceOption, texts::randomVoiceOption.in(language));
+    setCaption(c.maleVoiceOption, texts::maleVoiceOption.in(language));
+    setCaption(c.femaleVoiceOption, texts::femaleVoiceOption.in(language));
+    c.practiseSelectedBox->setToolTip(texts::selectionTip.in(language));
+    c.ownLettersBox->setToolTip(texts::selectionTip.in(language));
+    c.ownLettersBox->setAccessibleName(speakable(c.practiseSelectedBox->text()));
+    c.voiceHeading->setText(texts::voiceHeading.in(language));
+    c.voiceHeading->setAccessibleName(c.voiceHeading->text());
+    setCaption(c.closeButton, texts::closeButton.in(language));
 }
 
 void OptionsWindow::showEvent(QShowEvent* event)

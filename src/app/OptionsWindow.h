@@ -7,7 +7,8 @@
 // controls.
 
 #include "engine/Settings.h"
-#include "ui/Controls.h"
+#include "ui/OptionsControls.h"
+#include "ui/Texts.h"
 
 #include <QDialog>
 
@@ -15,8 +16,8 @@ class OptionsWindow : public QDialog
 {
     Q_OBJECT
 public:
-    // Builds the controls into the struct; the window starts hidden.
-    OptionsWindow(Controls& controls, QWidget* parent);
+    // Builds its controls; the window starts hidden.
+    explicit OptionsWindow(QWidget* parent);
 
     // Shows the window over its parent without blocking the caller, the
     // keyboard focus on its first control. Esc or Close hides it again.
@@ -34,6 +35,15 @@ public:
     void showOwnLetters(const QString& letters);
     // The own selection out of use, as when Numbers is ticked on the menu.
     void stopOwnSelection();
+    // Shows choices made earlier: its part of what is practised, and the
+    // voice.
+    void showChoices(const engine::MenuOptions& options, engine::VoiceChoice voice);
+
+    // Its standing texts in a language.
+    void applyLanguage(Language language);
+
+    // The controls, for the tests that look at them.
+    const OptionsControls& controls() const { return m_controls; }
 
 signals:
     // Any choice changed, by the learner or by a call.
@@ -50,5 +60,5 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    Controls& m_controls;
+    OptionsControls m_controls;
 };

@@ -24,9 +24,9 @@ bool LearnSpellingMode::start()
     return true;
 }
 
-QChar LearnSpellingMode::answerKey(QChar typed, KeyHolder holder)
+QChar LearnSpellingMode::answerKey(QChar typed, KeySource holder)
 {
-    if (holder != KeyHolder::Window)
+    if (holder != KeySource::Window)
         typed = QChar(engine::asciiUpper(typed.unicode()));
     m_ctx.state.typedAnswer = typed;
     showTypedLetter();

@@ -18,7 +18,7 @@ public:
     bool start() override;
     // Every accepted key; the Repeat and Exit buttons hand it on in upper case,
     // the window itself as typed.
-    QChar answerKey(QChar typed, KeyHolder holder) override;
+    QChar answerKey(QChar typed, KeySource holder) override;
     // A replay key: the name heard last, in the voice it was heard in.
     void replay(ReplayControl from) override;
 

@@ -48,11 +48,11 @@ void ListeningMode::presentNextItem()
     m_awaitingAnswer = true;
 }
 
-QChar ListeningMode::answerKey(QChar typed, KeyHolder holder)
+QChar ListeningMode::answerKey(QChar typed, KeySource holder)
 {
     if (!m_awaitingAnswer)
         return typed;
-    if (holder == KeyHolder::ExitButton)
+    if (holder == KeySource::ExitButton)
         typed = QChar(engine::asciiUpper(typed.unicode()));
     m_ctx.state.typedAnswer = typed;
     m_awaitingAnswer = false;

@@ -20,7 +20,7 @@ public:
     // NEXT on the check screen: a new series with the boxes as they stand.
     void next() override;
     // An accepted key answers the awaited item; the Exit button upper-cases it.
-    QChar answerKey(QChar typed, KeyHolder holder) override;
+    QChar answerKey(QChar typed, KeySource holder) override;
     // The replay keys replay the item while it is asked, not on the check screen.
     void replay(ReplayControl from) override;
 

@@ -15,7 +15,7 @@ struct ModeContext;
 
 // The focus holders whose keys are routed; they differ in what they do with
 // the case of a letter.
-enum class KeyHolder { Window, RepeatButton, ExitButton, AnswerBox };
+enum class KeySource { Window, RepeatButton, ExitButton, AnswerBox };
 
 // Which control asked for a replay: the loudspeaker, the hidden Repeat
 // button, the large letter, or F5 or the Up arrow.
@@ -48,7 +48,7 @@ public:
     // A letter or digit typed while the window, a replay control or the Exit
     // button holds the focus, after the number row has become digits. Returns
     // the character the holder receives, whose case the mode may change.
-    virtual QChar answerKey(QChar typed, KeyHolder /*holder*/) { return typed; }
+    virtual QChar answerKey(QChar typed, KeySource /*holder*/) { return typed; }
     // Enter in the answer box, or OK beside it, with what the box holds.
     virtual void answerEntered(const QString& /*typed*/) {}
     // A verdict button of this mode's, pressed.

@@ -143,7 +143,7 @@ void Modes::playLetter(const QString& letter)
     m_ctx.sound.queue({letter, drawVoice(m_ctx)});
 }
 
-QChar Modes::answerKey(QChar typed, KeyHolder holder)
+QChar Modes::answerKey(QChar typed, KeySource holder)
 {
     return m_running ? m_running->answerKey(typed, holder) : typed;
 }

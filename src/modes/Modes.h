@@ -22,7 +22,7 @@ public:
     virtual ~KeyReceiver() = default;
     // An accepted letter or digit from the window, a replay control or Exit,
     // on the practice screen; returns the character the holder receives.
-    virtual QChar answerKey(QChar typed, KeyHolder holder) = 0;
+    virtual QChar answerKey(QChar typed, KeySource holder) = 0;
     // Enter in the answer box, with what it holds.
     virtual void answerEntered(const QString& typed) = 0;
 };
@@ -85,7 +85,7 @@ public:
     void playLetter(const QString& letter);
 
     // The keys of the practice screen, for the running mode.
-    QChar answerKey(QChar typed, KeyHolder holder) override;
+    QChar answerKey(QChar typed, KeySource holder) override;
     void answerEntered(const QString& typed) override;
 
 private:

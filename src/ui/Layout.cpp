@@ -95,7 +95,7 @@ ControlRow answerSlotRow(std::size_t k)
             .ink = answer ? QColor() : kDarkRed,
             .align = kTopCentre,
             .hidden = true,
-            .target = {&Controls::answerSlots, k}};
+            .target = {&PracticeControls::answerSlots, k}};
 }
 
 // The button of the mode at `row` from the top of the menu's panel, of
@@ -140,7 +140,7 @@ ControlRow modeButtonRow(const ModeButton& mode, std::size_t row, std::size_t co
             .pointer = Pointer::Hand,
             .tab = {ModeButtonsTab, static_cast<int>(row)},
             .arrowKeys = true,
-            .target = {&Controls::modeButtons, row}};
+            .target = {&MenuControls::modeButtons, row}};
 }
 
 void appendMenuRows(std::vector<ControlRow>& rows, const std::vector<ModeButton>& modes)
@@ -159,24 +159,24 @@ void appendMenuRows(std::vector<ControlRow>& rows, const std::vector<ModeButton>
                      .parent = menu,
                      .place = {0, 0, 15, 15},
                      .hidden = true,
-                     .target = &Controls::menuSpokenNotice},
+                     .target = &MenuControls::menuSpokenNotice},
                     {.kind = ControlKind::Picture,
                      .name = "menuBackground",
                      .parent = menu,
                      .place = {0, 0, 12780, 8745},
-                     .target = &Controls::menuBackground},
+                     .target = &MenuControls::menuBackground},
                     // The panel holds the mode buttons at one left edge and one pitch;
                     // the check boxes stand below it.
                     {.kind = ControlKind::Picture,
                      .name = "modePanel",
                      .parent = menu,
                      .place = {1800, 480, 5415, 2775},
-                     .target = &Controls::modePanel},
+                     .target = &MenuControls::modePanel},
                     {.kind = ControlKind::Outline,
                      .name = "panelOutline",
                      .parent = menu,
                      .place = {1800, 480, 5415, 2775},
-                     .target = &Controls::panelOutline},
+                     .target = &MenuControls::panelOutline},
                     // The credits span the panel above them, so that the recordings'
                     // credit, which names both voices, stays on one line; they leave
                     // the notice above them room for its second line.
@@ -188,7 +188,7 @@ void appendMenuRows(std::vector<ControlRow>& rows, const std::vector<ModeButton>
                      .caption = {.languages = credits::programming},
                      .align = kTopCentre,
                      .wrap = true,
-                     .target = &Controls::programmingCredit},
+                     .target = &MenuControls::programmingCredit},
                     {.kind = ControlKind::Label,
                      .name = "recordingsCredit",
                      .parent = menu,
@@ -197,7 +197,7 @@ void appendMenuRows(std::vector<ControlRow>& rows, const std::vector<ModeButton>
                      .caption = {.languages = credits::recordings},
                      .align = kTopCentre,
                      .wrap = true,
-                     .target = &Controls::recordingsCredit},
+                     .target = &MenuControls::recordingsCredit},
                     {.kind = ControlKind::Label,
                      .name = "noticeCredit",
                      .parent = menu,
@@ -206,7 +206,7 @@ void appendMenuRows(std::vector<ControlRow>& rows, const std::vector<ModeButton>
                      .caption = {.languages = credits::notice},
                      .align = kTopCentre,
                      .wrap = true,
-                     .target = &Controls::noticeCredit},
+                     .target = &MenuControls::noticeCredit},
                     {.kind = ControlKind::LinkButton,
                      .name = "webLink",
                      .parent = menu,
@@ -216,7 +216,7 @@ void appendMenuRows(std::vector<ControlRow>& rows, const std::vector<ModeButton>
                      .ink = kLinkBlue,
                      .align = kTopCentre,
                      .tab = {WebLinkTab},
-                     .target = &Controls::webLink},
+                     .target = &MenuControls::webLink},
                     // In the line's place, with room for a second line: what to do
                     // when a mode button found nothing to practise. It stands for the
                     // line while shown, in the dark red of the practice screen's notice.
@@ -230,7 +230,7 @@ void appendMenuRows(std::vector<ControlRow>& rows, const std::vector<ModeButton>
                      .align = kTopCentre,
                      .wrap = true,
                      .hidden = true,
-                     .target = &Controls::nothingToPractiseNotice},
+                     .target = &MenuControls::nothingToPractiseNotice},
                     // Under the check boxes: what a narrowed set holds, shown only
                     // then. It is wider than the panel, since an own selection may
                     // name all 36 characters.
@@ -241,7 +241,7 @@ void appendMenuRows(std::vector<ControlRow>& rows, const std::vector<ModeButton>
                      .font = {"Georgia", 8.25, true},
                      .align = kTopCentre,
                      .hidden = true,
-                     .target = &Controls::practisingLine},
+                     .target = &MenuControls::practisingLine},
                     // Each flag names its language in that language, whatever the
                     // interface speaks at the moment: the learner who needs it can
                     // read it.
@@ -253,7 +253,7 @@ void appendMenuRows(std::vector<ControlRow>& rows, const std::vector<ModeButton>
                      .tip = {"Čeština"},
                      .picture = ":/main/flag_cz.png",
                      .tab = {CzechFlagTab},
-                     .target = &Controls::czechFlag},
+                     .target = &MenuControls::czechFlag},
                     {.kind = ControlKind::FlatButton,
                      .name = "slovakFlag",
                      .parent = menu,
@@ -262,7 +262,7 @@ void appendMenuRows(std::vector<ControlRow>& rows, const std::vector<ModeButton>
                      .tip = {"Slovenčina"},
                      .picture = ":/main/flag_sk.png",
                      .tab = {SlovakFlagTab},
-                     .target = &Controls::slovakFlag},
+                     .target = &MenuControls::slovakFlag},
                     {.kind = ControlKind::FlatButton,
                      .name = "englishFlag",
                      .parent = menu,
@@ -271,7 +271,7 @@ void appendMenuRows(std::vector<ControlRow>& rows, const std::vector<ModeButton>
                      .tip = {"English"},
                      .picture = ":/main/flag_en.png",
                      .tab = {EnglishFlagTab},
-                     .target = &Controls::englishFlag},
+                     .target = &MenuControls::englishFlag},
                     // The way to the learner's letters stands right of the panel,
                     // beside the last mode button, wider than Options, so that "Moje
                     // písmena" fits.
@@ -286,7 +286,7 @@ void appendMenuRows(std::vector<ControlRow>& rows, const std::vector<ModeButton>
                      .back = kLightGrey,
                      .pointer = Pointer::Hand,
                      .tab = {MyLettersTab},
-                     .target = &Controls::myLettersButton},
+                     .target = &MenuControls::myLettersButton},
                     // The way to the options that narrow the set and choose the
                     // voice: at the end of the row of check boxes, clear of the panel.
                     {.kind = ControlKind::GraphicalButton,
@@ -299,7 +299,7 @@ void appendMenuRows(std::vector<ControlRow>& rows, const std::vector<ModeButton>
                      .back = kLightGrey,
                      .pointer = Pointer::Hand,
                      .tab = {OptionsTab},
-                     .target = &Controls::optionsButton},
+                     .target = &MenuControls::optionsButton},
                 });
 
     // The last mode's button first, as any row beneath the ones above it.
@@ -317,7 +317,7 @@ void appendMenuRows(std::vector<ControlRow>& rows, const std::vector<ModeButton>
                                  .checked = true,
                                  .pointer = Pointer::Hand,
                                  .tab = {LettersTab},
-                                 .target = &Controls::lettersBox},
+                                 .target = &MenuControls::lettersBox},
                                 {.kind = ControlKind::CheckBox,
                                  .name = "numbersBox",
                                  .parent = menu,
@@ -328,7 +328,7 @@ void appendMenuRows(std::vector<ControlRow>& rows, const std::vector<ModeButton>
                                  .back = kLightGrey,
                                  .pointer = Pointer::Hand,
                                  .tab = {NumbersTab},
-                                 .target = &Controls::numbersBox},
+                                 .target = &MenuControls::numbersBox},
                             });
 }
 
@@ -346,12 +346,12 @@ void appendPracticeRows(std::vector<ControlRow>& rows)
                                  .parent = practice,
                                  .place = {0, 0, 15, 15},
                                  .hidden = true,
-                                 .target = &Controls::spokenNotice},
+                                 .target = &PracticeControls::spokenNotice},
                                 {.kind = ControlKind::Picture,
                                  .name = "practiceBackground",
                                  .parent = practice,
                                  .place = {0, 0, 12780, 6465},
-                                 .target = &Controls::practiceBackground},
+                                 .target = &PracticeControls::practiceBackground},
                             });
     // Each slot lies over the one before it, so answerSlots(21) lies on top of the row.
     for (std::size_t k = 0; k < kSlotCount; ++k)
@@ -368,7 +368,7 @@ void appendPracticeRows(std::vector<ControlRow>& rows)
                                  .pointer = Pointer::Hand,
                                  .hidden = true,
                                  .tab = {LoudspeakerTab},
-                                 .target = &Controls::loudspeaker},
+                                 .target = &PracticeControls::loudspeaker},
                                 // Between the slot row and the prompts, where it covers nothing:
                                 // shown only while the plays reach no sound device.
                                 {.kind = ControlKind::Label,
@@ -380,7 +380,7 @@ void appendPracticeRows(std::vector<ControlRow>& rows)
                                  .align = kTopCentre,
                                  .wrap = true,
                                  .hidden = true,
-                                 .target = &Controls::noSoundNotice},
+                                 .target = &PracticeControls::noSoundNotice},
                                 {.kind = ControlKind::Label,
                                  .name = "prompt",
                                  .parent = practice,
@@ -389,7 +389,7 @@ void appendPracticeRows(std::vector<ControlRow>& rows)
                                  .caption = {.languages = texts::listeningPrompt},
                                  .align = kTopCentre,
                                  .wrap = true,
-                                 .target = &Controls::prompt},
+                                 .target = &PracticeControls::prompt},
                                 {.kind = ControlKind::Label,
                                  .name = "checkPrompt",
                                  .parent = practice,
@@ -399,7 +399,7 @@ void appendPracticeRows(std::vector<ControlRow>& rows)
                                  .align = kTopCentre,
                                  .wrap = true,
                                  .hidden = true,
-                                 .target = &Controls::checkPrompt},
+                                 .target = &PracticeControls::checkPrompt},
                                 {.kind = ControlKind::Label,
                                  .name = "largeLetter",
                                  .parent = practice,
@@ -409,7 +409,7 @@ void appendPracticeRows(std::vector<ControlRow>& rows)
                                  .align = kTopCentre,
                                  .pointer = Pointer::Hand,
                                  .hidden = true,
-                                 .target = &Controls::largeLetter},
+                                 .target = &PracticeControls::largeLetter},
                                 {.kind = ControlKind::Label,
                                  .name = "groupsPrompt",
                                  .parent = practice,
@@ -418,24 +418,7 @@ void appendPracticeRows(std::vector<ControlRow>& rows)
                                  .align = kTopCentre,
                                  .wrap = true,
                                  .hidden = true,
-                                 .target = &Controls::groupsPrompt},
-                                {.kind = ControlKind::Label,
-                                 .name = "groupLabel",
-                                 .parent = practice,
-                                 .place = {120, 4080, 1215, 255},
-                                 .align = kTopLeft,
-                                 .wrap = true,
-                                 .hidden = true,
-                                 .target = &Controls::groupLabel},
-                                {.kind = ControlKind::Label,
-                                 .name = "spelledPositionLabel",
-                                 .parent = practice,
-                                 .place = {1080, 4320, 255, 255},
-                                 .caption = {"0"},
-                                 .align = kTopLeft,
-                                 .wrap = true,
-                                 .hidden = true,
-                                 .target = &Controls::spelledPositionLabel},
+                                 .target = &PracticeControls::groupsPrompt},
                                 {.kind = ControlKind::GraphicalButton,
                                  .name = "nextButton",
                                  .parent = practice,
@@ -447,7 +430,7 @@ void appendPracticeRows(std::vector<ControlRow>& rows)
                                  .pointer = Pointer::Hand,
                                  .hidden = true,
                                  .tab = {NextTab},
-                                 .target = &Controls::nextButton},
+                                 .target = &PracticeControls::nextButton},
                                 {.kind = ControlKind::GraphicalButton,
                                  .name = "repeatButton",
                                  .parent = practice,
@@ -456,7 +439,7 @@ void appendPracticeRows(std::vector<ControlRow>& rows)
                                  .design = "Repeat",
                                  .hidden = true,
                                  .tab = {RepeatTab},
-                                 .target = &Controls::repeatButton},
+                                 .target = &PracticeControls::repeatButton},
                                 // Reading's verdicts show their plain back colours, without skin
                                 // pictures, below the large letter, whose lower part they would
                                 // otherwise cover (E would read as F).
@@ -471,7 +454,7 @@ void appendPracticeRows(std::vector<ControlRow>& rows)
                                  .hidden = true,
                                  .tab = {WrongTab},
                                  .below = "largeLetter",
-                                 .target = &Controls::wrongButton},
+                                 .target = &PracticeControls::wrongButton},
                                 {.kind = ControlKind::GraphicalButton,
                                  .name = "correctButton",
                                  .parent = practice,
@@ -483,7 +466,7 @@ void appendPracticeRows(std::vector<ControlRow>& rows)
                                  .hidden = true,
                                  .tab = {CorrectTab},
                                  .below = "largeLetter",
-                                 .target = &Controls::correctButton},
+                                 .target = &PracticeControls::correctButton},
                                 {.kind = ControlKind::LineEdit,
                                  .name = "answerBox",
                                  .parent = practice,
@@ -494,7 +477,7 @@ void appendPracticeRows(std::vector<ControlRow>& rows)
                                  .ink = kAnswerInk,
                                  .hidden = true,
                                  .tab = {AnswerBoxTab},
-                                 .target = &Controls::answerBox},
+                                 .target = &PracticeControls::answerBox},
                                 {.kind = ControlKind::GraphicalButton,
                                  .name = "okButton",
                                  .parent = practice,
@@ -504,7 +487,7 @@ void appendPracticeRows(std::vector<ControlRow>& rows)
                                  .back = kLightGrey,
                                  .pointer = Pointer::Hand,
                                  .tab = {OkTab},
-                                 .target = &Controls::okButton},
+                                 .target = &PracticeControls::okButton},
                             });
 }
 
@@ -638,9 +621,9 @@ void setTabChain(const std::vector<QWidget*>& chain)
 }
 
 // Builds the rows in `window`, each in its container and in the table's
-// order, and keeps each control in `room` as its row says.
-template <class Room>
-void buildRows(QWidget* window, const std::vector<ControlRow>& rows, Room& room)
+// order, and keeps each control in the room its row names.
+template <class... Rooms>
+void buildRows(QWidget* window, const std::vector<ControlRow>& rows, Rooms&... rooms)
 {
     QHash<QString, QWidget*> built;
     std::vector<std::pair<TabStop, QWidget*>> stops;
@@ -673,7 +656,7 @@ void buildRows(QWidget* window, const std::vector<ControlRow>& rows, Room& room)
             group->addButton(static_cast<QAbstractButton*>(control));
         }
         built.insert(name, control);
-        row.target.store(room, control);
+        (row.target.store(rooms, control), ...);
     }
 
     for (const ControlRow& row : rows) {
@@ -718,7 +701,7 @@ std::vector<ControlRow> mainWindowRows(const std::vector<ModeButton>& modes)
         {.kind = ControlKind::Picture,
          .name = "windowBackground",
          .place = {0, -60, 11895, 8445},
-         .target = &Controls::windowBackground},
+         .target = &MainWindowControls::windowBackground},
         // A small loudspeaker that replays like the large one but is never shown.
         {.kind = ControlKind::Picture,
          .name = "smallLoudspeaker",
@@ -727,12 +710,12 @@ std::vector<ControlRow> mainWindowRows(const std::vector<ModeButton>& modes)
          .stretched = true,
          .pointer = Pointer::Hand,
          .hidden = true,
-         .target = &Controls::smallLoudspeaker},
+         .target = &MainWindowControls::smallLoudspeaker},
         {.kind = ControlKind::Picture,
          .name = "logoPicture",
          .place = {10080, 7440, 1530, 855},
          .picture = ":/main/logo.png",
-         .target = &Controls::logoPicture},
+         .target = &MainWindowControls::logoPicture},
         // The caption of the grade area starts where the grey panel ends, so
         // that "Your grade:" ends inside the window.
         {.kind = ControlKind::Label,
@@ -744,7 +727,7 @@ std::vector<ControlRow> mainWindowRows(const std::vector<ModeButton>& modes)
          .align = kTopLeft,
          .wrap = true,
          .hidden = true,
-         .target = &Controls::gradeCaption},
+         .target = &MainWindowControls::gradeCaption},
         {.kind = ControlKind::Label,
          .name = "gradeLabel",
          .place = {10440, 1800, 1335, 1095},
@@ -753,12 +736,12 @@ std::vector<ControlRow> mainWindowRows(const std::vector<ModeButton>& modes)
          .align = kTopCentre,
          .wrap = true,
          .hidden = true,
-         .target = &Controls::gradeLabel},
+         .target = &MainWindowControls::gradeLabel},
         {.kind = ControlKind::Picture,
          .name = "idleHotSpot",
          .place = {11190, 75, 300, 285},
          .pointer = Pointer::Hand,
-         .target = &Controls::idleHotSpot},
+         .target = &MainWindowControls::idleHotSpot},
         // The hot spot that acts is named as the button it stands for; the
         // mouse alone reaches it, as the Exit button is there for the keyboard.
         {.kind = ControlKind::FlatButton,
@@ -767,7 +750,7 @@ std::vector<ControlRow> mainWindowRows(const std::vector<ModeButton>& modes)
          .spokenName = {"Exit"},
          .pointer = Pointer::Hand,
          .tab = kMouseOnly,
-         .target = &Controls::exitHotSpot},
+         .target = &MainWindowControls::exitHotSpot},
         // Wide enough for the ink of the year's last figure: a pixel
         // narrower cuts its edge off.
         {.kind = ControlKind::Label,
@@ -776,11 +759,11 @@ std::vector<ControlRow> mainWindowRows(const std::vector<ModeButton>& modes)
          .font = {"Small Fonts", 6.75, true},
          .caption = {credits::makerAndYear},
          .align = kTopLeft,
-         .target = &Controls::makerLabel},
+         .target = &MainWindowControls::makerLabel},
         {.kind = ControlKind::Picture,
          .name = "panelPicture",
          .place = {1080, 1080, 9375, 6375},
-         .target = &Controls::panelPicture},
+         .target = &MainWindowControls::panelPicture},
         {.kind = ControlKind::Label,
          .name = "titleLabel",
          .place = {1080, 240, 9375, 1215},
@@ -788,7 +771,7 @@ std::vector<ControlRow> mainWindowRows(const std::vector<ModeButton>& modes)
          .caption = {texts::title},
          .align = kTopCentre,
          .wrap = true,
-         .target = &Controls::titleLabel},
+         .target = &MainWindowControls::titleLabel},
         {.kind = ControlKind::Label,
          .name = "editionLabel",
          .place = {8880, 240, 3015, 375},
@@ -797,7 +780,7 @@ std::vector<ControlRow> mainWindowRows(const std::vector<ModeButton>& modes)
          .ink = kEditionGrey,
          .align = kTopCentre,
          .wrap = true,
-         .target = &Controls::editionLabel},
+         .target = &MainWindowControls::editionLabel},
         // The menu lies exactly over the practice screen, which it hides
         // until a mode starts.
         {.kind = ControlKind::Frame,
@@ -805,12 +788,12 @@ std::vector<ControlRow> mainWindowRows(const std::vector<ModeButton>& modes)
          .place = {1320, 1320, 8895, 5895},
          .back = systemColour(SystemColour::ScrollBars),
          .hidden = true,
-         .target = &Controls::practiceFrame},
+         .target = &MainWindowControls::practiceFrame},
         {.kind = ControlKind::Frame,
          .name = "menuFrame",
          .place = {1320, 1320, 8895, 5895},
          .back = kMidGrey,
-         .target = &Controls::menuFrame},
+         .target = &MainWindowControls::menuFrame},
         {.kind = ControlKind::GraphicalButton,
          .name = "exitButton",
          .place = {9960, 1095, 510, 300},
@@ -818,7 +801,7 @@ std::vector<ControlRow> mainWindowRows(const std::vector<ModeButton>& modes)
          .caption = {"Exit"},
          .back = kLightGrey,
          .tab = {ExitTab},
-         .target = &Controls::exitButton},
+         .target = &MainWindowControls::exitButton},
     };
     appendPracticeRows(rows);
     appendMenuRows(rows, modes);
@@ -831,7 +814,7 @@ std::vector<ControlRow> optionsWindowRows()
     // The problem groups stand indented under the box that turns them on; a
     // screen reader spells the letters of a group instead of reading dashes.
     auto group = [&](const char* name, const char* caption, const char* spoken, int top, int tab,
-                     QCheckBox* Controls::*target) {
+                     QCheckBox* OptionsControls::*target) {
         return ControlRow{.kind = ControlKind::CheckBox,
                           .name = name,
                           .place = {600, top, 2175, 300},
@@ -848,7 +831,7 @@ std::vector<ControlRow> optionsWindowRows()
     // The voice of the recordings, under a heading with a back colour of its
     // own: a plain label, not the transparent kind of the main window.
     auto voice = [&](const char* name, const Text& caption, int top, bool selected, int tab,
-                     QRadioButton* Controls::*target) {
+                     QRadioButton* OptionsControls::*target) {
         return ControlRow{.kind = ControlKind::RadioButton,
                           .name = name,
                           .place = {600, top, 4815, 300},
@@ -870,12 +853,12 @@ std::vector<ControlRow> optionsWindowRows()
          .back = kLightGrey,
          .pointer = Pointer::Hand,
          .tab = {1},
-         .target = &Controls::problemLettersBox},
-        group("aeiGroupBox", "A - E - I", "A, E, I", 600, 2, &Controls::aeiGroupBox),
-        group("ghjGroupBox", "G - H - J", "G, H, J", 930, 3, &Controls::ghjGroupBox),
-        group("csGroupBox", "C - S", "C, S", 1260, 4, &Controls::csGroupBox),
+         .target = &OptionsControls::problemLettersBox},
+        group("aeiGroupBox", "A - E - I", "A, E, I", 600, 2, &OptionsControls::aeiGroupBox),
+        group("ghjGroupBox", "G - H - J", "G, H, J", 930, 3, &OptionsControls::ghjGroupBox),
+        group("csGroupBox", "C - S", "C, S", 1260, 4, &OptionsControls::csGroupBox),
         group("yvwuqGroupBox", "Y - V - W - U - Q", "Y, V, W, U, Q", 1590, 5,
-              &Controls::yvwuqGroupBox),
+              &OptionsControls::yvwuqGroupBox),
         // The learner's own letters; a screen reader names the box by the
         // caption of the box that turns it on.
         {.kind = ControlKind::CheckBox,
@@ -888,7 +871,7 @@ std::vector<ControlRow> optionsWindowRows()
          .back = kLightGrey,
          .pointer = Pointer::Hand,
          .tab = {6},
-         .target = &Controls::practiseSelectedBox},
+         .target = &OptionsControls::practiseSelectedBox},
         {.kind = ControlKind::LineEdit,
          .name = "ownLettersBox",
          .place = {2880, 2040, 2535, 330},
@@ -896,7 +879,7 @@ std::vector<ControlRow> optionsWindowRows()
          .tip = {.languages = texts::selectionTip},
          .back = kLightGrey,
          .tab = {7},
-         .target = &Controls::ownLettersBox},
+         .target = &OptionsControls::ownLettersBox},
         {.kind = ControlKind::PlainLabel,
          .name = "voiceHeading",
          .place = {240, 2640, 5175, 255},
@@ -904,13 +887,13 @@ std::vector<ControlRow> optionsWindowRows()
          .caption = {.languages = texts::voiceHeading},
          .speaksCaption = true,
          .back = kLightGrey,
-         .target = &Controls::voiceHeading},
+         .target = &OptionsControls::voiceHeading},
         voice("randomVoiceOption", texts::randomVoiceOption, 2940, true, 8,
-              &Controls::randomVoiceOption),
+              &OptionsControls::randomVoiceOption),
         voice("maleVoiceOption", texts::maleVoiceOption, 3270, false, 9,
-              &Controls::maleVoiceOption),
+              &OptionsControls::maleVoiceOption),
         voice("femaleVoiceOption", texts::femaleVoiceOption, 3600, false, 10,
-              &Controls::femaleVoiceOption),
+              &OptionsControls::femaleVoiceOption),
         {.kind = ControlKind::GraphicalButton,
          .name = "closeButton",
          .place = {4095, 4200, 1320, 390},
@@ -920,7 +903,7 @@ std::vector<ControlRow> optionsWindowRows()
          .back = kLightGrey,
          .pointer = Pointer::Hand,
          .tab = {11},
-         .target = &Controls::closeButton},
+         .target = &OptionsControls::closeButton},
     };
 }
 
@@ -1043,14 +1026,15 @@ QColor selectionBoxBackground(bool inUse)
     return inUse ? systemColour(SystemColour::WindowBackground) : kLightGrey;
 }
 
-void buildMainWindowLayout(QWidget* window, Controls& c, const std::vector<ModeButton>& modes)
+void buildMainWindowLayout(QWidget* window, const std::vector<ModeButton>& modes,
+                           MainWindowControls& own, MenuControls& menu, PracticeControls& practice)
 {
-    c.mainWindow = window;
+    own.mainWindow = window;
     window->setToolTip(texts::zoomKeysTip.in(Language::English));
-    buildRows(window, mainWindowRows(modes), c);
+    buildRows(window, mainWindowRows(modes), own, menu, practice);
 }
 
-void buildOptionsWindowLayout(QDialog* window, Controls& c)
+void buildOptionsWindowLayout(QDialog* window, OptionsControls& c)
 {
     c.optionsWindow = window;
     window->setObjectName(QStringLiteral("optionsWindow"));

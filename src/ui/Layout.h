@@ -1,8 +1,12 @@
 #pragma once
 
 #include "ui/ControlRow.h"
-#include "ui/Controls.h"
+#include "ui/MainWindowControls.h"
+#include "ui/MenuControls.h"
 #include "ui/ModeButton.h"
+#include "ui/MyLettersControls.h"
+#include "ui/OptionsControls.h"
+#include "ui/PracticeControls.h"
 
 #include <QColor>
 #include <QRect>
@@ -23,9 +27,11 @@ std::vector<ControlRow> mainWindowRows(const std::vector<ModeButton>& modes);
 std::vector<ControlRow> optionsWindowRows();
 std::vector<ControlRow> myLettersWindowRows();
 
-// Builds every control of the main window from its table, and fills the
-// controls struct. Skin pictures are copied later, when the window loads.
-void buildMainWindowLayout(QWidget* window, Controls& c, const std::vector<ModeButton>& modes);
+// Builds every control of the main window from its table, and keeps each in
+// the controls of the window itself, of the menu or of the practice screen.
+// Skin pictures are copied later, when the window loads.
+void buildMainWindowLayout(QWidget* window, const std::vector<ModeButton>& modes,
+                           MainWindowControls& own, MenuControls& menu, PracticeControls& practice);
 
 // The top, in pixels, of a control that stands just below the lowest ink of
 // any letter or digit that a label with its text at the top can show, and
@@ -34,7 +40,7 @@ int topBelowInk(const QLabel* label, int top);
 
 // Builds the controls of the Options window (the problem groups, the own
 // selection, the voices and Close) in the given dialog, with their tab order.
-void buildOptionsWindowLayout(QDialog* window, Controls& c);
+void buildOptionsWindowLayout(QDialog* window, OptionsControls& c);
 
 // Builds the controls of the My letters window in the given dialog: a
 // column for each box with its number above it, tiles enough for any pool

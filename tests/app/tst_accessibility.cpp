@@ -12,7 +12,7 @@
 #include "ui/FlatButton.h"
 #include "ui/GraphicalButton.h"
 
-#include "support/WindowFixture.h"
+#include "support/WindowSuite.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -77,7 +77,7 @@ QStringList notifications()
 
 } // namespace
 
-class AccessibilityTest : public QObject
+class AccessibilityTest : public WindowSuite
 {
     Q_OBJECT
 private slots:
@@ -102,13 +102,11 @@ private slots:
 
 private:
     void make(Language language = Language::English);
-    const Controls& c() const { return m_f->c(); }
     static QAccessibleInterface* accessible(QObject* object)
     {
         return QAccessible::queryAccessibleInterface(object);
     }
 
-    std::unique_ptr<WindowFixture> m_f;
     UrlSink m_urls;
 };
 

@@ -16,7 +16,7 @@
 #include "ui/Layout.h"
 
 #include "support/BoxChecks.h"
-#include "support/WindowFixture.h"
+#include "support/WindowSuite.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -28,7 +28,7 @@
 
 #include <algorithm>
 
-class KeyboardTest : public QObject
+class KeyboardTest : public WindowSuite
 {
     Q_OBJECT
 private slots:
@@ -67,7 +67,6 @@ private slots:
 private:
     void make(Language language = Language::English);
     bool startForReplay(const QString& mode, QString& expected);
-    const Controls& c() const { return m_f->c(); }
     // A key as the keyboard sends it, with its character, to the focus.
     void key(int code, bool autoRepeat = false)
     {
@@ -127,8 +126,6 @@ private:
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(w);
         return accessible ? accessible->text(QAccessible::Name) : QString();
     }
-
-    std::unique_ptr<WindowFixture> m_f;
 };
 
 void KeyboardTest::make(Language language)
@@ -300,7 +297,7 @@ void KeyboardTest::tabOnTheMenuReachesOnlyWhatIsSeen()
 void KeyboardTest::tabVisitsTheMenuTopToBottom()
 {
     make();
-    const Controls& c = this->c();
+    const WindowControls& c = this->c();
     const std::vector<ControlRow> rows = mainWindowRows(Modes::menuButtons());
     std::vector<const ControlRow*> stops;
     for (const ControlRow& row : rows)
@@ -368,7 +365,7 @@ void KeyboardTest::escLeavesTheFocusOnTheModesButton()
     QFETCH(QString, button);
     QFETCH(bool, finished);
     make();
-    const Controls& c = this->c();
+    const WindowControls& c = this->c();
     GraphicalButton* start = modeButton(c, qPrintable(button));
     const int index =
         int(std::find(c.modeButtons.begin(), c.modeButtons.end(), start) - c.modeButtons.begin());
@@ -473,7 +470,7 @@ void KeyboardTest::flagsArePressedByKeys()
 void KeyboardTest::loudspeakerByKeysReplaysAndLettersStillAnswer()
 {
     make();
-    const Controls& c = this->c();
+    const WindowControls& c = this->c();
     QTest::mouseClick(modeButton(c, "listeningButton"), Qt::LeftButton);
     QVERIFY(m_f->settle());
     const QString asked = m_f->lastPlayed();
@@ -498,7 +495,7 @@ void KeyboardTest::loudspeakerByKeysReplaysAndLettersStillAnswer()
 void KeyboardTest::optionsWindowShowsItsFocusMarkAtOnce()
 {
     make();
-    const Controls& c = this->c();
+    const WindowControls& c = this->c();
     c.optionsButton->setFocus();
     key(Qt::Key_Return);
     // The platform reports the window active before the application has moved
@@ -566,7 +563,7 @@ void KeyboardTest::replayKeyPlaysAgainAndAnswersNothing()
     QFETCH(QString, mode);
     QFETCH(int, code);
     make();
-    const Controls& c = this->c();
+    const WindowControls& c = this->c();
     QString expected; // what the key plays again; empty for nothing
     QVERIFY(startForReplay(mode, expected));
     const QStringList before = m_f->player.names;
@@ -595,7 +592,7 @@ void KeyboardTest::replayKeyPlaysAgainAndAnswersNothing()
 // which it gives in `expected` (empty: nothing). False when a step failed.
 bool KeyboardTest::startForReplay(const QString& mode, QString& expected)
 {
-    const Controls& c = this->c();
+    const WindowControls& c = this->c();
     expected.clear();
     if (mode == "Listening") {
         QTest::mouseClick(modeButton(c, "listeningButton"), Qt::LeftButton);
@@ -728,7 +725,7 @@ void KeyboardTest::controlsHaveSpokenNames()
     QFETCH(QString, control);
     QFETCH(QString, name);
     make(language);
-    const Controls& c = this->c();
+    const WindowControls& c = this->c();
     if (control == "largeLetter") {
         QTest::mouseClick(modeButton(c, "learnSpellingButton"), Qt::LeftButton);
         keyText(QStringLiteral("k"));

@@ -4,6 +4,7 @@
 
 #include "app/KeyRouter.h"
 #include "modes/Modes.h"
+#include "support/WindowControls.h"
 #include "ui/FlatButton.h"
 #include "ui/GraphicalButton.h"
 #include "ui/Layout.h"
@@ -21,7 +22,7 @@ namespace
 class KeyLog : public KeyReceiver
 {
 public:
-    QChar answerKey(QChar typed, KeyHolder holder) override
+    QChar answerKey(QChar typed, KeySource holder) override
     {
         static const char* const names[] = {"window", "repeat", "exit", "box"};
         calls << QString(typed) + QStringLiteral(" from ") +
@@ -64,7 +65,7 @@ private:
     }
 
     std::unique_ptr<QWidget> m_window;
-    Controls m_c;
+    WindowControls m_c;
     KeyRouter* m_router = nullptr;
     KeyLog m_keys;
     QStringList& m_calls = m_keys.calls;
@@ -74,8 +75,8 @@ private:
 void KeyRouterTest::init()
 {
     m_window = std::make_unique<QWidget>();
-    m_c = Controls{};
-    buildMainWindowLayout(m_window.get(), m_c, Modes::menuButtons());
+    m_c = WindowControls{};
+    buildMainWindowLayout(m_window.get(), Modes::menuButtons(), m_c, m_c, m_c);
     m_calls.clear();
     m_exitClicks = 0;
     m_router = new KeyRouter(

@@ -18,11 +18,11 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include "support/WindowFixture.h"
+#include "support/WindowSuite.h"
 
 Q_DECLARE_METATYPE(Language)
 
-class MenuOptionsTest : public QObject
+class MenuOptionsTest : public WindowSuite
 {
     Q_OBJECT
 private slots:
@@ -62,7 +62,6 @@ private slots:
     void arrowKeysChooseTheVoice();
 
 private:
-    const Controls& c() const { return m_f->c(); }
     // A click where the learner would make it: a check box or option button
     // on its indicator, anything else in its middle.
     static void click(QWidget* control);
@@ -71,8 +70,6 @@ private:
     void typeIntoSelection(const QString& typed);
     // Leaves nothing to practise, by one of the ways a learner gets there.
     void selectNothing(const QString& how);
-
-    std::unique_ptr<WindowFixture> m_f;
 };
 
 void MenuOptionsTest::init()

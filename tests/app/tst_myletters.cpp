@@ -12,7 +12,7 @@
 #include "ui/LetterTile.h"
 
 #include "support/ModeButtons.h"
-#include "support/WindowFixture.h"
+#include "support/WindowSuite.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -26,7 +26,7 @@
 Q_DECLARE_METATYPE(Language)
 Q_DECLARE_METATYPE(Voice)
 
-class MyLettersTest : public QObject
+class MyLettersTest : public WindowSuite
 {
     Q_OBJECT
 private slots:
@@ -53,7 +53,6 @@ private slots:
     void windowIsMadeOnlyWhenOpened();
 
 private:
-    const Controls& c() const { return m_f->c(); }
     const MyLettersControls& l() const { return m_f->window->myLettersWindow()->controls(); }
     QDialog* letters() const { return m_f->window->myLettersWindow(); }
     // The own selection alone, as the learner sets it in the Options window.
@@ -82,7 +81,6 @@ private:
         return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
     }
 
-    std::unique_ptr<WindowFixture> m_f;
     bool m_groupJudged = false;
 };
 

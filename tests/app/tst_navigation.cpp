@@ -13,9 +13,9 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include "support/WindowFixture.h"
+#include "support/WindowSuite.h"
 
-class NavigationTest : public QObject
+class NavigationTest : public WindowSuite
 {
     Q_OBJECT
 private slots:
@@ -41,8 +41,6 @@ private slots:
 
 private:
     void showPracticeScreen() { m_f->c().menuFrame->hide(); }
-
-    std::unique_ptr<WindowFixture> m_f;
 };
 
 void NavigationTest::init()
@@ -67,7 +65,7 @@ void NavigationTest::exitLeavesThePracticeScreenOrEndsTheProgram_data()
 void NavigationTest::exitLeavesThePracticeScreenOrEndsTheProgram()
 {
     QFETCH(QString, how);
-    const Controls& c = m_f->window->controls();
+    const WindowControls& c = m_f->c();
     auto exit = [&] {
         if (how == "exitButton")
             QTest::mouseClick(c.exitButton, Qt::LeftButton);
@@ -95,7 +93,7 @@ void NavigationTest::exitLeavesThePracticeScreenOrEndsTheProgram()
 
 void NavigationTest::hotSpotBesideItDoesNothing()
 {
-    const Controls& c = m_f->window->controls();
+    const WindowControls& c = m_f->c();
     QVERIFY(hasHandPointer(c.idleHotSpot));
     QTest::mouseClick(c.idleHotSpot, Qt::LeftButton);
     QCOMPARE(m_f->programEnds, 0);
@@ -117,7 +115,7 @@ void NavigationTest::nextInTheExitStateReturnsToTheMenu()
     QFETCH(Language, language);
     m_f = std::make_unique<WindowFixture>(language);
     QVERIFY(m_f->show());
-    const Controls& c = m_f->window->controls();
+    const WindowControls& c = m_f->c();
     m_f->finishGroups();
     QCOMPARE(c.nextButton->text(), QStringLiteral("EXIT"));
     QTest::mouseClick(c.nextButton, Qt::LeftButton);
@@ -313,7 +311,7 @@ void NavigationTest::shownNoticesReadOnInTheNewLanguage()
     QFETCH(QString, flag);
     QFETCH(QString, nothing);
     QFETCH(QString, noSound);
-    const Controls& c = m_f->c();
+    const WindowControls& c = m_f->c();
     m_f->player.outcome = PlayOutcome::NoDevice;
     QTest::mouseClick(modeButton(c, "listeningButton"), Qt::LeftButton);
     QVERIFY(m_f->settle());
@@ -355,7 +353,7 @@ void NavigationTest::noSoundNoticeShowsUntilAPlayReachesADevice()
     QFETCH(QString, notice);
     m_f = std::make_unique<WindowFixture>(language);
     QVERIFY(m_f->show());
-    const Controls& c = m_f->c();
+    const WindowControls& c = m_f->c();
     QVERIFY(c.noSoundNotice->isHidden());
 
     auto visibleWindows = [] {
@@ -410,7 +408,7 @@ void NavigationTest::modeStartLeavesTheNoSoundNotice()
 {
     QFETCH(QString, button);
     QFETCH(bool, playsAtOnce);
-    const Controls& c = m_f->c();
+    const WindowControls& c = m_f->c();
     m_f->player.outcome = PlayOutcome::NoDevice;
     QTest::mouseClick(modeButton(c, "listeningButton"), Qt::LeftButton);
     QVERIFY(m_f->settle());

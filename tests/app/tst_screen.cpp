@@ -4,7 +4,7 @@
 // look as the full-size pictures stretched by the window used to look; every
 // grade and level can be read on the dark border it stands on.
 
-#include "app/WindowPracticeView.h"
+#include "app/PracticeScreen.h"
 #include "engine/Grade.h"
 #include "modes/GroupsMode.h"
 #include "modes/ListeningMode.h"
@@ -183,7 +183,7 @@ void ScreenTest::changesAreOnScreenWhenThePlayStarts()
     QFETCH(QString, handler);
     WindowFixture f(Language::English, {0.5});
     QVERIFY(f.show());
-    const Controls& c = f.c();
+    const WindowControls& c = f.c();
     QWidget* window = f.window.get();
 
     if (handler == QLatin1String("listening")) {
@@ -249,7 +249,7 @@ void ScreenTest::stretchedPicturesComeAtTheirShownSize()
     // changes its size needs its picture made again, or it is scaled at run
     // time.
     WindowFixture f;
-    const Controls& c = f.c();
+    const WindowControls& c = f.c();
     for (ClickLabel* stretched : {c.windowBackground, c.panelPicture, c.modePanel}) {
         QCOMPARE(stretched->pixmap().deviceIndependentSize().toSize(), stretched->size());
         QVERIFY2(!stretched->hasScaledContents(), qPrintable(stretched->objectName()));
@@ -271,7 +271,7 @@ void ScreenTest::skinLooksAsTheFullSizePicturesStretched()
     QFETCH(bool, menu);
     WindowFixture made;
     WindowFixture stretching;
-    const Controls& old = stretching.c();
+    const WindowControls& old = stretching.c();
     old.windowBackground->setPicture(master("dark_big.gif"), true);
     old.panelPicture->setPicture(master("grey_big.gif"), true);
     old.modePanel->setPicture(master("sand_mid.gif"), true);
@@ -339,8 +339,11 @@ void ScreenTest::everyGradeReadsOnTheBorder()
     QFETCH(double, mean);
     WindowFixture f;
     QVERIFY(f.show());
-    Controls controls = f.c();
-    WindowPracticeView view(controls, f.window->settings(), [](const std::string&) {});
+    const WindowControls& c = f.c();
+    PracticeScreen view(
+        f.window->practiceScreen().controls(),
+        {f.window.get(), c.menuFrame, c.gradeLabel, c.gradeCaption}, f.window->settings(),
+        [](const std::string&) {}, nullptr);
     const engine::Grade grade = engine::gradeForMean(mean);
     view.showGradeCaption(texts::gradeCaption.in(Language::English));
     view.showGrade(QString::fromStdString(grade.caption), grade.band);
@@ -352,7 +355,7 @@ void ScreenTest::everyLevelReadsOnTheBorder()
 {
     WindowFixture f;
     QVERIFY(f.show());
-    const Controls& c = f.c();
+    const WindowControls& c = f.c();
     QTest::mouseClick(modeButton(c, "groupsButton"), Qt::LeftButton);
     int checked = 0;
     QString shown;
@@ -389,8 +392,11 @@ void ScreenTest::everyGradeKeepsItsHue()
     QFETCH(double, mean);
     QFETCH(int, hue);
     WindowFixture f;
-    Controls controls = f.c();
-    WindowPracticeView view(controls, f.window->settings(), [](const std::string&) {});
+    const WindowControls& c = f.c();
+    PracticeScreen view(
+        f.window->practiceScreen().controls(),
+        {f.window.get(), c.menuFrame, c.gradeLabel, c.gradeCaption}, f.window->settings(),
+        [](const std::string&) {}, nullptr);
     const engine::Grade grade = engine::gradeForMean(mean);
     view.showGrade(QString::fromStdString(grade.caption), grade.band);
     const QColor shown = f.c().gradeLabel->palette().color(QPalette::WindowText);

@@ -2,6 +2,8 @@
 // every start, and the activation steps running once.
 
 #include "app/MainWindow.h"
+#include "app/MenuScreen.h"
+#include "app/OptionsWindow.h"
 #include "app/SplashWindow.h"
 #include "app/Startup.h"
 #include "engine/RandomSource.h"
@@ -62,10 +64,11 @@ void StartupTest::splashThenMainWindowInCzech()
     QCOMPARE(startup.mainWindow()->settings().language, Language::Czech);
 
     // The menu opens in Czech.
-    const Controls& c = startup.mainWindow()->controls();
+    const MainWindow& main = *startup.mainWindow();
     for (const ModeButton& mode : Modes::menuButtons())
-        QCOMPARE(modeButton(c, mode.name)->text(), mode.caption.in(Language::Czech));
-    QVERIFY(c.menuFrame->isVisible());
+        QCOMPARE(modeButton(main.menuScreen().controls(), mode.name)->text(),
+                 mode.caption.in(Language::Czech));
+    QVERIFY(main.controls().menuFrame->isVisible());
 }
 
 void StartupTest::activationRunsOnce()
@@ -78,17 +81,18 @@ void StartupTest::activationRunsOnce()
     QCOMPARE(firstActivations, 1);
     // The voice options are offered in the Options window, with the random
     // voice selected.
-    for (QWidget* voice : {static_cast<QWidget*>(window.controls().randomVoiceOption),
-                           static_cast<QWidget*>(window.controls().maleVoiceOption),
-                           static_cast<QWidget*>(window.controls().femaleVoiceOption),
-                           static_cast<QWidget*>(window.controls().voiceHeading)})
+    const OptionsControls& options = window.optionsWindow().controls();
+    for (QWidget* voice : {static_cast<QWidget*>(options.randomVoiceOption),
+                           static_cast<QWidget*>(options.maleVoiceOption),
+                           static_cast<QWidget*>(options.femaleVoiceOption),
+                           static_cast<QWidget*>(options.voiceHeading)})
         QVERIFY2(!voice->isHidden(), qPrintable(voice->objectName()));
-    QVERIFY(window.controls().randomVoiceOption->isChecked());
+    QVERIFY(options.randomVoiceOption->isChecked());
 
     QCOMPARE(window.state().boxes.lastLetter(), std::string()); // none asked last
 
     // Switching away and back does not run the activation again.
-    QTest::mouseClick(modeButton(window.controls(), "listeningButton"),
+    QTest::mouseClick(modeButton(window.menuScreen().controls(), "listeningButton"),
                       Qt::LeftButton); // draws an item
     const std::string asked = window.state().boxes.lastLetter();
     QVERIFY(!asked.empty());

@@ -106,7 +106,7 @@ void UiStormTest::storm()
     WindowFixture f(Language::English, draws, ModeClock::scaled(kStormClock));
     QVERIFY(f.show());
     QWidget* window = f.window.get();
-    const Controls& c = f.c();
+    const WindowControls& c = f.c();
 
     // The controls a learner clicks most: the mode buttons, Exit, the
     // verdict and NEXT buttons, the slots, the flags, and the options of the

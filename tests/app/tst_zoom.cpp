@@ -20,7 +20,7 @@
 #include "ui/Zoom.h"
 
 #include "support/ShownPictures.h"
-#include "support/WindowFixture.h"
+#include "support/WindowSuite.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -128,7 +128,7 @@ protected:
 
 } // namespace
 
-class ZoomTest : public QObject
+class ZoomTest : public WindowSuite
 {
     Q_OBJECT
 private slots:
@@ -161,7 +161,6 @@ private:
     bool holds(QScreen* screen, qreal step) const;
     void checkPictures(qreal ratio, qreal zoom);
 
-    std::unique_ptr<WindowFixture> m_f;
     Layout m_base; // the layout at 1x, before the window is shown
 };
 
@@ -217,7 +216,7 @@ void ZoomTest::layoutScalesAsAWhole()
     QScreen* target = screenNamed(screen);
     QVERIFY(showOn(target));
     QWidget* window = m_f->window.get();
-    const Controls& c = m_f->c();
+    const WindowControls& c = m_f->c();
 
     qreal z = step;
     QPoint offset;
@@ -446,7 +445,7 @@ void ZoomTest::zoomKeysStepOnMenuAndPracticeScreen()
     if (!holds(large, std::max(from, to)))
         QSKIP("the screen does not hold this step at this scale factor");
     QWidget* window = m_f->window.get();
-    const Controls& c = m_f->c();
+    const WindowControls& c = m_f->c();
     QVERIFY(zoomTo(from));
 
     if (screen == QLatin1String("listening")) {
@@ -514,7 +513,7 @@ void ZoomTest::fullScreenKeepsEscAsExit()
     QScreen* laptop = screenNamed(QStringLiteral("laptop"));
     QVERIFY(showOn(laptop));
     QWidget* window = m_f->window.get();
-    const Controls& c = m_f->c();
+    const WindowControls& c = m_f->c();
     const qreal windowed = holds(laptop, 1.25) ? 1.25 : 1.0;
     QVERIFY(zoomTo(windowed));
 

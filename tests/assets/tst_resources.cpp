@@ -432,11 +432,13 @@ void TestResources::logoLeavesTheMakersNameToItsLabel()
     QFETCH(QString, name);
     QFETCH(QString, logo);
 
-    Controls controls;
+    MainWindowControls own;
+    MenuControls menu;
+    PracticeControls practice;
     std::unique_ptr<QWidget> shown;
     if (window == QStringLiteral("main")) {
         shown = std::make_unique<QWidget>();
-        buildMainWindowLayout(shown.get(), controls, Modes::menuButtons());
+        buildMainWindowLayout(shown.get(), Modes::menuButtons(), own, menu, practice);
     } else {
         shown = std::make_unique<SplashWindow>(nullptr);
     }

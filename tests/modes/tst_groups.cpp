@@ -20,7 +20,7 @@
 #include "support/KeyTyping.h"
 #include "support/ModeFixture.h"
 #include "support/TextColour.h"
-#include "support/WindowFixture.h"
+#include "support/WindowSuite.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -46,7 +46,7 @@ const QString kCheckPrompt = QStringLiteral("Check your answer and click on NEXT
 
 } // namespace
 
-class GroupsTest : public QObject
+class GroupsTest : public WindowSuite
 {
     Q_OBJECT
 private slots:
@@ -82,7 +82,6 @@ private slots:
 private:
     void make(Language language, std::vector<double> draws);
     void reachMenuWhileSpelling();
-    const Controls& c() const { return m_f->c(); }
     const PracticeRun& s() const { return m_f->s(); }
     const GroupsMode& groups() const { return m_f->mode<GroupsMode>(); }
     QString group() const { return groups().group(); }
@@ -120,8 +119,6 @@ private:
         return true;
     }
     int boxOf(const QString& letter) const { return m_f->boxOf(letter); }
-
-    std::unique_ptr<WindowFixture> m_f;
 };
 
 void GroupsTest::make(Language language, std::vector<double> draws)

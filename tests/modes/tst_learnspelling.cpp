@@ -10,14 +10,14 @@
 #include "ui/GraphicalButton.h"
 
 #include "support/KeyTyping.h"
-#include "support/WindowFixture.h"
+#include "support/WindowSuite.h"
 
 #include <QCheckBox>
 #include <QFrame>
 #include <QLineEdit>
 #include <QtTest>
 
-class LearnSpellingTest : public QObject
+class LearnSpellingTest : public WindowSuite
 {
     Q_OBJECT
 private slots:
@@ -33,15 +33,12 @@ private slots:
     void gradeAreaKeepsWhatTheLastModeLeft();
 
 private:
-    const Controls& c() const { return m_f->c(); }
     void start()
     {
         QTest::mouseClick(modeButton(c(), "learnSpellingButton"), Qt::LeftButton);
         QVERIFY(!c().menuFrame->isVisible());
     }
     QWidget* focusOn(const QString& holder);
-
-    std::unique_ptr<WindowFixture> m_f;
 };
 
 void LearnSpellingTest::init()

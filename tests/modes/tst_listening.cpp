@@ -14,14 +14,14 @@
 #include "support/KeyTyping.h"
 #include "support/ModeFixture.h"
 #include "support/TextColour.h"
-#include "support/WindowFixture.h"
+#include "support/WindowSuite.h"
 
 #include <QCheckBox>
 #include <QFrame>
 #include <QLineEdit>
 #include <QtTest>
 
-class ListeningTest : public QObject
+class ListeningTest : public WindowSuite
 {
     Q_OBJECT
 private slots:
@@ -40,7 +40,6 @@ private slots:
     void spaceIsDroppedAndEscReturnsToTheMenu();
 
 private:
-    const Controls& c() const { return m_f->c(); }
     const PracticeRun& s() const { return m_f->s(); }
     const ListeningMode& listening() const { return m_f->mode<ListeningMode>(); }
     // Lets the sound timer tick so the queued recording reaches the player.
@@ -53,8 +52,6 @@ private:
     int boxOf(const QString& letter) const { return m_f->boxOf(letter); }
     void start();
     void answerRight();
-
-    std::unique_ptr<WindowFixture> m_f;
 };
 
 void ListeningTest::init()
@@ -239,7 +236,7 @@ void ListeningTest::seriesAsTheLearnerSeesIt()
     // No key counts after the eleventh answer.
     const qsizetype plays = f.player.names.size();
     f.key(QLatin1Char('A'));
-    f.key(QLatin1Char('A'), KeyHolder::ExitButton);
+    f.key(QLatin1Char('A'), KeySource::ExitButton);
     QVERIFY(f.settle());
     QVERIFY(f.view.take().isEmpty());
     QCOMPARE(f.player.names.size(), plays);

@@ -35,7 +35,7 @@ namespace
 // The previous mode, left through Exit at the moment the row names.
 void leaveMidRun(WindowFixture& f, const QString& previous)
 {
-    const Controls& c = f.c();
+    const WindowControls& c = f.c();
     const ListeningMode& listening = f.mode<ListeningMode>();
     if (previous.startsWith(QLatin1String("Listening"))) {
         QTest::mouseClick(modeButton(c, "listeningButton"), Qt::LeftButton);
@@ -59,7 +59,7 @@ void leaveMidRun(WindowFixture& f, const QString& previous)
     QVERIFY(c.menuFrame->isVisible());
 }
 
-QStringList shownOnPracticeScreen(const Controls& c)
+QStringList shownOnPracticeScreen(const WindowControls& c)
 {
     // The notice that a screen reader speaks is never seen.
     QStringList shown;
@@ -117,7 +117,7 @@ void ModeStartsTest::startShowsExactlyItsOwnControls()
     if (QTest::currentTestFailed())
         return;
 
-    const Controls& c = f.c();
+    const WindowControls& c = f.c();
     QAbstractButton* button = next == "Listening" ? modeButton(c, "listeningButton")
                               : next == "groups"  ? modeButton(c, "groupsButton")
                               : next == "Reading" ? modeButton(c, "readingButton")
@@ -169,7 +169,7 @@ void ModeStartsTest::oneLetterOrNothingToPractise()
     QFETCH(QString, own);
     WindowFixture f(Language::English);
     QVERIFY(f.show());
-    const Controls& c = f.c();
+    const WindowControls& c = f.c();
     if (own.isEmpty()) {
         c.lettersBox->setChecked(false);
         c.numbersBox->setChecked(false);

@@ -13,7 +13,7 @@
 
 #include "support/BoxChecks.h"
 #include "support/KeyTyping.h"
-#include "support/WindowFixture.h"
+#include "support/WindowSuite.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -21,7 +21,7 @@
 #include <QTimer>
 #include <QtTest>
 
-class ReadingTest : public QObject
+class ReadingTest : public WindowSuite
 {
     Q_OBJECT
 private slots:
@@ -41,7 +41,6 @@ private slots:
     void afterGroupsTheGradeCaptionIsBack();
 
 private:
-    const Controls& c() const { return m_f->c(); }
     const ReadingMode& reading() const { return m_f->mode<ReadingMode>(); }
     void start() { QTest::mouseClick(modeButton(c(), "readingButton"), Qt::LeftButton); }
     // The tick of nextLetterTimer shows the next letter; the tick of revealTimer plays it
@@ -50,8 +49,6 @@ private:
     bool offerVerdict() const { return m_f->fire("revealTimer") && !c().correctButton->isHidden(); }
     // Every item of the pool stands at exactly one place of the boxes.
     void verifyBoxesWhole() const;
-
-    std::unique_ptr<WindowFixture> m_f;
 };
 
 void ReadingTest::init()

@@ -11,7 +11,7 @@
 #include "ui/GraphicalButton.h"
 
 #include "support/KeyTyping.h"
-#include "support/WindowFixture.h"
+#include "support/WindowSuite.h"
 
 #include <QFrame>
 #include <QLineEdit>
@@ -29,7 +29,7 @@ const std::vector<double> kMaleThenFemale = {0.2, 0.8};
 
 } // namespace
 
-class VoicesTest : public QObject
+class VoicesTest : public WindowSuite
 {
     Q_OBJECT
 private slots:
@@ -44,15 +44,12 @@ private:
     // clicks. Each step says the voice it expects, given a voice stream that
     // alternates male and female from the first presentation on.
     void run(const QString& mode, QList<Voice>& expected);
-    const Controls& c() const { return m_f->c(); }
     void heard(QList<Voice>& expected, Voice voice, int plays = 1)
     {
         QVERIFY(m_f->settle());
         for (int n = 0; n < plays; ++n)
             expected << voice;
     }
-
-    std::unique_ptr<WindowFixture> m_f;
 };
 
 void VoicesTest::eachPresentationKeepsItsVoice_data()
@@ -92,7 +89,7 @@ void VoicesTest::eachPresentationKeepsItsVoice()
 
 void VoicesTest::run(const QString& mode, QList<Voice>& expected)
 {
-    const Controls& c = this->c();
+    const WindowControls& c = this->c();
     if (mode == "Listening") {
         const ListeningMode& listening = m_f->mode<ListeningMode>();
         QTest::mouseClick(modeButton(c, "listeningButton"), Qt::LeftButton);

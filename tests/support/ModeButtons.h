@@ -3,12 +3,12 @@
 // The menu's button of a practice mode, found by its object name among the
 // buttons that the table of modes put on the menu.
 
-#include "ui/Controls.h"
 #include "ui/GraphicalButton.h"
+#include "ui/MenuControls.h"
 
 #include <QString>
 
-inline GraphicalButton* modeButton(const Controls& c, const char* name)
+inline GraphicalButton* modeButton(const MenuControls& c, const char* name)
 {
     for (GraphicalButton* button : c.modeButtons)
         if (button->objectName() == QLatin1String(name))

@@ -45,7 +45,7 @@ public:
         return false;
     }
     // A key from the window itself, as the key routing hands it on.
-    QChar key(QChar typed, KeyHolder holder = KeyHolder::Window)
+    QChar key(QChar typed, KeySource holder = KeySource::Window)
     {
         return modes.answerKey(typed, holder);
     }

@@ -7,6 +7,9 @@
 // test starts from a freshly loaded window.
 
 #include "app/MainWindow.h"
+#include "app/MenuScreen.h"
+#include "app/OptionsWindow.h"
+#include "app/PracticeScreen.h"
 #include "engine/BoxScheduler.h"
 #include "modes/GroupsMode.h"
 #include "modes/Modes.h"
@@ -15,6 +18,7 @@
 #include "support/ModeButtons.h"
 #include "support/RecorderPlayer.h"
 #include "support/ScriptedRandom.h"
+#include "support/WindowControls.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -38,6 +42,10 @@ public:
         window = std::make_unique<MainWindow>(settings, player, random,
                                               voiceSource ? *voiceSource : voices, clock);
         window->setProgramEnd([this] { ++programEnds; });
+        static_cast<MainWindowControls&>(m_controls) = window->controls();
+        static_cast<MenuControls&>(m_controls) = window->menuScreen().controls();
+        static_cast<PracticeControls&>(m_controls) = window->practiceScreen().controls();
+        static_cast<OptionsControls&>(m_controls) = window->optionsWindow().controls();
     }
 
     // Shows the window and waits until it is active; false when it never is.
@@ -47,7 +55,7 @@ public:
         return QTest::qWaitForWindowActive(window.get());
     }
 
-    const Controls& c() const { return window->controls(); }
+    const WindowControls& c() const { return m_controls; }
     const PracticeRun& s() const { return window->state(); }
     Language language() const { return window->settings().language; }
     // The mode of a class, as the table of modes made it.
@@ -100,4 +108,7 @@ public:
     ScriptedRandom voices{{0.75}};
     std::unique_ptr<MainWindow> window;
     int programEnds = 0;
+
+private:
+    WindowControls m_controls;
 };

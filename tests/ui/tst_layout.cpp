@@ -23,11 +23,11 @@
 #include <utility>
 #include <vector>
 
-#include "support/WindowFixture.h"
+#include "support/WindowSuite.h"
 
 Q_DECLARE_METATYPE(Language)
 
-class LayoutTest : public QObject
+class LayoutTest : public WindowSuite
 {
     Q_OBJECT
 private slots:
@@ -59,8 +59,6 @@ private slots:
 
 private:
     static QList<QWidget*> shownControls(QWidget* container);
-
-    std::unique_ptr<WindowFixture> m_f;
 };
 
 namespace
@@ -311,7 +309,7 @@ void LayoutTest::shownControlsDoNotOverlap()
     QFETCH(QString, container);
     QFETCH(QString, window);
     QFETCH(QStringList, shownByTheTest);
-    const Controls& c = m_f->c();
+    const WindowControls& c = m_f->c();
     c.problemLettersBox->setChecked(true); // shows the groups, and the line on the menu
     if (QByteArray(QTest::currentDataTag()) == "menu with the notice") {
         c.practiseSelectedBox->setChecked(true); // nothing left to practise
@@ -387,7 +385,7 @@ void LayoutTest::captionsFitTheirControls()
     QFETCH(Language, language);
     QFETCH(bool, byFlag);
     m_f = std::make_unique<WindowFixture>(language);
-    const Controls& c = m_f->c();
+    const WindowControls& c = m_f->c();
     if (byFlag)
         QTest::mouseClick(c.englishFlag, Qt::LeftButton);
 
@@ -511,7 +509,7 @@ void LayoutTest::everyGlyphFitsItsSlotAndClearsTheCorrections()
 // digit the large letter shows, and inside the frame.
 void LayoutTest::readingButtonsStandBelowEveryLetter()
 {
-    const Controls& c = m_f->c();
+    const WindowControls& c = m_f->c();
     for (GraphicalButton* verdict : {c.correctButton, c.wrongButton}) {
         QCOMPARE(verdict->y(), c.correctButton->y());
         QVERIFY(c.practiceFrame->rect().contains(verdict->geometry()));

@@ -1,0 +1,156 @@
+#include "app/MenuScreen.h"
+
+#include "engine/PracticeSet.h"
+#include "modes/Modes.h"
+#include "ui/Captions.h"
+#include "ui/Credits.h"
+#include "ui/FlatButton.h"
+#include "ui/GraphicalButton.h"
+#include "ui/SpokenNotice.h"
+#include "ui/WebLink.h"
+
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QLabel>
+
+#include <algorithm>
+#include <string>
+
+namespace
+{
+
+// The items of a set: each letter or digit once, in the order first added.
+std::string distinctItems(const std::string& set)
+{
+    std::string items;
+    for (char ch : set)
+        if (items.find(ch) == std::string::npos)
+            items += ch;
+    return items;
+}
+
+bool sameItems(std::string a, std::string b)
+{
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    return a == b;
+}
+
+} // namespace
+
+MenuScreen::MenuScreen(const MenuControls& controls, QObject* parent)
+    : QObject(parent), m_controls(controls)
+{
+    const MenuControls& c = m_controls;
+    for (std::size_t i = 0; i < c.modeButtons.size(); ++i)
+        connect(c.modeButtons[i], &QAbstractButton::clicked, this,
+                [this, i] { emit modeChosen(i); });
+    connect(c.englishFlag, &QAbstractButton::clicked, this,
+            [this] { emit languageChosen(Language::English); });
+    connect(c.czechFlag, &QAbstractButton::clicked, this,
+            [this] { emit languageChosen(Language::Czech); });
+    connect(c.slovakFlag, &QAbstractButton::clicked, this,
+            [this] { emit languageChosen(Language::Slovak); });
+    connect(c.webLink, &QAbstractButton::clicked, this,
+            [] { openWebPage(QString::fromLatin1(credits::webAddress)); });
+    connect(c.optionsButton, &QAbstractButton::clicked, this, &MenuScreen::optionsAsked);
+    connect(c.myLettersButton, &QAbstractButton::clicked, this, &MenuScreen::myLettersAsked);
+
+    // Setting a box from the program reacts exactly like a click on it.
+    connect(c.numbersBox, &QCheckBox::toggled, this, [this](bool checked) {
+        if (checked)
+            emit numbersTickedOn();
+    });
+    for (QCheckBox* box : {c.lettersBox, c.numbersBox})
+        connect(box, &QCheckBox::toggled, this, &MenuScreen::choicesChanged);
+}
+
+void MenuScreen::applyLanguage(Language language)
+{
+    const MenuControls& c = m_controls;
+    const std::vector<ModeButton> modes = Modes::menuButtons();
+    for (std::size_t i = 0; i < modes.size() && i < c.modeButtons.size(); ++i)
+        c.modeButtons[i]->setText(modes[i].caption.in(language));
+    c.lettersBox->setText(texts::lettersBox.in(language));
+    c.numbersBox->setText(texts::numbersBox.in(language));
+    c.programmingCredit->setText(credits::programming.in(language));
+    c.recordingsCredit->setText(credits::recordings.in(language));
+    c.noticeCredit->setText(credits::notice.in(language));
+    // A notice shown reads on in the new language.
+    c.nothingToPractiseNotice->setText(texts::nothingToPractise.in(language));
+    setCaption(c.optionsButton, texts::optionsButton.in(language));
+    setCaption(c.myLettersButton, texts::myLetters.in(language));
+    c.myLettersButton->setToolTip(texts::myLettersTip.in(language));
+}
+
+bool MenuScreen::lettersTicked() const
+{
+    return m_controls.lettersBox->isChecked();
+}
+
+bool MenuScreen::numbersTicked() const
+{
+    return m_controls.numbersBox->isChecked();
+}
+
+void MenuScreen::setLettersAndNumbers(bool letters, bool numbers)
+{
+    m_controls.lettersBox->setChecked(letters);
+    m_controls.numbersBox->setChecked(numbers);
+}
+
+void MenuScreen::showNothingToPractise()
+{
+    QLabel* notice = m_controls.nothingToPractiseNotice;
+    notice->show();
+    // A learner who cannot see the notice hears it.
+    m_controls.menuSpokenNotice->say(notice->text());
+}
+
+void MenuScreen::hideNothingToPractise()
+{
+    m_controls.nothingToPractiseNotice->hide();
+}
+
+void MenuScreen::focusModeButton(std::size_t index)
+{
+    if (index < m_controls.modeButtons.size())
+        m_controls.modeButtons[index]->setFocus();
+}
+
+void MenuScreen::showPractising(const engine::Settings& settings)
+{
+    QLabel* label = m_controls.practisingLine;
+    // The notice of a start that found nothing stands in the line's place.
+    if (!m_controls.nothingToPractiseNotice->isHidden()) {
+        label->hide();
+        return;
+    }
+    // The engine composes the set as a mode start will, from the choices as
+    // they stand; the own selection box is left as typed until a start.
+    const engine::MenuOptions& options = settings.practice;
+    const std::string items = distinctItems(engine::composeSet(options).practiceSet);
+    engine::MenuOptions plain = options;
+    plain.problemLettersOnly = false;
+    plain.ownSelection = false;
+    const std::string plainItems = distinctItems(engine::composeSet(plain).practiceSet);
+    if (!items.empty() && sameItems(items, plainItems)) {
+        label->hide();
+        return;
+    }
+
+    const Language language = settings.language;
+    QStringList names;
+    for (char ch : items)
+        names << QString(QLatin1Char(ch)).toUpper();
+    if (items.empty())
+        names << texts::nothingSelected.in(language);
+    const QString line =
+        texts::practising.in(language) + QLatin1Char(' ') + names.join(QLatin1Char(' '));
+    // An own selection can name all 36 characters; what does not fit is cut
+    // with an ellipsis, and the whole line stays in the tooltip.
+    label->setText(QFontMetrics(label->font()).elidedText(line, Qt::ElideRight, label->width()));
+    label->setToolTip(line);
+    label->setAccessibleName(line);
+    label->show();
+}

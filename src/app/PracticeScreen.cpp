@@ -1,0 +1,324 @@
+#include "app/PracticeScreen.h"
+
+#include "modes/Modes.h"
+#include "sound/SoundQueue.h"
+
+#include "ui/Captions.h"
+#include "ui/ClickLabel.h"
+#include "ui/Colours.h"
+#include "ui/FlatButton.h"
+#include "ui/GraphicalButton.h"
+#include "ui/HandPointer.h"
+#include "ui/SpokenNotice.h"
+
+#include <QFrame>
+#include <QLineEdit>
+
+#include <algorithm>
+
+namespace
+{
+
+// Colours of the answer slots.
+constexpr QRgb kRightColour = 0x00C000;
+constexpr QRgb kWrongColour = 0xFF0000;
+constexpr QRgb kWaitingColour = 0x000000;
+
+void setUnderline(QWidget* slot, bool underline)
+{
+    QFont font = slot->font();
+    if (font.underline() == underline)
+        return;
+    font.setUnderline(underline);
+    slot->setFont(font);
+}
+
+} // namespace
+
+PracticeScreen::PracticeScreen(const PracticeControls& controls,
+                               const PracticeSurroundings& surroundings,
+                               const engine::Settings& settings,
+                               std::function<void(const std::string&)> keepOwnLetters,
+                               QObject* parent)
+    : QObject(parent), m_controls(controls), m_around(surroundings), m_settings(settings),
+      m_keepOwnLetters(std::move(keepOwnLetters))
+{
+}
+
+void PracticeScreen::connectTo(Modes& modes, SoundQueue& sound)
+{
+    const PracticeControls& c = m_controls;
+    connect(c.loudspeaker, &QAbstractButton::clicked, this,
+            [&modes] { modes.replay(ReplayControl::Loudspeaker); });
+    connect(c.repeatButton, &QAbstractButton::clicked, this,
+            [&modes] { modes.replay(ReplayControl::RepeatButton); });
+    connect(c.largeLetter, &ClickLabel::clicked, this,
+            [&modes] { modes.replay(ReplayControl::Letter); });
+    connect(c.okButton, &QAbstractButton::clicked, this,
+            [this, &modes] { modes.answerEntered(m_controls.answerBox->text()); });
+    connect(c.correctButton, &QAbstractButton::clicked, this,
+            [&modes] { modes.verdictPressed(VerdictButton::Correct); });
+    connect(c.wrongButton, &QAbstractButton::clicked, this,
+            [&modes] { modes.verdictPressed(VerdictButton::Wrong); });
+    connect(c.nextButton, &QAbstractButton::clicked, this, &PracticeScreen::nextPressed);
+    for (int k = 0; k < kSlotCount; ++k)
+        connect(c.answerSlots[k], &ClickLabel::clicked, this,
+                [&modes, k] { modes.slotClicked(k); });
+
+    // The one message the program shows: a play that reached no sound device
+    // shows it, the next one that reached a device takes it away. It covers
+    // nothing and asks for nothing; the practice goes on.
+    connect(&sound, &SoundQueue::played, this, [this](PlayOutcome outcome) {
+        QLabel* notice = m_controls.noSoundNotice;
+        if (outcome == PlayOutcome::NoDevice) {
+            notice->setText(texts::noSound.in(m_settings.language));
+            notice->show();
+        } else {
+            notice->hide();
+        }
+    });
+}
+
+void PracticeScreen::applyLanguage(Language language)
+{
+    const PracticeControls& c = m_controls;
+    c.prompt->setText(texts::listeningPrompt.in(language));
+    c.checkPrompt->setText(texts::checkPrompt.in(language));
+    c.nextButton->setText(texts::nextButton.in(language));
+    c.loudspeaker->setToolTip(texts::replayTip(language));
+    c.loudspeaker->setAccessibleName(texts::playAgain.in(language));
+    c.answerBox->setAccessibleName(texts::answerBox.in(language));
+    // A notice shown reads on in the new language.
+    c.noSoundNotice->setText(texts::noSound.in(language));
+    // The caption is seen when the area next shows, and reads as a grade.
+    m_around.gradeCaption->setText(texts::gradeCaption.in(language));
+    m_levelShown = false;
+    describeGradeArea();
+}
+
+void PracticeScreen::keepOwnLetters(const std::string& letters)
+{
+    m_keepOwnLetters(letters);
+}
+
+void PracticeScreen::showOnly(std::initializer_list<QWidget*> shown)
+{
+    const PracticeControls& c = m_controls;
+    QWidget* frame = c.practiceBackground->parentWidget();
+    // Hidden first, so that a control losing the focus hands it to one that
+    // stays, not to one that is about to go.
+    for (QWidget* control : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const bool window = control == c.practiceBackground || control == c.noSoundNotice;
+        if (!window && std::find(shown.begin(), shown.end(), control) == shown.end())
+            control->hide();
+    }
+    m_around.menuFrame->hide();
+    for (QWidget* control : shown)
+        control->show();
+}
+
+void PracticeScreen::beginPractice(PracticeScreenKind kind)
+{
+    const PracticeControls& c = m_controls;
+    switch (kind) {
+    case PracticeScreenKind::ByKey:
+        showOnly({c.prompt, c.loudspeaker});
+        // A group's waiting slots leave no underline for Listening's answers.
+        for (ClickLabel* slot : c.answerSlots)
+            setUnderline(slot, false);
+        break;
+    case PracticeScreenKind::Typed:
+        showOnly({c.groupsPrompt, c.answerBox, c.loudspeaker});
+        break;
+    case PracticeScreenKind::ReadAloud:
+    case PracticeScreenKind::FreeKeys:
+        showOnly({c.prompt});
+        break;
+    }
+    c.answerBox->clear();
+}
+
+void PracticeScreen::showText(ScreenText which, const QString& text)
+{
+    const PracticeControls& c = m_controls;
+    switch (which) {
+    case ScreenText::Prompt:
+        c.prompt->setText(text);
+        break;
+    case ScreenText::TypedPrompt:
+        c.groupsPrompt->setText(text);
+        break;
+    case ScreenText::NextCaption:
+        c.nextButton->setText(text);
+        break;
+    case ScreenText::RepeatCaption:
+        c.repeatButton->setText(text);
+        break;
+    case ScreenText::CorrectCaption:
+        c.correctButton->setText(text);
+        break;
+    case ScreenText::WrongCaption:
+        c.wrongButton->setText(text);
+        break;
+    }
+}
+
+void PracticeScreen::askByEar()
+{
+    const PracticeControls& c = m_controls;
+    c.prompt->show();
+    c.loudspeaker->show();
+    c.checkPrompt->hide();
+    c.nextButton->hide();
+}
+
+void PracticeScreen::showSlot(int k, const QString& text, SlotMark mark, const QString& spoken)
+{
+    if (k < 0 || k >= kSlotCount)
+        return;
+    ClickLabel* slot = m_controls.answerSlots[k];
+    slot->setText(text);
+    // A correction keeps the colour the layout gives the small slots.
+    switch (mark) {
+    case SlotMark::Right:
+        setTextColour(slot, rgb(kRightColour));
+        setUnderline(slot, false);
+        break;
+    case SlotMark::Wrong:
+        setTextColour(slot, rgb(kWrongColour));
+        setUnderline(slot, false);
+        break;
+    case SlotMark::Waiting:
+        setTextColour(slot, rgb(kWaitingColour));
+        setUnderline(slot, true);
+        break;
+    case SlotMark::Correction:
+        break;
+    }
+    slot->setAccessibleName(spoken);
+    slot->show();
+}
+
+void PracticeScreen::setSlotsPlayable(bool playable)
+{
+    // The hand pointer marks a slot that plays its letter when clicked.
+    for (ClickLabel* slot : m_controls.answerSlots)
+        setHandPointer(slot, playable);
+}
+
+void PracticeScreen::clearAnswers()
+{
+    for (ClickLabel* slot : m_controls.answerSlots)
+        slot->hide();
+    setSlotsPlayable(false);
+}
+
+void PracticeScreen::showCheckScreen()
+{
+    const PracticeControls& c = m_controls;
+    c.prompt->hide();
+    c.loudspeaker->hide();
+    c.checkPrompt->show();
+    c.repeatButton->hide();
+    setSlotsPlayable(true);
+    c.nextButton->show();
+    c.nextButton->setFocus();
+}
+
+void PracticeScreen::askTypedAnswer()
+{
+    const PracticeControls& c = m_controls;
+    c.groupsPrompt->show();
+    c.answerBox->clear();
+    c.answerBox->show();
+    c.okButton->show();
+    c.loudspeaker->show();
+    // The box takes the keyboard before NEXT goes, so that the focus does not
+    // pass through the controls between them.
+    focusAnswerBox();
+    c.nextButton->hide();
+}
+
+void PracticeScreen::focusAnswerBox()
+{
+    m_controls.answerBox->setFocus();
+}
+
+void PracticeScreen::showTypedAnswerJudged()
+{
+    const PracticeControls& c = m_controls;
+    setSlotsPlayable(true);
+    c.answerBox->hide();
+    c.okButton->hide();
+    c.nextButton->show();
+    c.nextButton->setFocus();
+}
+
+void PracticeScreen::showLetterToRead(const QString& letter)
+{
+    m_controls.largeLetter->setText(letter);
+    m_controls.largeLetter->show();
+}
+
+void PracticeScreen::offerReadingVerdict()
+{
+    const PracticeControls& c = m_controls;
+    c.correctButton->show();
+    c.wrongButton->show();
+    c.correctButton->setFocus();
+}
+
+void PracticeScreen::clearLetterToRead()
+{
+    const PracticeControls& c = m_controls;
+    c.largeLetter->hide();
+    c.wrongButton->hide();
+    c.correctButton->hide();
+}
+
+void PracticeScreen::showTypedLetter(const QString& letter)
+{
+    m_controls.largeLetter->setText(letter);
+    m_controls.largeLetter->show();
+}
+
+void PracticeScreen::focusWindow()
+{
+    m_around.window->setFocus();
+}
+
+void PracticeScreen::showGradeCaption(const QString& caption)
+{
+    m_around.gradeCaption->setText(caption);
+    m_around.gradeCaption->show();
+    m_levelShown = caption == QLatin1String(texts::levelCaption);
+    describeGradeArea();
+}
+
+void PracticeScreen::showGrade(const QString& grade, engine::GradeBand band)
+{
+    m_around.gradeLabel->setText(grade);
+    setTextColour(m_around.gradeLabel, gradeColour(band));
+    m_around.gradeLabel->show();
+}
+
+void PracticeScreen::describeGradeArea()
+{
+    const QString scale = (m_levelShown ? texts::levelScale : texts::gradeScale).in(language());
+    for (QLabel* label : {m_around.gradeLabel, m_around.gradeCaption}) {
+        label->setToolTip(scale);
+        label->setAccessibleDescription(scale);
+    }
+}
+
+void PracticeScreen::showNoGrade()
+{
+    m_around.gradeLabel->setText(QString::fromLatin1(texts::noGrade));
+    setTextColour(m_around.gradeLabel, systemColour(SystemColour::WindowBackground));
+    m_around.gradeLabel->show();
+}
+
+void PracticeScreen::announce(const QString& text)
+{
+    m_controls.spokenNotice->say(text);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+// The controls of the Options window: the problem groups, the own selection,
+// the voices and Close. The layout fills this; the Options window keeps it.
+
+class GraphicalButton;
+class QCheckBox;
+class QDialog;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+struct OptionsControls {
+    QDialog* optionsWindow = nullptr;
+    QCheckBox* problemLettersBox = nullptr;
+    QCheckBox* aeiGroupBox = nullptr;
+    QCheckBox* ghjGroupBox = nullptr;
+    QCheckBox* csGroupBox = nullptr;
+    QCheckBox* yvwuqGroupBox = nullptr;
+    QCheckBox* practiseSelectedBox = nullptr; // the own selection in use
+    QLineEdit* ownLettersBox = nullptr;       // the own selection
+    QRadioButton* randomVoiceOption = nullptr;
+    QRadioButton* maleVoiceOption = nullptr;
+    QRadioButton* femaleVoiceOption = nullptr;
+    QLabel* voiceHeading = nullptr;
+    GraphicalButton* closeButton = nullptr; // closes the window, as Esc does
+};
