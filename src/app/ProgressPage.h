@@ -9,8 +9,8 @@
 // all. With nobody chosen it says how to become a remembered learner, and
 // still offers the report of all learners.
 //
-// The page lays its controls out in twips at 1x (ui/ProgressLayout.h) in an
-// area of My letters' size less the window's tab bar and buttons, and
+// The page lays its controls out in twips at 1x (ui/ProgressLayout.h) in the
+// area of My letters above the window's row of buttons, and
 // follows the window's zoom as the window's own controls do: made before the
 // window notes its 1x layout, it is zoomed with it. Each showLearner() reads
 // the store afresh; the page keeps nothing of it but the store's address,

@@ -3,8 +3,9 @@
 // The Progress page of My letters, in twips of the page: the days shown and
 // the report's controls across the top, the chart of the days with its
 // summary under it, the table of each letter, and what the report did at
-// the foot. The page fills My letters' content area between the window's
-// tab bar and its buttons, and follows the window's zoom as its controls do.
+// the foot. The page stands in My letters where the boxes and the confusions
+// stand on the letters' page, above the window's row of buttons, and follows
+// the window's zoom as its controls do.
 
 #include "ui/ControlRow.h"
 
@@ -13,6 +14,8 @@ namespace progresslayout
 
 inline constexpr int kPageWidth = 11280;
 inline constexpr int kPageHeight = 6260;
+// Where the page stands in My letters, in twips of the window.
+inline constexpr int kPageTop = 150;
 
 inline constexpr TwipsPlace kDaysShownLabel{270, 60, 1680, 360};
 inline constexpr TwipsPlace kDaysShownChoice{1980, 60, 2400, 360};

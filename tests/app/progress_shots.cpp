@@ -1,6 +1,6 @@
 // Pictures of the Progress page for a person to look at: a learner with 60
-// days of history, the page standing where My letters shows it (below the
-// window's tab bar, above its buttons, drawn here as plain strips), at each
+// days of history, the page standing where My letters shows it (above the
+// window's row of buttons, drawn here as a plain strip), at each
 // zoom asked for and in Czech, English and Slovak, the last 30 days shown;
 // and the page with nobody chosen, at the first zoom.
 // tools/progress_screenshots.sh runs it. With --show it shows the English
@@ -12,6 +12,7 @@
 #include "app/ProgressPage.h"
 #include "progress/LocalDays.h"
 #include "support/ProgressHistory.h"
+#include "ui/ProgressLayout.h"
 #include "ui/Twips.h"
 #include "ui/Zoom.h"
 
@@ -26,11 +27,11 @@
 namespace
 {
 
-// My letters' size, and the strips it keeps for its tabs and its buttons.
+// My letters' size, and its row of buttons.
 constexpr int kWindowWidth = 11280;
 constexpr int kWindowHeight = 7560;
-constexpr int kTabBar = 600;
-constexpr int kButtons = 700;
+constexpr int kButtonsTop = 6840;
+constexpr int kButtons = 450;
 
 QLabel* strip(QWidget* window, const QString& text, int top, int height)
 {
@@ -107,7 +108,7 @@ int main(int argc, char** argv)
         window.setWindowTitle(QStringLiteral("Progress"));
         window.setFixedSize(px(kWindowWidth), px(kWindowHeight));
         auto* page = new ProgressPage(&window);
-        page->move(0, px(kTabBar));
+        page->move(0, px(progresslayout::kPageTop));
         page->showLearner(store, learner, engine::Language::English);
         window.show();
         page->findChild<QWidget*>(QStringLiteral("daysShownChoice"))->setFocus();
@@ -121,10 +122,9 @@ int main(int argc, char** argv)
         for (const auto& [zoom, nobody] : shots) {
             QDialog window;
             window.setFixedSize(px(kWindowWidth), px(kWindowHeight));
-            strip(&window, QStringLiteral("My letters | Progress"), 0, kTabBar);
-            strip(&window, QStringLiteral("Close"), kWindowHeight - kButtons, kButtons);
+            strip(&window, QStringLiteral("My letters | Close"), kButtonsTop, kButtons);
             auto* page = new ProgressPage(&window);
-            page->move(0, px(kTabBar));
+            page->move(0, px(progresslayout::kPageTop));
             page->showLearner(store, nobody ? std::nullopt : std::optional(learner), language);
             // As My letters does: the 1x layout noted before the first show,
             // then the zoom of the moment, and the zoom changed while it
