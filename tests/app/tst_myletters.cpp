@@ -408,9 +408,9 @@ void MyLettersTest::keyboardFromTheMenuToATileAndBack()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         stops << spoken(QApplication::focusWidget());
     }
-    QCOMPARE(stops, (QStringList{"Confused since the program started: the letter heard → the "
-                                 "letters given for it",
-                                 "Practise these", "Progress", "Close", "B, box 3"}));
+    const QString listName = QStringLiteral(
+        "Confused since the program started: the letter heard → the letters given for it");
+    QCOMPARE(stops, (QStringList{listName, "Practise these", "Progress", "Close", "B, box 3"}));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(letters()->isHidden());
