@@ -5,9 +5,12 @@
 // and the page with nobody chosen, at the first zoom.
 // tools/progress_screenshots.sh runs it. With --show it shows the English
 // page at 100 % until it is closed, the focus on its first control, for the
-// screen reader test (tests/e2e/progress_reader_e2e.sh).
+// screen reader test (tests/e2e/progress_reader_e2e.sh). With --history it
+// writes the same learner's history into a learners' file, the learner
+// current and speaking English, for that test to start the trainer on.
 //   korvanta_progress_shots OUTDIR [--while-shown] [ZOOM...]
 //   korvanta_progress_shots --show
+//   korvanta_progress_shots --history FILE
 
 #include "app/ProgressPage.h"
 #include "progress/LocalDays.h"
@@ -66,9 +69,26 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments();
     if (args.size() < 2) {
         std::fputs("usage: korvanta_progress_shots OUTDIR [--while-shown] [ZOOM...]\n"
-                   "       korvanta_progress_shots --show\n",
+                   "       korvanta_progress_shots --show\n"
+                   "       korvanta_progress_shots --history FILE\n",
                    stderr);
         return 2;
+    }
+    if (args[1] == QLatin1String("--history")) {
+        if (args.size() != 3)
+            return 2;
+        const progress::LearnerId learner = history::writeHistory(
+            args[2], QStringLiteral("Šárka Nováková"), 60, progress::localToday());
+        if (learner == 0) {
+            std::fputs("cannot write the history\n", stderr);
+            return 1;
+        }
+        progress::ProgressStore store(args[2]);
+        engine::Settings english;
+        english.language = engine::Language::English;
+        store.saveSettings(learner, english);
+        store.setCurrentLearner(learner);
+        return store.waitForWrites() ? 0 : 1;
     }
     const bool showOnly = args[1] == QLatin1String("--show");
     const QDir out(showOnly ? QString() : args[1]);

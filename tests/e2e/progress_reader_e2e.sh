@@ -5,16 +5,19 @@
 # Tab from the choice of days to the chart, and the chart's focus carries the
 # one-sentence summary of the days ("Last 30 days: … answers on … days, … %
 # right…"); the table of each letter and the report's controls are in the
-# tree by their names.
+# tree by their names. Then the trainer itself, started on a learners' file
+# that holds the same learner's history: My letters pressed through AT-SPI,
+# then its Progress button, and Tab to the chart says the same summary.
 #
 # Skipped (status 77), with the reason, where no private bus, AT-SPI registry
 # or pyatspi is at hand (tools/install-deps.sh installs them).
 #
-# Usage: progress_reader_e2e.sh PATH/TO/korvanta_progress_shots
+# Usage: progress_reader_e2e.sh PATH/TO/korvanta_progress_shots PATH/TO/korvanta
 set -euo pipefail
 
 here=$(dirname "$(realpath "$0")")
 binary=$(realpath "$1")
+trainer=$(realpath "$2")
 probe=$here/atspi_probe.py
 python=/usr/bin/python3 # Debian's, which python3-pyatspi installs into
 
@@ -37,6 +40,8 @@ source "$here/harness.sh"
 
 harness_init
 EVENTS=$HARNESS_DIR/events
+harness_make_recordings
+harness_redirect_sound
 harness_start_xvfb
 
 "$python" "$probe" listen "$EVENTS" >"$HARNESS_DIR/listener.log" 2>&1 &
@@ -87,3 +92,31 @@ harness_wait 15 grep -qF "focus:	0	" "$EVENTS" ||
 harness_wait 15 bash -c 'grep "^focus:" "$1" | cut -f 4 | grep -qxF -- "$2"' _ "$EVENTS" "$summary" ||
     harness_fail "the chart's focus did not carry the summary: $(grep '^focus' "$EVENTS" | tail -n 3)"
 echo "the chart's focus said: $summary"
+
+# The trainer, on a learners' file with the same history, its learner
+# current. The page's window is closed first, so that only the trainer
+# answers to AT-SPI.
+kill "$HARNESS_PROGRAM_PID" 2>/dev/null || true
+wait "$HARNESS_PROGRAM_PID" 2>/dev/null || true
+mkdir -p "$XDG_DATA_HOME/korvanta"
+QT_QPA_PLATFORM=offscreen "$binary" --history "$XDG_DATA_HOME/korvanta/progress.sqlite" ||
+    harness_fail "the learners' file could not be written"
+events_from=$(($(wc -l <"$EVENTS") + 1))
+harness_start_program "$trainer"
+harness_wait_main_window
+press() {
+    timeout 30 "$python" "$probe" press korvanta "$1"
+}
+harness_wait 20 press "My letters" || harness_fail "My letters could not be pressed"
+harness_wait 20 harness_find_window '^My letters$' 752 504 || harness_fail "no My letters window"
+letters=$HARNESS_FOUND
+xdotool windowfocus --sync "$letters"
+harness_wait 20 press "Progress" || harness_fail "Progress could not be pressed"
+harness_wait 20 harness_find_window '^My letters – Progress$' 752 504 ||
+    harness_fail "My letters did not turn to its Progress page"
+xdotool windowfocus --sync "$letters"
+xdotool key --window "$letters" Tab
+harness_wait 15 bash -c 'tail -n +"$3" "$1" | grep "^focus:" | cut -f 4 | grep -qxF -- "$2"' _ \
+    "$EVENTS" "$summary" "$events_from" ||
+    harness_fail "the trainer's chart did not say the summary: $(grep '^focus' "$EVENTS" | tail -n 3)"
+echo "the trainer's Progress page said: $summary"
