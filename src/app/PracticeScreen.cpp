@@ -19,8 +19,9 @@
 namespace
 {
 
-// Colours of the answer slots.
-constexpr QRgb kRightColour = 0x00C000;
+// Colours of the answer slots. The green of a right answer keeps its hue and
+// is dark enough to read at 3:1 on the light paper, on a projector too.
+constexpr QRgb kRightColour = 0x008A00;
 constexpr QRgb kWrongColour = 0xFF0000;
 constexpr QRgb kWaitingColour = 0x000000;
 

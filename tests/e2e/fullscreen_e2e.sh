@@ -15,7 +15,7 @@ source "$(dirname "$(realpath "$0")")/harness.sh"
 
 harness_control listeningButton CMD_START
 FIRST_SLOT=(1320 1320 480 240 900 855)                 # answerSlots(0): frame origin, left top width height
-RIGHT=0,192,0                                          # the colour of a right answer
+RIGHT=0,138,0                                          # the colour of a right answer
 
 play_or_end() {
     harness_has_plays "$1" || ! harness_program_running
