@@ -67,7 +67,7 @@ MainWindow::MainWindow(const engine::Settings& settings, SoundPlayer& player,
     connectNavigation();
     connectMenu();
     connectReplayKeys();
-    m_zoom = new WindowZoom(this, m_skins, [this] {
+    m_zoom = new WindowZoom(this, m_skins, c.windowBackground->geometry(), [this] {
         copySkinPictures();
         showPractising(); // cut to the width of its line at the new size
     });
@@ -118,12 +118,18 @@ void MainWindow::connectNavigation()
     // a held Esc must not go on through the menu and end the program. The
     // shortcut leaves out the repeats that Qt marks as such; the guard drops
     // also those that Qt takes for new presses on a busy machine, in the
-    // Options window as well.
+    // Options window as well. In full screen, Esc on the menu leaves full
+    // screen first, as it does in other programs; the next Esc ends.
     QApplication::instance()->installEventFilter(new HeldKeyGuard(Qt::Key_Escape, this));
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
     escape->setAutoRepeat(false);
-    connect(escape, &QShortcut::activated, c.exitButton, &QAbstractButton::click);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (m_controls.menuFrame->isVisible() && m_zoom->isFullScreen())
+            m_zoom->toggleFullScreen();
+        else
+            m_controls.exitButton->click();
+    });
 
     // While the menu covers the practice screen, nothing there takes the
     // keyboard or is reported to a screen reader: Tab reaches only what the

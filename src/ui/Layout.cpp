@@ -751,11 +751,11 @@ std::vector<ControlRow> mainWindowRows(const std::vector<ModeButton>& modes)
          .pointer = Pointer::Hand,
          .tab = kMouseOnly,
          .target = &MainWindowControls::exitHotSpot},
-        // Wide enough for the ink of the year's last figure: a pixel
-        // narrower cuts its edge off.
+        // Wide enough for the ink of the year's last figure at every zoom,
+        // whose whole pixels may draw the text a little wider than the zoom.
         {.kind = ControlKind::Label,
          .name = "makerLabel",
-         .place = {10440, 7920, 1110, 255},
+         .place = {10440, 7920, 1170, 255},
          .font = {"Small Fonts", 6.75, true},
          .caption = {credits::makerAndYear},
          .align = kTopLeft,
