@@ -151,9 +151,9 @@ void MyLettersWindow::fill()
     m_controls.confusionsList->setAccessibleName(speakable(m_controls.confusionsHeading->text()));
     setCaption(m_controls.closeLettersButton, texts::closeButton.in(language));
 
-    // The boxes belong to the pool of the mode started last; before any
-    // start there is none to show.
-    const bool started = m_modes.running() != nullptr;
+    // The boxes belong to the pool of the practising mode started last;
+    // before any such start there is none to show.
+    const bool started = m_run.boxes.itemCount() > 0;
     m_controls.noPracticeNote->setText(texts::noPracticeYet.in(language));
     m_controls.noPracticeNote->setVisible(!started);
     for (int box = engine::kFirstBox; box <= engine::kLastBox; ++box) {
