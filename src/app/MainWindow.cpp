@@ -53,7 +53,7 @@ MainWindow::MainWindow(const engine::Settings& settings, SoundPlayer& player,
     m_menu = new MenuScreen(menu, this);
     m_options = new OptionsWindow(this);
     m_practice = new PracticeScreen(
-        practice, {this, c.menuFrame, c.gradeLabel, c.gradeCaption}, m_settings,
+        practice, {this, c.menuFrame, c.gradeLabel, c.gradeCaption, c.gradeScore}, m_settings,
         [this](const std::string& letters) {
             m_options->showOwnLetters(QString::fromStdString(letters));
         },
@@ -78,6 +78,7 @@ MainWindow::MainWindow(const engine::Settings& settings, SoundPlayer& player,
     c.menuFrame->move(px(1320), px(1320)); // exactly over the practice frame
     setWindowTitle(QString::fromLatin1(texts::title));
     showChoices(m_settings);
+    m_menu->markLanguage(m_settings.language);
     if (m_settings.language != Language::English)
         applyLanguage();
     m_practice->describeGradeArea();
@@ -171,6 +172,7 @@ void MainWindow::connectMenu()
     auto optionChanged = [this] {
         takeChoices();
         m_menu->hideNothingToPractise();
+        m_menu->hidePractiseTheseDone();
         showPractising();
     };
     connect(m_menu, &MenuScreen::choicesChanged, this, optionChanged);
@@ -198,6 +200,7 @@ void MainWindow::takeChoices()
     practice.numbers = m_menu->numbersTicked();
     m_settings.practice = practice;
     m_settings.voice = m_options->chosenVoice();
+    m_settings.speechPause = m_options->chosenSpeechPause();
 }
 
 void MainWindow::showChoices(const engine::Settings& settings)
@@ -207,6 +210,7 @@ void MainWindow::showChoices(const engine::Settings& settings)
     // puts the own selection out of use, as a click would.
     const engine::Settings shown = settings;
     m_options->showChoices(shown.practice, shown.voice);
+    m_options->showSpeechPause(shown.speechPause);
     m_menu->setLettersAndNumbers(shown.practice.letters, shown.practice.numbers);
     m_settings.language = shown.language;
     takeChoices();
@@ -221,6 +225,7 @@ void MainWindow::startMode(std::size_t index)
 {
     // A mode button that finds nothing to practise says what to do, on the
     // menu, until a mode starts or an option changes.
+    m_menu->hidePractiseTheseDone();
     if (m_modes->start(index))
         m_menu->hideNothingToPractise();
     else
@@ -263,6 +268,15 @@ void MainWindow::openMyLetters()
         m_myLetters = new MyLettersWindow(m_run, *m_modes, m_settings, this);
         connect(m_myLetters, &MyLettersWindow::practiseLetters, m_options,
                 &OptionsWindow::setOwnSelection);
+        // After the choice has been taken: the menu says what was chosen.
+        // Opened by F2 from the practice screen, a screen reader hears it
+        // there at once, and again when the menu shows it.
+        connect(
+            m_myLetters, &MyLettersWindow::practiseLetters, this, [this](const QString& letters) {
+                const QString said = m_menu->showPractiseTheseDone(letters, m_settings.language);
+                if (m_controls.menuFrame->isHidden())
+                    m_practice->announce(said);
+            });
     }
     m_myLetters->openOnLetters();
 }
@@ -301,10 +315,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
         const bool menuShown = event->type() == QEvent::Show;
         // Back on the menu from a mode, the keyboard is on that mode's button,
-        // so that Enter starts it again. A window shown again after being
+        // so that Enter starts it again, or on what "Practise these" just
+        // chose, so that it is heard. A window shown again after being
         // minimised keeps its focus.
         const int ran = m_modes->runningIndex();
-        if (menuShown && !event->spontaneous() && ran >= 0)
+        if (menuShown && !event->spontaneous() && ran >= 0 && !m_menu->focusPractiseTheseDone())
             m_menu->focusModeButton(static_cast<std::size_t>(ran));
         c.practiceFrame->setEnabled(!menuShown);
         c.practiceFrame->setVisible(!menuShown);

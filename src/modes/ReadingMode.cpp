@@ -7,6 +7,7 @@
 
 #include <QTimer>
 
+#include <algorithm>
 #include <string>
 
 namespace
@@ -19,10 +20,15 @@ constexpr int kNextAfterMs = 200;
 
 ReadingMode::ReadingMode(ModeContext& context)
     : Mode(context), m_revealTimer(makeModeTimer(context, "revealTimer")),
-      m_nextLetterTimer(makeModeTimer(context, "nextLetterTimer"))
+      m_nextLetterTimer(makeModeTimer(context, "nextLetterTimer")),
+      m_speechTimer(makeModeTimer(context, "readingSpeechTimer"))
 {
-    for (QTimer* timer : {m_revealTimer, m_nextLetterTimer})
+    for (QTimer* timer : {m_revealTimer, m_nextLetterTimer, m_speechTimer})
         timer->setSingleShot(true);
+    QObject::connect(m_speechTimer, &QTimer::timeout, m_speechTimer, [this] {
+        m_speechTimer->stop();
+        playCurrentItem(m_ctx);
+    });
     QObject::connect(m_revealTimer, &QTimer::timeout, m_revealTimer, [this] { offerVerdict(); });
     QObject::connect(m_nextLetterTimer, &QTimer::timeout, m_nextLetterTimer, [this] {
         m_nextLetterTimer->stop();
@@ -53,6 +59,8 @@ bool ReadingMode::start()
     m_ctx.state.boxes.setWeights(engine::kReadingWeights);
     view.beginPractice(PracticeScreenKind::ReadAloud);
     m_letterShown = false;
+    m_judged = 0;
+    m_judgedRight = 0;
 
     view.showGradeCaption(texts::gradeCaption.in(language));
     view.showNoGrade(); // no grade is seen before the first verdict
@@ -81,21 +89,34 @@ void ReadingMode::showNextLetter()
 void ReadingMode::offerVerdict()
 {
     m_revealTimer->stop();
+    // The keyboard judges too: Enter or Space on Correct, or Tab to Wrong.
+    m_ctx.state.verdictOwner = this;
+    if (const int pause = m_ctx.view.speechPause(); pause > 0) {
+        // A screen reader names Correct, which takes the keyboard, before
+        // the letter sounds.
+        m_ctx.view.offerReadingVerdict();
+        startModeTimer(m_ctx, m_speechTimer, pause);
+        return;
+    }
     // Queued now, heard once this tick has returned: the buttons are on
     // screen before the letter sounds.
     playCurrentItem(m_ctx);
-    // The keyboard judges too: Enter or Space on Correct, or Tab to Wrong.
-    m_ctx.state.verdictOwner = this;
     m_ctx.view.offerReadingVerdict();
 }
 
 void ReadingMode::judge(engine::Verdict verdict)
 {
     PracticeView& view = m_ctx.view;
+    const bool right = verdict == engine::Verdict::Right;
     m_letterShown = false;
+    m_speechTimer->stop(); // a letter judged before it was heard is not heard after
     view.clearLetterToRead();
     m_ctx.state.boxes.judge(verdict); // a reading has no confused letter
-    m_ctx.state.confusions.countReading(m_shownLetter, verdict == engine::Verdict::Right);
-    view.announce(showGrade(m_ctx));
-    startModeTimer(m_ctx, m_nextLetterTimer, kNextAfterMs);
+    m_ctx.state.confusions.countReading(m_shownLetter, right);
+    m_judged += 1;
+    m_judgedRight += right ? 1 : 0;
+    const QString score = showSeriesScore(m_ctx, m_judgedRight, m_judged);
+    view.announce(joinAnnounced({score, showGrade(m_ctx)}));
+    // The next letter follows once a screen reader has said the verdict.
+    startModeTimer(m_ctx, m_nextLetterTimer, std::max(kNextAfterMs, view.speechPause()));
 }

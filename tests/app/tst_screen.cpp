@@ -226,7 +226,8 @@ void ScreenTest::changesAreOnScreenWhenThePlayStarts()
         QMetaObject::invokeMethod(f.window->findChild<QTimer*>(QStringLiteral("spellTimer")),
                                   "timeout"); // the first letter of the group
         // The focus also leaves the Exit button for the answer box.
-        changed = areaOf({c.gradeLabel, c.gradeCaption, c.practiceFrame, c.exitButton});
+        changed =
+            areaOf({c.gradeLabel, c.gradeCaption, c.gradeScore, c.practiceFrame, c.exitButton});
     }
     QCOMPARE(onScreen(window), beforeHandler); // nothing is painted inside the handler
 
@@ -344,8 +345,8 @@ void ScreenTest::everyGradeReadsOnTheBorder()
     const WindowControls& c = f.c();
     PracticeScreen view(
         f.window->practiceScreen().controls(),
-        {f.window.get(), c.menuFrame, c.gradeLabel, c.gradeCaption}, f.window->settings(),
-        [](const std::string&) {}, nullptr);
+        {f.window.get(), c.menuFrame, c.gradeLabel, c.gradeCaption, c.gradeScore},
+        f.window->settings(), [](const std::string&) {}, nullptr);
     const engine::Grade grade = engine::gradeForMean(mean);
     view.showGradeCaption(texts::gradeCaption.in(Language::English));
     view.showGrade(QString::fromStdString(grade.caption), grade.band);
@@ -397,8 +398,8 @@ void ScreenTest::everyGradeKeepsItsHue()
     const WindowControls& c = f.c();
     PracticeScreen view(
         f.window->practiceScreen().controls(),
-        {f.window.get(), c.menuFrame, c.gradeLabel, c.gradeCaption}, f.window->settings(),
-        [](const std::string&) {}, nullptr);
+        {f.window.get(), c.menuFrame, c.gradeLabel, c.gradeCaption, c.gradeScore},
+        f.window->settings(), [](const std::string&) {}, nullptr);
     const engine::Grade grade = engine::gradeForMean(mean);
     view.showGrade(QString::fromStdString(grade.caption), grade.band);
     const QColor shown = f.c().gradeLabel->palette().color(QPalette::WindowText);
