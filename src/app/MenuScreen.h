@@ -11,7 +11,10 @@
 
 #include <QObject>
 
+#include <QString>
+
 #include <cstddef>
+#include <optional>
 
 class FlatButton;
 
@@ -51,6 +54,19 @@ public:
     // The keyboard on that line, if it shows; false when it does not.
     bool focusPractiseTheseDone();
 
+    // Who practises: the learner's name on the Learner control, or
+    // "Practise without saving" for an empty name; with a learner, how many
+    // of their items are due today.
+    void showLearner(const QString& name, std::optional<int> dueToday);
+    // What the learners' file could not do, in its place beside the mode
+    // panel, seen and spoken; an empty text takes it away. It is spoken when
+    // the menu shows.
+    void showProgressNotice(const QString& text);
+    // The menu shows again: a notice that came while it was hidden is spoken.
+    void menuShown();
+    // The Learner control's caption cut anew, as at another zoom.
+    void refitLearner() { showLearnerCaption(); }
+
     // The controls, for the tests that look at them.
     const MenuControls& controls() const { return m_controls; }
 
@@ -59,6 +75,7 @@ signals:
     void languageChosen(Language language);
     void optionsAsked();
     void myLettersAsked();
+    void learnerAsked();
     // Letters or Numbers ticked or unticked.
     void choicesChanged();
     // Numbers ticked: the own selection gives way.
@@ -68,10 +85,15 @@ private:
     // A flag pressed by the mouse, a key or a screen reader's press chooses
     // its language; one toggled on by a screen reader alone does so too.
     void connectFlag(FlatButton* flag, Language language);
+    // The Learner control's caption, cut to its width.
+    void showLearnerCaption();
 
     MenuControls m_controls;
-    Language m_language = Language::Czech; // the language the menu speaks
-    QString m_practisedLetters;            // what the line of "Practise these" names
-    bool m_flagPressed = false;            // between a flag's press and its release
-    bool m_marking = false;                // while the flags are marked for a language
+    Language m_language = Language::English; // the language the menu speaks
+    QString m_learnerName;                   // empty: nobody
+    std::optional<int> m_dueToday;
+    bool m_noticeUnspoken = false;
+    QString m_practisedLetters; // what the line of "Practise these" names
+    bool m_flagPressed = false; // between a flag's press and its release
+    bool m_marking = false;     // while the flags are marked for a language
 };

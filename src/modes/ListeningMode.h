@@ -7,6 +7,7 @@
 // letter waits until what was said of the step before it has been heard.
 
 #include "modes/Mode.h"
+#include "modes/ResponseClock.h"
 
 #include <QString>
 #include <QStringList>
@@ -56,4 +57,5 @@ private:
     int m_seriesSlot = -1;         // the answer slot of the current item, -1 before a series
     int m_rightInSeries = 0;       // right answers in the series so far
     bool m_onCheckScreen = false;  // from the eleventh answer until NEXT
+    ResponseClock m_response;      // from the end of the item's play to its key
 };

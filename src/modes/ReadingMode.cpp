@@ -2,6 +2,7 @@
 
 #include "modes/ModeContext.h"
 #include "modes/ModeSteps.h"
+#include "modes/PracticeLog.h"
 #include "modes/PracticeRun.h"
 #include "modes/PracticeView.h"
 
@@ -16,12 +17,15 @@ namespace
 constexpr int kHearAfterMs = 1000;
 constexpr int kNextAfterMs = 200;
 
+constexpr char kModeKey[] = "reading";
+
 } // namespace
 
 ReadingMode::ReadingMode(ModeContext& context)
     : Mode(context), m_revealTimer(makeModeTimer(context, "revealTimer")),
       m_nextLetterTimer(makeModeTimer(context, "nextLetterTimer")),
-      m_speechTimer(makeModeTimer(context, "readingSpeechTimer"))
+      m_speechTimer(makeModeTimer(context, "readingSpeechTimer")),
+      m_response(context.sound, context.clock)
 {
     for (QTimer* timer : {m_revealTimer, m_nextLetterTimer, m_speechTimer})
         timer->setSingleShot(true);
@@ -78,12 +82,13 @@ void ReadingMode::showNextLetter()
 {
     engine::BoxScheduler& boxes = m_ctx.state.boxes;
     boxes.drawItem(m_ctx.random);
-    m_ctx.state.voice = drawVoice(m_ctx);
+    m_ctx.state.voice = m_shownVoice = drawVoice(m_ctx);
     const std::string& letter = boxes.currentLetter();
     m_shownLetter = letter.empty() ? 0 : static_cast<unsigned char>(letter.front());
     startModeTimer(m_ctx, m_revealTimer, kHearAfterMs);
     m_letterShown = true;
     m_ctx.view.showLetterToRead(QString::fromStdString(letter));
+    m_response.itemShown(QString::fromStdString(letter));
 }
 
 void ReadingMode::offerVerdict()
@@ -106,6 +111,7 @@ void ReadingMode::offerVerdict()
 
 void ReadingMode::judge(engine::Verdict verdict)
 {
+    const ResponseClock::Response response = m_response.answeredNow();
     PracticeView& view = m_ctx.view;
     const bool right = verdict == engine::Verdict::Right;
     m_letterShown = false;
@@ -119,4 +125,14 @@ void ReadingMode::judge(engine::Verdict verdict)
     view.announce(joinAnnounced({score, showGrade(m_ctx)}));
     // The next letter follows once a screen reader has said the verdict.
     startModeTimer(m_ctx, m_nextLetterTimer, std::max(kNextAfterMs, view.speechPause()));
+
+    const QString letter = QString::fromUcs4(&m_shownLetter, 1).toUpper();
+    AnsweredItem answer{.mode = QString::fromLatin1(kModeKey),
+                        .asked = letter,
+                        .right = right,
+                        .voice = response.heard ? std::optional(m_shownVoice) : std::nullopt,
+                        .responseMs = response.ms,
+                        .counted = AnswerCount::Read};
+    noteBox(m_ctx, answer, letter);
+    m_ctx.log.answered(answer);
 }

@@ -40,4 +40,10 @@ struct MenuControls {
     // What "Practise these" chose, until a mode starts or an option changes;
     // it opens the Options window, where the choice stands.
     FlatButton* practiseTheseDone = nullptr;
+    // Names the learner chosen, or "Practise without saving"; opens the
+    // Learner window.
+    GraphicalButton* learnerButton = nullptr;
+    QLabel* dueTodayLine = nullptr; // the chosen learner's items due today
+    // What the learners' file could not do: refused, moved aside, not saving.
+    QLabel* progressNotice = nullptr;
 };

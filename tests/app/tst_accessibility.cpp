@@ -466,7 +466,7 @@ void AccessibilityTest::gradesAreSpokenWithTheirSigns()
             f.run.boxes.placeInBox(letters.substr(0, 1), b + 1);
             letters.erase(0, 1);
         }
-    ModeContext ctx{f.view, f.run, f.sound, f.random, f.voices, f.clock, f.timers};
+    ModeContext ctx{f.view, f.run, f.sound, f.random, f.voices, f.clock, f.timers, f.log};
     QCOMPARE(showGrade(ctx), texts::gradeSpoken.in(language).arg(spoken));
     QCOMPARE(f.view.grade, caption);
 

@@ -5,6 +5,7 @@
 // every caption fitting its control in each language.
 
 #include "engine/Confusions.h"
+#include "app/ProgressNotices.h"
 #include "ui/ClickLabel.h"
 #include "ui/FlatButton.h"
 #include "ui/GraphicalButton.h"
@@ -76,7 +77,18 @@ std::vector<ControlRow> rowsOf(const QString& window)
         return mainWindowRows(Modes::menuButtons());
     if (window == QLatin1String("optionsWindow"))
         return optionsWindowRows();
+    if (window == QLatin1String("learnerWindow"))
+        return learnerWindowRows();
     return myLettersWindowRows();
+}
+
+// The windows that are built the first time they open.
+void openIfMadeOnDemand(MainWindow& main, const QString& window)
+{
+    if (window == QLatin1String("myLettersWindow"))
+        main.openMyLetters();
+    if (window == QLatin1String("learnerWindow"))
+        main.openLearners();
 }
 
 const ControlRow* rowNamed(const std::vector<ControlRow>& rows, const QString& name)
@@ -138,7 +150,7 @@ std::vector<const ControlRow*> rowsIn(const std::vector<ControlRow>& rows, const
 void LayoutTest::controlsStandWhereTheirRowsPutThem_data()
 {
     QTest::addColumn<QString>("window");
-    for (const char* window : {"mainWindow", "optionsWindow", "myLettersWindow"})
+    for (const char* window : {"mainWindow", "optionsWindow", "myLettersWindow", "learnerWindow"})
         for (const ControlRow& row : rowsOf(QString::fromLatin1(window)))
             QTest::newRow(row.name.constData()) << QString::fromLatin1(window);
 }
@@ -149,8 +161,7 @@ void LayoutTest::controlsStandWhereTheirRowsPutThem_data()
 void LayoutTest::controlsStandWhereTheirRowsPutThem()
 {
     QFETCH(QString, window);
-    if (window == QLatin1String("myLettersWindow"))
-        m_f->window->openMyLetters(); // it is built the first time it opens
+    openIfMadeOnDemand(*m_f->window, window);
     const std::vector<ControlRow> rows = rowsOf(window);
     const QString name = QString::fromLatin1(QTest::currentDataTag());
     const ControlRow& row = *rowNamed(rows, name);
@@ -198,15 +209,14 @@ void LayoutTest::controlsStandWhereTheirRowsPutThem()
 void LayoutTest::stackingAndTabFollowTheTable_data()
 {
     QTest::addColumn<QString>("window");
-    for (const char* window : {"mainWindow", "optionsWindow", "myLettersWindow"})
+    for (const char* window : {"mainWindow", "optionsWindow", "myLettersWindow", "learnerWindow"})
         QTest::newRow(window) << QString::fromLatin1(window);
 }
 
 void LayoutTest::stackingAndTabFollowTheTable()
 {
     QFETCH(QString, window);
-    if (window == QLatin1String("myLettersWindow"))
-        m_f->window->openMyLetters();
+    openIfMadeOnDemand(*m_f->window, window);
     const std::vector<ControlRow> rows = rowsOf(window);
     auto* host = m_f->window->findChild<QWidget*>(window);
     if (!host)
@@ -306,6 +316,12 @@ void LayoutTest::shownControlsDoNotOverlap_data()
     QTest::newRow("menu after Practise these")
         << "menuFrame"
         << "mainWindow" << QStringList{"practisingLine", "practiseTheseDone"};
+    // A learner chosen, with what is due, and a notice of the learners' file.
+    QTest::newRow("menu with a learner and a file's notice")
+        << "menuFrame"
+        << "mainWindow" << QStringList{"dueTodayLine", "progressNotice"};
+    QTest::newRow("Learner window") << "learnerWindow"
+                                    << "learnerWindow" << QStringList{};
 }
 
 // Every control that a container shows can be seen and clicked whole: none
@@ -328,6 +344,12 @@ void LayoutTest::shownControlsDoNotOverlap()
     if (QByteArray(QTest::currentDataTag()) == "menu after Practise these")
         const_cast<MenuScreen&>(m_f->window->menuScreen())
             .showPractiseTheseDone(QStringLiteral("bdpvklsmn"), Language::Slovak);
+    if (QByteArray(QTest::currentDataTag()) == "menu with a learner and a file's notice") {
+        m_f->window->chooseLearner(m_f->store->createLearner(QStringLiteral("Anna")).id);
+        QVERIFY(!c.dueTodayLine->isHidden());
+        c.progressNotice->show();
+    }
+    openIfMadeOnDemand(*m_f->window, window);
 
     auto* host = m_f->window->findChild<QWidget*>(container);
     QVERIFY(host);
@@ -418,7 +440,8 @@ void LayoutTest::captionsFitTheirControls()
         return w->width();
     };
     int captioned = 0;
-    for (const char* window : {"mainWindow", "optionsWindow", "myLettersWindow"}) {
+    m_f->window->openLearners();
+    for (const char* window : {"mainWindow", "optionsWindow", "myLettersWindow", "learnerWindow"}) {
         for (const ControlRow& row : rowsOf(QString::fromLatin1(window))) {
             if (!row.design && row.caption.isEmpty())
                 continue;
@@ -462,10 +485,21 @@ void LayoutTest::captionsFitTheirControls()
     }
     QVERIFY(captioned > 0);
 
-    // The notices wrap, and each is read whole within its place.
+    // What is due today, at its widest, on its one line.
+    c.dueTodayLine->setText(texts::dueToday.in(language).arg(36));
+    const QFontMetricsF dueMetrics(c.dueTodayLine->font());
+    QVERIFY2(dueMetrics.horizontalAdvance(c.dueTodayLine->text()) <= c.dueTodayLine->width(),
+             qPrintable(c.dueTodayLine->text()));
+
+    // The notices wrap, and each is read whole within its place; the file's
+    // with a long path in it.
     c.practiseSelectedBox->setChecked(true);
     modeButton(c, "listeningButton")->click();
-    for (QLabel* notice : {c.nothingToPractiseNotice, c.noSoundNotice}) {
+    c.progressNotice->setText(progressNotice(
+        {progress::Fault::NewerFile, progress::FaultReason::None,
+         QStringLiteral("/home/an-ordinary-user-name/.local/share/korvanta/progress.sqlite")},
+        language));
+    for (QLabel* notice : {c.nothingToPractiseNotice, c.noSoundNotice, c.progressNotice}) {
         if (notice == c.noSoundNotice)
             notice->setText(texts::noSound.in(language));
         QVERIFY2(notice->wordWrap(), qPrintable(notice->objectName()));
