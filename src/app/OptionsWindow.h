@@ -1,9 +1,10 @@
 #pragma once
 
 // The Options window: the problem groups, the learner's own selection, the
-// voice and the pause a screen reader is given, in a modal dialog over the main window. It is built
-// once, with the main window, and closing it only hides it, so its controls keep their state for
-// the whole run. It tells what it chooses; nothing outside it touches its controls.
+// voice and the pause a screen reader is given, in a modal dialog over the
+// main window. It is built once, with the main window, and closing it only
+// hides it, so its controls keep their state for the whole run. It tells what
+// it chooses; nothing outside it touches its controls.
 
 #include "engine/Settings.h"
 #include "ui/OptionsControls.h"

@@ -438,8 +438,8 @@ void AccessibilityTest::gradesAreSpokenWithTheirSigns_data()
 }
 
 // A screen reader reads "3-" as "three": the grade label's name and what is
-// announced of a grade say its sign in words, while the label shows it as
-// it always did.
+// announced of a grade say its sign in words, while the label shows the
+// caption itself.
 void AccessibilityTest::gradesAreSpokenWithTheirSigns()
 {
     QFETCH(Language, language);

@@ -416,7 +416,7 @@ void ScreenTest::everyGradeKeepsItsHue()
 void ScreenTest::answersReadOnThePanel_data()
 {
     QTest::addColumn<bool>("right");
-    QTest::addColumn<int>("hue"); // in degrees, as the answers always had it
+    QTest::addColumn<int>("hue"); // in degrees: green for right, red for wrong
     // Whether 3:1 holds against every pixel of the paper around the letter,
     // or on average behind it: the red of a wrong answer, kept as it is,
     // reaches 3:1 on the paper's mean.

@@ -4,7 +4,7 @@
 // spoken over a letter; the keyboard moves before that pause, never while a
 // letter plays. Nothing plays within the pause, not even a replay key's
 // letter in Listening. Without a screen reader the pause is 0 and the other
-// suites show the timing as it always was. The mode clock is driven: a test
+// suites show the timing without one. The mode clock is driven: a test
 // fires the timers in the order it states, and the plays are written into
 // the view's log where they happen.
 

@@ -4,8 +4,8 @@
 // lying exactly over each other, nothing shown lying over anything else, and
 // every caption fitting its control in each language.
 
-#include "engine/Confusions.h"
 #include "app/ProgressNotices.h"
+#include "engine/Confusions.h"
 #include "ui/ClickLabel.h"
 #include "ui/FlatButton.h"
 #include "ui/GraphicalButton.h"
