@@ -73,7 +73,9 @@ fuzz: deps
 # the time to open it (bench/bench_myletters.cpp). Last the learners' store
 # (bench/bench_progress.cpp): an answer's way to its commit, the file's size
 # for 100,000 answers, and a start on a file of 200 learners and 1,000,000
-# answers, generated into the build folder the first time.
+# answers, generated into the build folder the first time. Then the Progress
+# page on that file (bench/bench_progress_page.cpp): the busiest learner's
+# page to its first paint, and the report of every learner.
 RUNS ?= 20
 PRESSES ?= 100
 BASELINE ?=
@@ -85,3 +87,5 @@ bench: build
 	@$(BUILD_DIR)/bench/korvanta_bench_myletters $(RUNS)
 	@echo
 	@$(BUILD_DIR)/bench/korvanta_bench_progress $(BUILD_DIR)/bench/progress-200x1M.sqlite $(RUNS)
+	@echo
+	@$(BUILD_DIR)/bench/korvanta_bench_progress_page $(BUILD_DIR)/bench/progress-200x1M.sqlite $(RUNS)

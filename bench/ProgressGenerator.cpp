@@ -2,6 +2,7 @@
 
 #include "progress/Database.h"
 #include "progress/ProgressStore.h"
+#include "progress/Summaries.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -225,7 +226,9 @@ GeneratedFile generateProgressFile(const QString& path, int learners, qint64 ans
                     {id, id, id}))
             return fail(db.error());
     }
-    if (!db.commit())
+    // The answers went in around the writer: the summaries are counted from
+    // them, as when a file of the first version is brought up to date.
+    if (!progress::rebuildSummaries(db) || !db.commit())
         return fail(db.error());
     result.ok = true;
     return result;

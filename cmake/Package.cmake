@@ -3,7 +3,8 @@
 # libraries the program links; the rest is what it uses at run time without
 # linking: the desktop's bell for a missing recording, xdg-open for the web
 # link, the fonts its fixed layout was measured with, and Qt SQL's SQLite
-# driver, a plugin, for the learners' file.
+# driver, a plugin, for the learners' file. Qt Charts, which draws the
+# Progress page, is linked and so found by dpkg-shlibdeps, and named as well.
 set(CPACK_PACKAGE_NAME korvanta)
 set(CPACK_PACKAGE_VENDOR "Korvanta developers")
 set(CPACK_PACKAGE_CONTACT "Korvanta developers <developers@korvanta.example>")
@@ -22,6 +23,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "sound-theme-freedesktop, xdg-utils, fonts-liberation2, fonts-dejavu-core, libqt6sql6-sqlite")
+    "sound-theme-freedesktop, xdg-utils, fonts-liberation2, fonts-dejavu-core, libqt6sql6-sqlite, \
+libqt6charts6")
 
 include(CPack)

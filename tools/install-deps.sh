@@ -4,11 +4,15 @@
 set -euo pipefail
 
 packages=(
-  # build and recordings
-  qt6-base-dev libsndfile1-dev libasound2-dev cmake ninja-build g++ pkg-config flite sox
+  # build and recordings; Qt Charts' CMake package looks for Qt OpenGL's, which
+  # Debian 12 ships apart from qt6-base-dev
+  qt6-base-dev qt6-charts-dev libqt6opengl6-dev libsndfile1-dev libasound2-dev cmake ninja-build
+  g++ pkg-config flite sox
   # run time: default sound, browser hand-off, fonts for the substituted families,
-  # and Qt SQL's SQLite driver for the learners' file
+  # Qt SQL's SQLite driver for the learners' file, and Qt Charts for the
+  # Progress page
   sound-theme-freedesktop xdg-utils fonts-liberation2 fonts-dejavu-core libqt6sql6-sqlite
+  libqt6charts6
   # tests and tools that need a real window; a window manager that reserves
   # a strip of the screen, and xprop to read what it publishes; the time
   # zones the store's tests count local days in; the command line that reads

@@ -395,7 +395,7 @@ void MainWindow::paintBeforePlay()
 void MainWindow::openMyLetters()
 {
     if (!m_myLetters) {
-        m_myLetters = new MyLettersWindow(m_run, *m_modes, m_settings, this);
+        m_myLetters = new MyLettersWindow(m_run, *m_modes, m_settings, m_store, this);
         connect(m_myLetters, &MyLettersWindow::practiseLetters, m_options,
                 &OptionsWindow::setOwnSelection);
         // After the choice has been taken: the menu says what was chosen.

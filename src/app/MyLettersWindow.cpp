@@ -1,15 +1,19 @@
 #include "app/MyLettersWindow.h"
 
+#include "app/ProgressPage.h"
+
 #include "engine/BoxScheduler.h"
 #include "engine/Confusions.h"
 #include "engine/Settings.h"
 #include "modes/Modes.h"
 #include "modes/PracticeRun.h"
+#include "progress/ProgressStore.h"
 #include "ui/Captions.h"
 #include "ui/Colours.h"
 #include "ui/GraphicalButton.h"
 #include "ui/Layout.h"
 #include "ui/LetterTile.h"
+#include "ui/ProgressLayout.h"
 #include "ui/Texts.h"
 #include "ui/Zoom.h"
 
@@ -99,12 +103,26 @@ QString shownLine(const Confusions::Row& row, Language language)
 } // namespace
 
 MyLettersWindow::MyLettersWindow(const PracticeRun& run, Modes& modes,
-                                 const engine::Settings& settings, QWidget* parent)
+                                 const engine::Settings& settings, progress::ProgressStore* store,
+                                 QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_run(run), m_modes(modes), m_settings(settings)
+      m_run(run), m_modes(modes), m_settings(settings), m_store(store)
 {
     buildMyLettersWindowLayout(this, m_controls);
+    if (m_store) {
+        // Made before the layout is noted at 1x, so that the page follows
+        // the window's zoom with the rest.
+        m_progressPage = new ProgressPage(this);
+        m_progressPage->move(0, px(progresslayout::kPageTop));
+        m_progressPage->hide();
+        connect(m_progressPage, &ProgressPage::letterAsked, this,
+                [this](const QString& letter) { m_modes.playLetter(letter); });
+        connect(m_controls.pageButton, &QAbstractButton::clicked, this,
+                [this] { showProgress(!m_showsProgress); });
+    } else {
+        m_controls.pageButton->hide();
+    }
     // The layout as it stands at 1x, noted before anything is zoomed: the
     // window is made while the main window may be zoomed already, and
     // follows it when first shown.
@@ -128,18 +146,77 @@ MyLettersWindow::MyLettersWindow(const PracticeRun& run, Modes& modes,
 
 void MyLettersWindow::openOnLetters(bool learnerKept)
 {
-    fill(learnerKept);
-    if (m_shownTiles > 0)
+    m_learnerKept = learnerKept;
+    showProgress(false);
+    open();
+}
+
+void MyLettersWindow::showProgress(bool progress)
+{
+    if (!m_progressPage)
+        progress = false;
+    m_showsProgress = progress;
+    if (progress) {
+        // The page reads the file, so the answers of the series just played
+        // are let in first; a stalled disk costs a second at most, and the
+        // page then shows what the file holds.
+        constexpr int kWriteWaitMs = 1000;
+        m_store->waitForWrites(kWriteWaitMs);
+        m_progressPage->showLearner(*m_store, m_store->currentLearner(), m_settings.language);
+    }
+    // The letters' page: hidden whole while Progress stands in its place.
+    QList<QWidget*> letterPage = {m_controls.boxesHeading,        m_controls.noPracticeNote,
+                                  m_controls.confusionsHeading,   m_controls.confusionsList,
+                                  m_controls.practiseTheseButton, m_controls.practiseTheseNote};
+    for (QLabel* heading : m_controls.boxHeadings)
+        letterPage << heading;
+    for (QFrame* column : m_controls.boxColumns)
+        letterPage << column;
+    for (LetterTile* tile : m_controls.tiles)
+        letterPage << tile;
+    if (progress) {
+        for (QWidget* w : letterPage)
+            w->hide();
+        m_progressPage->show();
+        m_progressPage->raise();
+    } else {
+        if (m_progressPage)
+            m_progressPage->hide();
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 m_controls.boxesHeading, m_controls.confusionsHeading, m_controls.confusionsList,
+                 m_controls.practiseTheseButton, m_controls.practiseTheseNote})
+            w->show();
+        fill(m_learnerKept);
+    }
+    const Language language = m_settings.language;
+    const QString leadsTo = (progress ? texts::myLetters : texts::progressPage).in(language);
+    setCaption(m_controls.pageButton, leadsTo);
+    setWindowTitle(progress ? texts::myLetters.in(language) + QStringLiteral(" – ") +
+                                  texts::progressPage.in(language)
+                            : texts::myLetters.in(language));
+    if (progress) {
+        // The page's first control that Tab would reach; with nobody chosen
+        // and no learner at all the page has none, and the button that
+        // leads back keeps the focus.
+        QWidget* first = m_controls.pageButton;
+        for (QWidget* w = m_progressPage->nextInFocusChain(); w != m_progressPage;
+             w = w->nextInFocusChain()) {
+            if (m_progressPage->isAncestorOf(w) && w->isVisibleTo(this) && w->isEnabled() &&
+                (w->focusPolicy() & Qt::TabFocus)) {
+                first = w;
+                break;
+            }
+        }
+        first->setFocus(Qt::TabFocusReason);
+    } else if (m_shownTiles > 0)
         m_controls.tiles[0]->setFocus();
     else
         m_controls.closeLettersButton->setFocus();
-    open();
 }
 
 void MyLettersWindow::fill(bool learnerKept)
 {
     const Language language = m_settings.language;
-    setWindowTitle(texts::myLetters.in(language));
     m_controls.boxesHeading->setText(texts::boxesHeading.in(language));
     m_controls.boxesHeading->setAccessibleName(speakable(m_controls.boxesHeading->text()));
     for (int box = engine::kFirstBox; box <= engine::kLastBox; ++box) {

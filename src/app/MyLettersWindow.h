@@ -2,7 +2,9 @@
 
 // The My letters window: the learner's letters in their boxes, what was heard
 // as what since the program started, and "Practise these", which turns the
-// most confused letters into the own selection. A modal dialog over the main
+// most confused letters into the own selection; and, where learners can be
+// remembered, a second page, Progress, with the days and each letter of the
+// learner chosen and the teacher's report. A modal dialog over the main
 // window, built the first time it opens; closing it only hides it, and while
 // it is hidden it does nothing. Each opening fills it afresh from the
 // practice as it stands, in the interface language.
@@ -14,20 +16,26 @@
 #include <array>
 
 class Modes;
+class ProgressPage;
 struct PracticeRun;
 namespace engine
 {
 struct Settings;
+}
+namespace progress
+{
+class ProgressStore;
 }
 
 class MyLettersWindow : public QDialog
 {
     Q_OBJECT
 public:
-    // The practice of the run, the modes (which play a tile's letter) and the
-    // learner's choices (whose language it speaks) must outlive the window.
+    // The practice of the run, the modes (which play a tile's letter), the
+    // learner's choices (whose language it speaks) and the learners' store
+    // must outlive the window. Without a store there is no Progress page.
     MyLettersWindow(const PracticeRun& run, Modes& modes, const engine::Settings& settings,
-                    QWidget* parent);
+                    progress::ProgressStore* store, QWidget* parent);
 
     // Shows the window over its parent without blocking the caller, the
     // keyboard focus on the first tile, or on Close when there is none. Esc
@@ -36,6 +44,9 @@ public:
     void openOnLetters(bool learnerKept = false);
 
     const MyLettersControls& controls() const { return m_controls; }
+    // The Progress page, or null without a store.
+    ProgressPage* progressPage() const { return m_progressPage; }
+    bool showsProgress() const { return m_showsProgress; }
 
 signals:
     // "Practise these": the letters to put into the own selection.
@@ -43,6 +54,9 @@ signals:
 
 private:
     void fill(bool learnerKept);
+    // Turns to the Progress page or back to the letters, the focus on the
+    // first control of the page turned to.
+    void showProgress(bool progress);
     void placeTiles(bool started);
     void listConfusions();
     void offerPractice();
@@ -56,7 +70,11 @@ private:
     const PracticeRun& m_run;
     Modes& m_modes;
     const engine::Settings& m_settings;
+    progress::ProgressStore* m_store;
     MyLettersControls m_controls;
+    ProgressPage* m_progressPage = nullptr;
+    bool m_showsProgress = false;
+    bool m_learnerKept = false;
     int m_shownTiles = 0; // tiles 0 to this, less one, show the pool
     std::array<int, engine::kCharacterCount> m_tileBoxes{}; // the box each shown tile stands in
 };

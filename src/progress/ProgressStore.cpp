@@ -515,6 +515,28 @@ std::vector<SeriesEnd> ProgressStore::series(LearnerId learner, qint64 fromMs, q
     return result;
 }
 
+std::vector<DayFigures> ProgressStore::dayFigures(LearnerId learner, engine::DayNumber first,
+                                                  engine::DayNumber last)
+{
+    if (!ensureConnection(false))
+        return {};
+    return readDayFigures(*m_db, learner, first, last).value_or(std::vector<DayFigures>{});
+}
+
+std::vector<ItemFigures> ProgressStore::itemFigures(LearnerId learner)
+{
+    if (!ensureConnection(false))
+        return {};
+    return readItemFigures(*m_db, learner).value_or(std::vector<ItemFigures>{});
+}
+
+std::optional<int> ProgressStore::medianResponseMs(LearnerId learner)
+{
+    if (!ensureConnection(false))
+        return std::nullopt;
+    return readMedianResponse(*m_db, learner);
+}
+
 void ProgressStore::startDailyBackup(const QDate& today)
 {
     if (m_state != State::Open || !m_current || m_backup.joinable())

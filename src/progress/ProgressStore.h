@@ -22,6 +22,7 @@
 
 #include "engine/Review.h"
 #include "progress/Backup.h"
+#include "progress/Figures.h"
 #include "progress/Records.h"
 
 #include <QDate>
@@ -109,6 +110,15 @@ public:
     // waiting to be written are not among them.
     std::vector<Answer> answers(LearnerId learner, qint64 fromMs, qint64 toMs);
     std::vector<SeriesEnd> series(LearnerId learner, qint64 fromMs, qint64 toMs);
+
+    // The Progress page's and the report's figures, as the file holds them:
+    // local days from `first` to `last` with answers, the items met, and the
+    // median of all the learner's response times. Answers still waiting to
+    // be written are not counted; nothing is read without a file.
+    std::vector<DayFigures> dayFigures(LearnerId learner, engine::DayNumber first,
+                                       engine::DayNumber last);
+    std::vector<ItemFigures> itemFigures(LearnerId learner);
+    std::optional<int> medianResponseMs(LearnerId learner);
 
     // Makes the day's backup on a thread of its own, when a learner is
     // current and none was made today. Call it once the window shows.

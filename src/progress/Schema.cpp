@@ -1,6 +1,7 @@
 #include "progress/Schema.h"
 
 #include "progress/Database.h"
+#include "progress/Summaries.h"
 
 #include <QStringList>
 
@@ -73,6 +74,11 @@ bool createFirstVersion(Connection& db)
         if (!db.run(statement))
             return false;
     return true;
+}
+
+bool addSummaries(Connection& db)
+{
+    return createSummaryTables(db) && rebuildSummaries(db);
 }
 
 int versionOf(Connection& db)

@@ -25,9 +25,13 @@ struct Migration {
 };
 
 bool createFirstVersion(Connection& db);
+// The summaries per day and per item that the Progress page and the report
+// read, counted from the answers and series already in the file.
+bool addSummaries(Connection& db);
 
 inline constexpr std::array kMigrations{
     Migration{1, &createFirstVersion},
+    Migration{2, &addSummaries},
 };
 
 inline constexpr int kSchemaVersion = kMigrations.back().version;

@@ -2,6 +2,7 @@
 
 #include "progress/Database.h"
 #include "progress/SettingsRows.h"
+#include "progress/Summaries.h"
 
 #include <QDateTime>
 
@@ -210,7 +211,8 @@ bool Writer::writeAnswer(Connection& db, const AnswerJob& job)
                                " (learner, at, mode, asked, given, correct, voice, response_ms)"
                                " VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
                 {job.learner, at, *mode, asked, textOf(a.given), a.right ? 1 : 0,
-                 static_cast<int>(a.voice), response}))
+                 static_cast<int>(a.voice), response}) ||
+        !addAnswerToSummaries(db, job.learner, *mode, asked, a, at))
         return false;
 
     for (const ItemBox& moved : job.effects.boxes) {
@@ -270,9 +272,12 @@ bool Writer::writeSeries(Connection& db, const SeriesJob& job)
 {
     const std::optional<qint64> mode = modeId(db, job.series.mode);
     const qint64 at = job.series.atMs > 0 ? job.series.atMs : QDateTime::currentMSecsSinceEpoch();
-    return mode && db.run(QStringLiteral("INSERT INTO series (learner, at, mode, grade)"
-                                         " VALUES (?, ?, ?, ?)"),
-                          {job.learner, at, *mode, textOf(job.series.grade)});
+    const QString grade = textOf(job.series.grade);
+    return mode &&
+           db.run(
+               QStringLiteral("INSERT INTO series (learner, at, mode, grade) VALUES (?, ?, ?, ?)"),
+               {job.learner, at, *mode, grade}) &&
+           addSeriesToSummaries(db, job.learner, *mode, grade, at);
 }
 
 bool Writer::writeSettings(Connection& db, const SettingsJob& job)

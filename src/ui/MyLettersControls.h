@@ -28,6 +28,9 @@ struct MyLettersControls {
     QLabel* confusionsHeading = nullptr;
     QListWidget* confusionsList = nullptr;
     GraphicalButton* practiseTheseButton = nullptr;
-    QLabel* practiseTheseNote = nullptr;           // what the button takes, or why it cannot
+    QLabel* practiseTheseNote = nullptr; // what the button takes, or why it cannot
+    // Turns to the Progress page and back again; its caption names the page
+    // it leads to. Only where learners can be remembered.
+    GraphicalButton* pageButton = nullptr;
     GraphicalButton* closeLettersButton = nullptr; // closes the window, as Esc does
 };

@@ -400,5 +400,123 @@ inline constexpr Text keptConfusionsHeading{
     "Confused in all your practice: the letter heard → the letters given for it",
     "Záměny za celé vaše procvičování: slyšené písmeno → písmena zadaná místo něj",
     "Zámeny za celé vaše precvičovanie: počuté písmeno → písmená zadané namiesto neho"};
+// The Progress page of My letters: a learner's days as a chart, each letter
+// in a table, and the teacher's report.
+inline constexpr Text progressPage{"Progress", "Pokrok", "Pokrok"};
+inline constexpr Text nobodyChosenProgress{
+    "Progress is shown for learners who are remembered. Nobody is chosen now: choose Learner… "
+    "on the menu and create one.",
+    "Pokrok se ukazuje u žáků, kteří jsou zapamatovaní. Teď není nikdo vybrán: zvolte v nabídce "
+    "Žák… a vytvořte nového.",
+    "Pokrok sa ukazuje pri žiakoch, ktorí sú zapamätaní. Teraz nie je nikto vybraný: zvoľte v "
+    "ponuke Žiak… a vytvorte nového."};
+inline constexpr Text daysShown{"Days shown:", "Zobrazené dny:", "Zobrazené dni:"};
+// The choices of days, which also lead the summary: %1 is 7, 30 or 90.
+inline constexpr Text lastDays{"Last %1 days", "Posledních %1 dní", "Posledných %1 dní"};
+inline constexpr Text allDays{"All days", "Všechny dny", "Všetky dni"};
+inline constexpr Text chartAnswers{"Answers", "Odpovědi", "Odpovede"};
+inline constexpr Text chartPercentRight{"% right", "% správně", "% správne"};
+inline constexpr Text chartDescription{
+    "The answers of each day as bars, the share answered right as a line; days without "
+    "practice stay empty.",
+    "Odpovědi každého dne jako sloupce, podíl správných jako čára; dny bez procvičování "
+    "zůstávají prázdné.",
+    "Odpovede každého dňa ako stĺpce, podiel správnych ako čiara; dni bez precvičovania "
+    "zostávajú prázdne."};
+// The summary a screen reader hears, such as "Last 30 days: 412 answers on
+// 9 days, 87 % right, up from 71 % in the 30 days before." %1 the days
+// shown, %2 and %3 the counts below, %4 the percent right.
+inline constexpr Text summaryNoAnswers{"%1: no answers.", "%1: žádné odpovědi.",
+                                       "%1: žiadne odpovede."};
+inline constexpr Text summaryFigures{"%1: %2 on %3, %4 % right",
+                                     "%1: %2, procvičovalo se %3, %4 % správně",
+                                     "%1: %2, precvičovalo sa %3, %4 % správne"};
+// Against the same number of days before them: %1 the percent then, %2 the
+// number of days.
+inline constexpr Text summaryUp{", up from %1 % in the %2 days before.",
+                                ", zlepšení oproti %1 % v předchozích %2 dnech.",
+                                ", zlepšenie oproti %1 % v predchádzajúcich %2 dňoch."};
+inline constexpr Text summaryDown{", down from %1 % in the %2 days before.",
+                                  ", zhoršení oproti %1 % v předchozích %2 dnech.",
+                                  ", zhoršenie oproti %1 % v predchádzajúcich %2 dňoch."};
+// %1 the number of days.
+inline constexpr Text summarySame{", the same as in the %1 days before.",
+                                  ", stejně jako v předchozích %1 dnech.",
+                                  ", rovnako ako v predchádzajúcich %1 dňoch."};
+// Counts in the forms of one, of two to four, and of the rest.
+inline constexpr Text answerCount[] = {{"%1 answer", "%1 odpověď", "%1 odpoveď"},
+                                       {"%1 answers", "%1 odpovědi", "%1 odpovede"},
+                                       {"%1 answers", "%1 odpovědí", "%1 odpovedí"}};
+inline constexpr Text dayCount[] = {{"%1 day", "%1 den", "%1 deň"},
+                                    {"%1 days", "%1 dny", "%1 dni"},
+                                    {"%1 days", "%1 dní", "%1 dní"}};
+// The table of each letter: its name for a screen reader, what a row does,
+// and the columns.
+inline constexpr Text letterTable{"Each letter", "Jednotlivá písmena", "Jednotlivé písmená"};
+inline constexpr Text letterTableHint{
+    "Weakest first. Click a letter or press Enter on it to hear it.",
+    "Nejslabší nahoře. Kliknutím nebo klávesou Enter si písmeno poslechnete.",
+    "Najslabšie hore. Kliknutím alebo klávesom Enter si písmeno vypočujete."};
+inline constexpr Text letterColumn{"Letter", "Písmeno", "Písmeno"};
+inline constexpr Text boxColumnHeading{"Box", "Přihrádka", "Priehradka"};
+inline constexpr Text answersColumn{"Answers", "Odpovědi", "Odpovede"};
+inline constexpr Text rightColumn{"Right", "Správně", "Správne"};
+inline constexpr Text timeColumn{"Time", "Doba", "Čas"};
+inline constexpr Text lastSeenColumn{"Last seen", "Naposledy", "Naposledy"};
+inline constexpr Text heardAsColumn{"Heard as", "Slyšeno jako", "Počuté ako"};
+// The median response time: seen, spoken, and marked when it is above the
+// learner's own median (%2).
+inline constexpr Text secondsShown{"%1 s", "%1 s", "%1 s"};
+inline constexpr Text secondsSpoken{"%1 seconds", "%1 sekundy", "%1 sekundy"};
+inline constexpr Text slowShown{"%1 (slow)", "%1 (pomalé)", "%1 (pomalé)"};
+inline constexpr Text slowSpoken{"%1, slower than your median of %2",
+                                 "%1, pomaleji než váš medián %2",
+                                 "%1, pomalšie ako váš medián %2"};
+inline constexpr Text timeTip{
+    "The median time from hearing a letter to answering. (slow) marks a letter slower than your "
+    "median of %1.",
+    "Medián doby od poslechu písmena po odpověď. (pomalé) značí písmeno pomalejší než váš "
+    "medián %1.",
+    "Medián času od vypočutia písmena po odpoveď. (pomalé) označuje písmeno pomalšie ako váš "
+    "medián %1."};
+inline constexpr Text noTime{"no time", "bez času", "bez času"};
+inline constexpr Text heardAsNothing{"nothing else", "nic jiného", "nič iné"};
+// The report for the teacher.
+inline constexpr Text exportButton{"Export…", "Exportovat…", "Exportovať…"};
+inline constexpr Text allLearnersBox{"All learners", "Všichni žáci", "Všetci žiaci"};
+inline constexpr Text exportTitle{"Export progress as CSV", "Export pokroku do CSV",
+                                  "Export pokroku do CSV"};
+inline constexpr Text csvFiles{"CSV files (*.csv)", "Soubory CSV (*.csv)", "Súbory CSV (*.csv)"};
+inline constexpr Text reportFileName{"progress.csv", "pokrok.csv", "pokrok.csv"};
+inline constexpr Text exportWritten{"Written: %1 and %2.", "Zapsáno: %1 a %2.",
+                                    "Zapísané: %1 a %2."};
+inline constexpr Text exportFailed{"The report could not be written to %1: %2",
+                                   "Přehled se nepodařilo zapsat do %1: %2",
+                                   "Prehľad sa nepodarilo zapísať do %1: %2"};
+inline constexpr Text folderReadOnlyReason{"the folder cannot be written to.",
+                                           "do složky nelze zapisovat.",
+                                           "do priečinka nemožno zapisovať."};
+inline constexpr Text nothingLeftBehind{"No file was left half-written.",
+                                        "Žádný soubor nezůstal zapsaný napůl.",
+                                        "Žiadny súbor nezostal zapísaný napoly."};
+// The report's columns: one row a learner, day and mode; one row a learner
+// and item.
+inline constexpr Text dateColumn{"Date", "Datum", "Dátum"};
+inline constexpr Text learnerColumn{"Learner", "Žák", "Žiak"};
+inline constexpr Text modeColumn{"Mode", "Režim", "Režim"};
+inline constexpr Text percentRightColumn{"Percent right", "Správně (%)", "Správne (%)"};
+inline constexpr Text medianColumn{"Median response time (ms)", "Medián doby odpovědi (ms)",
+                                   "Medián času odpovede (ms)"};
+inline constexpr Text gradeColumn{"Grade of the day's last series", "Známka poslední série dne",
+                                  "Známka poslednej série dňa"};
+inline constexpr Text lastSeenReportColumn{"Last seen", "Naposledy", "Naposledy"};
+inline constexpr Text heardAsReportColumn{"Most often heard as", "Nejčastěji slyšeno jako",
+                                          "Najčastejšie počuté ako"};
+// The modes as the report and the page name them, by the key the answers
+// keep.
+inline constexpr Text listeningModeName{"Listening", "Poslech", "Počúvanie"};
+inline constexpr Text groupsModeName{"Listening: Groups", "Poslech: skupiny", "Počúvanie: skupiny"};
+inline constexpr Text readingModeName{"Reading", "Čtení", "Čítanie"};
+inline constexpr Text dictationModeName{"Dictation", "Diktát", "Diktát"};
 
 } // namespace texts

@@ -2,9 +2,11 @@
 // confusions that real answers in Listening, groups and Reading leave,
 // "Practise these" turning them into the own selection, the way there and
 // back by keyboard with what a screen reader hears, a tile playing its
-// letter, the three languages, and a window that is made only when opened.
+// letter, the three languages, a window that is made only when opened, and
+// its Progress page, which shows a remembered learner's answers of this run.
 
 #include "app/MyLettersWindow.h"
+#include "app/ProgressPage.h"
 #include "modes/ListeningMode.h"
 #include "modes/Modes.h"
 #include "modes/ReadingMode.h"
@@ -24,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTableView>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(Language)
@@ -58,6 +61,7 @@ private slots:
     void windowSpeaksTheLanguage_data();
     void windowSpeaksTheLanguage();
     void windowIsMadeOnlyWhenOpened();
+    void progressPageShowsTheLearnersAnswers();
 
 private:
     const MyLettersControls& l() const { return m_f->window->myLettersWindow()->controls(); }
@@ -535,13 +539,13 @@ void MyLettersTest::keyboardFromTheMenuToATileAndBack()
 
     // Tab leaves the tiles at once, whichever was reached, and comes back to it.
     QStringList stops;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 5; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         stops << spoken(QApplication::focusWidget());
     }
-    QCOMPARE(stops, (QStringList{"Confused since the program started: the letter heard → the "
-                                 "letters given for it",
-                                 "Practise these", "Close", "B, box 3"}));
+    const QString listName = QStringLiteral(
+        "Confused since the program started: the letter heard → the letters given for it");
+    QCOMPARE(stops, (QStringList{listName, "Practise these", "Progress", "Close", "B, box 3"}));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(letters()->isHidden());
@@ -687,7 +691,7 @@ void MyLettersTest::windowSpeaksTheLanguage()
 
     // Each caption and heading fits the room its control gives it.
     QList<QWidget*> captioned = {l().boxesHeading, l().confusionsHeading, l().practiseTheseButton,
-                                 l().closeLettersButton, c().myLettersButton};
+                                 l().closeLettersButton, c().myLettersButton, l().pageButton};
     for (QLabel* heading : l().boxHeadings)
         captioned << heading;
     for (QWidget* w : captioned) {
@@ -701,6 +705,9 @@ void MyLettersTest::windowSpeaksTheLanguage()
                                 .arg(room)));
         QVERIFY2(metrics.height() <= w->height(), qPrintable(w->objectName()));
     }
+    // The way back from Progress reads as the window's title, and fits too.
+    QVERIFY(QFontMetricsF(l().pageButton->font()).horizontalAdvance(letters()->windowTitle()) <=
+            l().pageButton->width() - 2);
     // The wrapping texts fit down as well as across.
     for (QLabel* wrapped : {l().noPracticeNote, l().practiseTheseNote}) {
         QVERIFY2(wrapped->heightForWidth(wrapped->width()) <= wrapped->height(),
@@ -754,6 +761,79 @@ void MyLettersTest::windowIsMadeOnlyWhenOpened()
     QVERIFY(first->isHidden());
     QVERIFY(open());
     QCOMPARE(letters(), first);
+}
+
+
+// A remembered learner's Progress page, turned to from My letters, counts
+// the answers just given, stands
+// alone in the window with the keyboard on it, plays a letter from its
+// table, and gives way to the letters again, at the button and at the next
+// opening.
+void MyLettersTest::progressPageShowsTheLearnersAnswers()
+{
+    m_f.reset();
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("progress.sqlite"));
+    {
+        progress::ProgressStore made(file);
+        const progress::LearnerId learner = made.createLearner(QStringLiteral("Šárka")).id;
+        engine::Settings english;
+        english.language = Language::English;
+        made.saveSettings(learner, english);
+        made.setCurrentLearner(learner);
+    }
+    m_f = std::make_unique<WindowFixture>(Language::English, std::vector<double>{0.5},
+                                          ModeClock::driven(), nullptr, file);
+    QVERIFY(m_f->show());
+    practiseOnly("b");
+    act("listening");
+    act("L:b");
+    act("L:d");
+    act("L:b");
+    QVERIFY(open());
+    QCOMPARE(l().pageButton->text(), QStringLiteral("Progress"));
+    QVERIFY(l().pageButton->isVisible());
+    ProgressPage* page = m_f->window->myLettersWindow()->progressPage();
+    QVERIFY(page && page->isHidden());
+
+    QTest::mouseClick(l().pageButton, Qt::LeftButton);
+    QVERIFY(page->isVisible());
+    QCOMPARE(page->summary(), QStringLiteral("Last 30 days: 3 answers on 1 day, 67 % right."));
+    QCOMPARE(l().pageButton->text(), QStringLiteral("My letters"));
+    QCOMPARE(letters()->windowTitle(), QStringLiteral("My letters – Progress"));
+    QVERIFY(page->isAncestorOf(QApplication::focusWidget()));
+    // Nothing of the letters' page is left to be seen or tabbed to.
+    for (QWidget* w : letters()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w != page && w != l().pageButton && w != l().closeLettersButton)
+            QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
+
+    auto* table = page->findChild<QTableView*>(QStringLiteral("letterTable"));
+    QCOMPARE(table->model()->rowCount(), 1);
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(0, 0));
+    const qsizetype plays = m_f->player.names.size();
+    QTest::keyClick(table, Qt::Key_Return);
+    settle();
+    QCOMPARE(m_f->player.names.size(), plays + 1);
+    QCOMPARE(m_f->lastPlayed(), QStringLiteral("B"));
+    QVERIFY(letters()->isVisible());
+
+    QTest::mouseClick(l().pageButton, Qt::LeftButton);
+    QVERIFY(page->isHidden());
+    QCOMPARE(tiles().size(), 1);
+    QVERIFY(l().tiles[0]->isVisible());
+    QVERIFY(l().confusionsList->isVisible());
+    QCOMPARE(l().pageButton->text(), QStringLiteral("Progress"));
+
+    // Closed on Progress, it opens on the letters.
+    QTest::mouseClick(l().pageButton, Qt::LeftButton);
+    QTest::keyClick(letters(), Qt::Key_Escape);
+    QVERIFY(letters()->isHidden());
+    QVERIFY(waitUntilActive(m_f->window.get()));
+    QVERIFY(open());
+    QVERIFY(page->isHidden());
+    QVERIFY(l().tiles[0]->isVisible());
+    QCOMPARE(QApplication::focusWidget(), l().tiles[0]);
 }
 
 QTEST_MAIN(MyLettersTest)

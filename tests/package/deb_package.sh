@@ -32,7 +32,7 @@ done < <(installed_files "$app_id")
 [[ $(dpkg-deb --field "$deb" Version) == "$version" ]] || fail "the package version is not $version"
 depends=$(dpkg-deb --field "$deb" Depends)
 for dependency in libqt6widgets6 libqt6gui6 libqt6core6 libsndfile1 libasound2 libc6 \
-    sound-theme-freedesktop xdg-utils libqt6sql6-sqlite; do
+    sound-theme-freedesktop xdg-utils libqt6sql6-sqlite libqt6charts6; do
     grep -Eq "(^|, )$dependency( |,|$)" <<<"$depends" ||
         fail "Depends lacks $dependency: $depends"
 done

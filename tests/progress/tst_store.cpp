@@ -279,8 +279,9 @@ void TestStore::emptyFileSetUpAsCurrent()
     QCOMPARE(fixture::valueIn(m_path, QStringLiteral("PRAGMA journal_mode")).toString(),
              QStringLiteral("wal"));
     QCOMPARE(tablesOf(m_path),
-             (QStringList{"answer", "answer_by_learner_time", "confusion", "item", "learner",
-                          "meta", "mode", "reading", "series", "series_by_learner_time", "setting",
+             (QStringList{"answer", "answer_by_learner_time", "confusion", "day_total", "heard_as",
+                          "item", "item_time", "item_total", "learner", "meta", "mode", "reading",
+                          "series", "series_by_learner_time", "setting",
                           "sqlite_autoindex_learner_1", "sqlite_autoindex_mode_1"}));
 }
 

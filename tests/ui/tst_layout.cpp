@@ -231,7 +231,9 @@ void LayoutTest::stackingAndTabFollowTheTable()
         QWidget* parent = container == window ? host : host->findChild<QWidget*>(container);
         QStringList stacked;
         for (QObject* child : parent->children())
-            if (child->isWidgetType() && !static_cast<QWidget*>(child)->isWindow())
+            // My letters' Progress page is laid out by a table of its own.
+            if (child->isWidgetType() && !static_cast<QWidget*>(child)->isWindow() &&
+                child->objectName() != QLatin1String("progressPage"))
                 stacked << child->objectName();
         QStringList expected;
         for (const ControlRow* row : rowsIn(rows, container, window))
@@ -250,11 +252,14 @@ void LayoutTest::stackingAndTabFollowTheTable()
     QStringList expected;
     for (const ControlRow* row : stops)
         expected << QString::fromLatin1(row->name);
-    // The chain from the first stop round to it, of what Tab can reach.
+    // The chain from the first stop round to it, of what Tab can reach, the
+    // Progress page's own controls aside.
     QWidget* first = host->findChild<QWidget*>(expected.first());
+    const QWidget* page = host->findChild<QWidget*>(QStringLiteral("progressPage"));
     QStringList chain{first->objectName()};
     for (QWidget* w = first->nextInFocusChain(); w != first; w = w->nextInFocusChain())
-        if ((w->focusPolicy() & Qt::TabFocus) && w->window() == host)
+        if ((w->focusPolicy() & Qt::TabFocus) && w->window() == host &&
+            !(page && page->isAncestorOf(w)))
             chain << w->objectName();
     QCOMPARE(chain, expected);
     for (const ControlRow& row : rows)
