@@ -1,8 +1,10 @@
 #!/bin/bash
 # Screenshots of the real program under a virtual X display, for a person to
 # look at: the splash, the menu in Czech, English and Slovak, and in each
-# language a Listening series half done and its check screen with the grade,
-# then a group of Listening: groups being typed and the group judged; then, in
+# language a Listening series half done and its check screen with the score
+# and the grade, then a group of Listening: groups heard twice, being typed,
+# and judged, with the line that the replay cost it its count, then a Reading
+# letter judged Correct with the grade and the score; then, in
 # English, a key in Learn spelling and a Reading letter to judge; in each
 # language, the Options window with two problem groups chosen and the menu
 # naming the letters that they leave, then the menu's notice when Letters
@@ -46,6 +48,7 @@ harness_control groupsButton CMD_GROUPS
 harness_control exitButton EXIT
 harness_control learnSpellingButton LEARN
 harness_control readingButton READING
+harness_control loudspeaker LOUDSPEAKER
 harness_control optionsButton OPTIONS
 harness_indicator lettersBox LETTERS
 harness_control myLettersButton MY_LETTERS
@@ -84,14 +87,17 @@ answer() {
 }
 
 # group N: the group of three letters that starts with the N-th play, once
-# it has been spelled; typed two letters of it, shot, the last one typed
-# wrong, judged by Enter, shot again.
+# it has been spelled and, by the loudspeaker, spelled again, which costs it
+# its count; typed two letters of it, shot, the last one typed wrong, judged
+# by Enter, shot again. Six plays in all.
 group() {
     local n=$1 language=$2 letters=() i
     harness_wait_plays $((n + 2))
     for i in 0 1 2; do
         letters+=("$(harness_played $((n + i)))")
     done
+    harness_click "${LOUDSPEAKER[@]}"
+    harness_wait_plays $((n + 5))
     harness_key "$(tr '[:upper:]' '[:lower:]' <<<"${letters[0]}")"
     harness_key "${letters[1]}"
     shoot "$(printf '%02d' $step)-groups-typing-$language"
@@ -146,8 +152,21 @@ for language in cs en sk; do
 
     harness_click "${CMD_GROUPS[@]}"
     group $((plays + 1)) "$language"
-    plays=$((plays + 3))
+    plays=$((plays + 6))
     harness_click "${EXIT[@]}"
+
+    # Reading: the letter heard, judged Correct by Enter, as Correct has the
+    # keyboard: the grade and the score of the readings judged. The letter
+    # shown after the verdict is still heard beneath the menu, and then the
+    # mode waits.
+    harness_click "${READING[@]}"
+    harness_wait_plays $((plays + 1))
+    harness_key Return
+    shoot "$(printf '%02d' $step)-reading-judged-$language"
+    step=$((step + 1))
+    harness_click "${EXIT[@]}"
+    harness_wait_plays $((plays + 2))
+    plays=$((plays + 2))
 done
 
 click_flag en

@@ -57,7 +57,7 @@ MainWindow::MainWindow(const engine::Settings& settings, SoundPlayer& player,
     m_menu = new MenuScreen(menu, this);
     m_options = new OptionsWindow(this);
     m_practice = new PracticeScreen(
-        practice, {this, c.menuFrame, c.gradeLabel, c.gradeCaption}, m_settings,
+        practice, {this, c.menuFrame, c.gradeLabel, c.gradeCaption, c.gradeScore}, m_settings,
         [this](const std::string& letters) {
             m_options->showOwnLetters(QString::fromStdString(letters));
         },
@@ -71,7 +71,7 @@ MainWindow::MainWindow(const engine::Settings& settings, SoundPlayer& player,
     connectNavigation();
     connectMenu();
     connectReplayKeys();
-    m_zoom = new WindowZoom(this, m_skins, [this] {
+    m_zoom = new WindowZoom(this, m_skins, c.windowBackground->geometry(), [this] {
         copySkinPictures();
         showPractising(); // cut to the width of its line at the new size
         m_menu->refitLearner();
@@ -83,6 +83,7 @@ MainWindow::MainWindow(const engine::Settings& settings, SoundPlayer& player,
     c.menuFrame->move(px(1320), px(1320)); // exactly over the practice frame
     setWindowTitle(QString::fromLatin1(texts::title));
     showChoices(m_settings);
+    m_menu->markLanguage(m_settings.language);
     if (m_settings.language != Language::English)
         applyLanguage();
     m_practice->describeGradeArea();
@@ -145,12 +146,18 @@ void MainWindow::connectNavigation()
     // a held Esc must not go on through the menu and end the program. The
     // shortcut leaves out the repeats that Qt marks as such; the guard drops
     // also those that Qt takes for new presses on a busy machine, in the
-    // Options window as well.
+    // Options window as well. In full screen, Esc on the menu leaves full
+    // screen first, as it does in other programs; the next Esc ends.
     QApplication::instance()->installEventFilter(new HeldKeyGuard(Qt::Key_Escape, this));
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
     escape->setAutoRepeat(false);
-    connect(escape, &QShortcut::activated, c.exitButton, &QAbstractButton::click);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (m_controls.menuFrame->isVisible() && m_zoom->isFullScreen())
+            m_zoom->toggleFullScreen();
+        else
+            m_controls.exitButton->click();
+    });
 
     // While the menu covers the practice screen, nothing there takes the
     // keyboard or is reported to a screen reader: Tab reaches only what the
@@ -193,6 +200,7 @@ void MainWindow::connectMenu()
     auto optionChanged = [this] {
         takeChoices();
         m_menu->hideNothingToPractise();
+        m_menu->hidePractiseTheseDone();
         showPractising();
         keepSettings();
     };
@@ -221,6 +229,7 @@ void MainWindow::takeChoices()
     practice.numbers = m_menu->numbersTicked();
     m_settings.practice = practice;
     m_settings.voice = m_options->chosenVoice();
+    m_settings.speechPause = m_options->chosenSpeechPause();
 }
 
 void MainWindow::showChoices(const engine::Settings& settings)
@@ -230,6 +239,7 @@ void MainWindow::showChoices(const engine::Settings& settings)
     // puts the own selection out of use, as a click would.
     const engine::Settings shown = settings;
     m_options->showChoices(shown.practice, shown.voice);
+    m_options->showSpeechPause(shown.speechPause);
     m_menu->setLettersAndNumbers(shown.practice.letters, shown.practice.numbers);
     m_settings.language = shown.language;
     takeChoices();
@@ -244,6 +254,7 @@ void MainWindow::startMode(std::size_t index)
 {
     // A mode button that finds nothing to practise says what to do, on the
     // menu, until a mode starts or an option changes.
+    m_menu->hidePractiseTheseDone();
     if (m_modes->start(index))
         m_menu->hideNothingToPractise();
     else
@@ -387,6 +398,15 @@ void MainWindow::openMyLetters()
         m_myLetters = new MyLettersWindow(m_run, *m_modes, m_settings, m_store, this);
         connect(m_myLetters, &MyLettersWindow::practiseLetters, m_options,
                 &OptionsWindow::setOwnSelection);
+        // After the choice has been taken: the menu says what was chosen.
+        // Opened by F2 from the practice screen, a screen reader hears it
+        // there at once, and again when the menu shows it.
+        connect(
+            m_myLetters, &MyLettersWindow::practiseLetters, this, [this](const QString& letters) {
+                const QString said = m_menu->showPractiseTheseDone(letters, m_settings.language);
+                if (m_controls.menuFrame->isHidden())
+                    m_practice->announce(said);
+            });
     }
     m_myLetters->openOnLetters(m_log.learner().has_value());
 }
@@ -425,10 +445,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
         const bool menuShown = event->type() == QEvent::Show;
         // Back on the menu from a mode, the keyboard is on that mode's button,
-        // so that Enter starts it again. A window shown again after being
+        // so that Enter starts it again, or on what "Practise these" just
+        // chose, so that it is heard. A window shown again after being
         // minimised keeps its focus.
         const int ran = m_modes->runningIndex();
-        if (menuShown && !event->spontaneous() && ran >= 0)
+        if (menuShown && !event->spontaneous() && ran >= 0 && !m_menu->focusPractiseTheseDone())
             m_menu->focusModeButton(static_cast<std::size_t>(ran));
         c.practiceFrame->setEnabled(!menuShown);
         c.practiceFrame->setVisible(!menuShown);

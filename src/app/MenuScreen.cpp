@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -45,12 +46,13 @@ MenuScreen::MenuScreen(const MenuControls& controls, QObject* parent)
     for (std::size_t i = 0; i < c.modeButtons.size(); ++i)
         connect(c.modeButtons[i], &QAbstractButton::clicked, this,
                 [this, i] { emit modeChosen(i); });
-    connect(c.englishFlag, &QAbstractButton::clicked, this,
-            [this] { emit languageChosen(Language::English); });
-    connect(c.czechFlag, &QAbstractButton::clicked, this,
-            [this] { emit languageChosen(Language::Czech); });
-    connect(c.slovakFlag, &QAbstractButton::clicked, this,
-            [this] { emit languageChosen(Language::Slovak); });
+    // The flags show which language is in use, to the eye and to a screen
+    // reader: that one is checked. They are no group of options, so that Tab
+    // still reaches each of them.
+    connectFlag(c.englishFlag, Language::English);
+    connectFlag(c.czechFlag, Language::Czech);
+    connectFlag(c.slovakFlag, Language::Slovak);
+    connect(c.practiseTheseDone, &QAbstractButton::clicked, this, &MenuScreen::optionsAsked);
     connect(c.webLink, &QAbstractButton::clicked, this,
             [] { openWebPage(QString::fromLatin1(credits::webAddress)); });
     connect(c.optionsButton, &QAbstractButton::clicked, this, &MenuScreen::optionsAsked);
@@ -66,9 +68,44 @@ MenuScreen::MenuScreen(const MenuControls& controls, QObject* parent)
         connect(box, &QCheckBox::toggled, this, &MenuScreen::choicesChanged);
 }
 
+void MenuScreen::connectFlag(FlatButton* flag, Language language)
+{
+    flag->setCheckable(true);
+    connect(flag, &QAbstractButton::pressed, this, [this] { m_flagPressed = true; });
+    connect(flag, &QAbstractButton::released, this, [this] { m_flagPressed = false; });
+    // A press, even of the flag in use, sets the texts again.
+    connect(flag, &QAbstractButton::clicked, this, [this, language] {
+        m_flagPressed = false;
+        emit languageChosen(language);
+    });
+    // A screen reader may toggle a flag without pressing it: on, it chooses
+    // its language; the flag in use stays checked.
+    connect(flag, &QAbstractButton::toggled, this, [this, flag, language](bool on) {
+        if (m_marking)
+            return;
+        if (!on && language == m_language)
+            flag->setChecked(true);
+        else if (on && !m_flagPressed && language != m_language)
+            emit languageChosen(language);
+    });
+}
+
+void MenuScreen::markLanguage(Language language)
+{
+    const MenuControls& c = m_controls;
+    m_language = language;
+    m_marking = true;
+    for (auto [flag, of] :
+         {std::pair{c.englishFlag, Language::English}, std::pair{c.czechFlag, Language::Czech},
+          std::pair{c.slovakFlag, Language::Slovak}})
+        flag->setChecked(of == language);
+    m_marking = false;
+}
+
 void MenuScreen::applyLanguage(Language language)
 {
     const MenuControls& c = m_controls;
+    markLanguage(language);
     const std::vector<ModeButton> modes = Modes::menuButtons();
     for (std::size_t i = 0; i < modes.size() && i < c.modeButtons.size(); ++i)
         c.modeButtons[i]->setText(modes[i].caption.in(language));
@@ -86,6 +123,8 @@ void MenuScreen::applyLanguage(Language language)
     c.learnerButton->setToolTip(texts::learnerTip.in(language));
     c.dueTodayLine->setToolTip(texts::dueTodayTip.in(language));
     showLearner(m_learnerName, m_dueToday);
+    if (!c.practiseTheseDone->isHidden())
+        showPractiseTheseDone(m_practisedLetters, language);
 }
 
 void MenuScreen::showLearner(const QString& name, std::optional<int> dueToday)
@@ -178,6 +217,33 @@ void MenuScreen::focusModeButton(std::size_t index)
 {
     if (index < m_controls.modeButtons.size())
         m_controls.modeButtons[index]->setFocus();
+}
+
+QString MenuScreen::showPractiseTheseDone(const QString& letters, Language language)
+{
+    m_practisedLetters = letters;
+    QStringList names;
+    for (const QChar letter : letters)
+        names << letter.toUpper();
+    FlatButton* line = m_controls.practiseTheseDone;
+    setCaption(line, texts::practiseTheseDone.in(language).arg(names.join(QLatin1Char(' '))));
+    line->show();
+    focusPractiseTheseDone();
+    return line->text();
+}
+
+void MenuScreen::hidePractiseTheseDone()
+{
+    m_controls.practiseTheseDone->hide();
+}
+
+bool MenuScreen::focusPractiseTheseDone()
+{
+    FlatButton* line = m_controls.practiseTheseDone;
+    if (line->isHidden())
+        return false;
+    line->setFocus();
+    return true;
 }
 
 void MenuScreen::showPractising(const engine::Settings& settings)

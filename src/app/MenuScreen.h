@@ -16,6 +16,8 @@
 #include <cstddef>
 #include <optional>
 
+class FlatButton;
+
 class MenuScreen : public QObject
 {
     Q_OBJECT
@@ -23,8 +25,10 @@ public:
     // The controls are the layout's, built into the menu's frame.
     MenuScreen(const MenuControls& controls, QObject* parent);
 
-    // The menu's standing texts in a language.
+    // The menu's standing texts in a language, and its flag marked.
     void applyLanguage(Language language);
+    // The flag of the language in use marked, and no other.
+    void markLanguage(Language language);
 
     // Letters and Numbers as the learner ticked them.
     bool lettersTicked() const;
@@ -41,6 +45,14 @@ public:
     void hideNothingToPractise();
     // The keyboard on a mode's button, as when the menu is back from it.
     void focusModeButton(std::size_t index);
+    // What "Practise these" of My letters chose (lower case, as it chose
+    // them), in a line that takes the keyboard while the menu shows, so that
+    // a screen reader speaks it; it goes when a mode starts or an option
+    // changes. Returns the line.
+    QString showPractiseTheseDone(const QString& letters, Language language);
+    void hidePractiseTheseDone();
+    // The keyboard on that line, if it shows; false when it does not.
+    bool focusPractiseTheseDone();
 
     // Who practises: the learner's name on the Learner control, or
     // "Practise without saving" for an empty name; with a learner, how many
@@ -70,12 +82,18 @@ signals:
     void numbersTickedOn();
 
 private:
+    // A flag pressed by the mouse, a key or a screen reader's press chooses
+    // its language; one toggled on by a screen reader alone does so too.
+    void connectFlag(FlatButton* flag, Language language);
     // The Learner control's caption, cut to its width.
     void showLearnerCaption();
 
     MenuControls m_controls;
-    Language m_language = Language::English;
-    QString m_learnerName; // empty: nobody
+    Language m_language = Language::English; // the language the menu speaks
+    QString m_learnerName;                   // empty: nobody
     std::optional<int> m_dueToday;
     bool m_noticeUnspoken = false;
+    QString m_practisedLetters; // what the line of "Practise these" names
+    bool m_flagPressed = false; // between a flag's press and its release
+    bool m_marking = false;     // while the flags are marked for a language
 };

@@ -229,11 +229,12 @@ void MyLettersWindow::fill(bool learnerKept)
     m_controls.confusionsList->setAccessibleName(speakable(m_controls.confusionsHeading->text()));
     setCaption(m_controls.closeLettersButton, texts::closeButton.in(language));
 
-    // The boxes belong to the pool of the mode started last, or to the pool
-    // a learner's boxes were restored into; before either there is none to
-    // show.
+    // The boxes belong to the pool of the practising mode started last, or
+    // to the pool a learner's boxes were restored into; before either there
+    // is none to show. Learn spelling practises no set and leaves the pool
+    // as it was.
     const bool started =
-        m_modes.running() != nullptr || (learnerKept && m_run.boxes.itemCount() > 0);
+        m_run.boxes.itemCount() > 0 && (m_modes.running() != nullptr || learnerKept);
     m_controls.noPracticeNote->setText(texts::noPracticeYet.in(language));
     m_controls.noPracticeNote->setVisible(!started);
     for (int box = engine::kFirstBox; box <= engine::kLastBox; ++box) {

@@ -49,6 +49,8 @@ OptionsWindow::OptionsWindow(QWidget* parent)
              c.practiseSelectedBox, c.randomVoiceOption, c.maleVoiceOption, c.femaleVoiceOption})
         connect(option, &QAbstractButton::toggled, this, &OptionsWindow::choicesChanged);
     connect(c.ownLettersBox, &QLineEdit::textChanged, this, &OptionsWindow::choicesChanged);
+    for (QRadioButton* pause : c.speechPauseOptions)
+        connect(pause, &QAbstractButton::toggled, this, &OptionsWindow::choicesChanged);
 }
 
 void OptionsWindow::openAtFirstOption()
@@ -81,6 +83,21 @@ engine::VoiceChoice OptionsWindow::chosenVoice() const
     if (m_controls.femaleVoiceOption->isChecked())
         return engine::VoiceChoice::Female;
     return engine::VoiceChoice::Either;
+}
+
+int OptionsWindow::chosenSpeechPause() const
+{
+    for (std::size_t i = 0; i < engine::kSpeechPauses.size(); ++i)
+        if (m_controls.speechPauseOptions[i]->isChecked())
+            return engine::kSpeechPauses[i];
+    return engine::kDefaultSpeechPause;
+}
+
+void OptionsWindow::showSpeechPause(int ms)
+{
+    for (std::size_t i = 0; i < engine::kSpeechPauses.size(); ++i)
+        if (engine::kSpeechPauses[i] == ms)
+            m_controls.speechPauseOptions[i]->setChecked(true);
 }
 
 void OptionsWindow::setOwnSelection(const QString& letters)
@@ -141,6 +158,15 @@ void OptionsWindow::applyLanguage(Language language)
     c.ownLettersBox->setAccessibleName(speakable(c.practiseSelectedBox->text()));
     c.voiceHeading->setText(texts::voiceHeading.in(language));
     c.voiceHeading->setAccessibleName(c.voiceHeading->text());
+    c.speechPauseHeading->setText(texts::speechPauseHeading.in(language));
+    c.speechPauseHeading->setAccessibleName(c.speechPauseHeading->text());
+    c.speechPauseHeading->setToolTip(texts::speechPauseTip.in(language));
+    for (std::size_t i = 0; i < c.speechPauseOptions.size(); ++i) {
+        QRadioButton* pause = c.speechPauseOptions[i];
+        pause->setText(texts::speechPauseCaptions[i].in(language));
+        pause->setAccessibleName(texts::speechPauseSpoken[i].in(language));
+        pause->setToolTip(texts::speechPauseTip.in(language));
+    }
     setCaption(c.closeButton, texts::closeButton.in(language));
 }
 

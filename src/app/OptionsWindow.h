@@ -1,10 +1,10 @@
 #pragma once
 
-// The Options window: the problem groups, the learner's own selection and the
-// voice, in a modal dialog over the main window. It is built once, with the
-// main window, and closing it only hides it, so its controls keep their state
-// for the whole run. It tells what it chooses; nothing outside it touches its
-// controls.
+// The Options window: the problem groups, the learner's own selection, the
+// voice and the pause a screen reader is given, in a modal dialog over the
+// main window. It is built once, with the main window, and closing it only
+// hides it, so its controls keep their state for the whole run. It tells what
+// it chooses; nothing outside it touches its controls.
 
 #include "engine/Settings.h"
 #include "ui/OptionsControls.h"
@@ -28,6 +28,10 @@ public:
     // defaults here.
     engine::MenuOptions menuOptions() const;
     engine::VoiceChoice chosenVoice() const;
+    // How long the next letter waits after an announcement while a screen
+    // reader speaks, in ms: one of engine::kSpeechPauses.
+    int chosenSpeechPause() const;
+    void showSpeechPause(int ms);
     // Puts letters into the own selection and puts it in use afresh, as the
     // learner would: the next start practises them alone.
     void setOwnSelection(const QString& letters);

@@ -1,5 +1,6 @@
 #include "app/PracticeScreen.h"
 
+#include "app/ScreenReader.h"
 #include "modes/Modes.h"
 #include "sound/SoundQueue.h"
 
@@ -19,10 +20,18 @@
 namespace
 {
 
-// Colours of the answer slots.
-constexpr QRgb kRightColour = 0x00C000;
+// Colours of the answer slots. The green of a right answer keeps its hue and
+// is dark enough to read at 3:1 on the light paper, on a projector too.
+constexpr QRgb kRightColour = 0x008A00;
 constexpr QRgb kWrongColour = 0xFF0000;
 constexpr QRgb kWaitingColour = 0x000000;
+
+// The level as its label reads beneath the caption: "4 of 10".
+QString spokenLevel(const LevelStanding& standing, Language language)
+{
+    return QString::number(standing.level) + QLatin1Char(' ') +
+           texts::levelOutOf.in(language).arg(standing.highest);
+}
 
 void setUnderline(QWidget* slot, bool underline)
 {
@@ -84,15 +93,20 @@ void PracticeScreen::applyLanguage(Language language)
     const PracticeControls& c = m_controls;
     c.prompt->setText(texts::listeningPrompt.in(language));
     c.checkPrompt->setText(texts::checkPrompt.in(language));
-    c.nextButton->setText(texts::nextButton.in(language));
+    setNextCaption(texts::nextButton.in(language));
     c.loudspeaker->setToolTip(texts::replayTip(language));
     c.loudspeaker->setAccessibleName(texts::playAgain.in(language));
     c.answerBox->setAccessibleName(texts::answerBox.in(language));
     // A notice shown reads on in the new language.
     c.noSoundNotice->setText(texts::noSound.in(language));
-    // The caption is seen when the area next shows, and reads as a grade.
-    m_around.gradeCaption->setText(texts::gradeCaption.in(language));
-    m_levelShown = false;
+    c.groupReplayedNote->setText(texts::groupReplayed.in(language));
+    // The caption is seen when the area next shows; a level stays a level.
+    m_around.gradeCaption->setText(
+        (m_levelShown ? texts::levelCaptionWords : texts::gradeCaption).in(language));
+    m_around.gradeLabel->setAccessibleName(
+        m_levelShown ? spokenLevel(m_level, language)
+                     : texts::spokenGrade(m_around.gradeLabel->text(), language));
+    writeGradeDetail();
     describeGradeArea();
 }
 
@@ -149,7 +163,7 @@ void PracticeScreen::showText(ScreenText which, const QString& text)
         c.groupsPrompt->setText(text);
         break;
     case ScreenText::NextCaption:
-        c.nextButton->setText(text);
+        setNextCaption(text);
         break;
     case ScreenText::RepeatCaption:
         c.repeatButton->setText(text);
@@ -161,6 +175,16 @@ void PracticeScreen::showText(ScreenText which, const QString& text)
         c.wrongButton->setText(text);
         break;
     }
+}
+
+void PracticeScreen::setNextCaption(const QString& caption)
+{
+    m_controls.nextButton->setText(caption);
+    // "Level^Up" would be read "level caret up"; any other caption is read
+    // as it stands.
+    m_controls.nextButton->setAccessibleName(caption == QLatin1String(texts::levelUpCaption)
+                                                 ? QString::fromLatin1(texts::levelUpSpoken)
+                                                 : QString());
 }
 
 void PracticeScreen::askByEar()
@@ -233,6 +257,7 @@ void PracticeScreen::askTypedAnswer()
     c.answerBox->show();
     c.okButton->show();
     c.loudspeaker->show();
+    c.groupReplayedNote->hide();
     // The box takes the keyboard before NEXT goes, so that the focus does not
     // pass through the controls between them.
     focusAnswerBox();
@@ -291,21 +316,28 @@ void PracticeScreen::showGradeCaption(const QString& caption)
 {
     m_around.gradeCaption->setText(caption);
     m_around.gradeCaption->show();
-    m_levelShown = caption == QLatin1String(texts::levelCaption);
+    // A mode that shows its level says so after the caption.
+    m_levelShown = false;
     describeGradeArea();
 }
 
 void PracticeScreen::showGrade(const QString& grade, engine::GradeBand band)
 {
     m_around.gradeLabel->setText(grade);
+    m_around.gradeLabel->setAccessibleName(texts::spokenGrade(grade, language()));
     setTextColour(m_around.gradeLabel, gradeColour(band));
     m_around.gradeLabel->show();
 }
 
 void PracticeScreen::describeGradeArea()
 {
-    const QString scale = (m_levelShown ? texts::levelScale : texts::gradeScale).in(language());
-    for (QLabel* label : {m_around.gradeLabel, m_around.gradeCaption}) {
+    const Language language = this->language();
+    const QString scale = m_levelShown ? texts::levelScale.in(language)
+                                       : texts::gradeScale.in(language) + QLatin1Char('\n') +
+                                             texts::gradeRisesSlowly.in(language);
+    for (QLabel* label : {m_around.gradeLabel, m_around.gradeCaption, m_around.gradeScore}) {
+        if (!label)
+            continue;
         label->setToolTip(scale);
         label->setAccessibleDescription(scale);
     }
@@ -314,11 +346,72 @@ void PracticeScreen::describeGradeArea()
 void PracticeScreen::showNoGrade()
 {
     m_around.gradeLabel->setText(QString::fromLatin1(texts::noGrade));
+    m_around.gradeLabel->setAccessibleName(texts::spokenGrade(QString(), language()));
     setTextColour(m_around.gradeLabel, systemColour(SystemColour::WindowBackground));
     m_around.gradeLabel->show();
+    m_scoreOf = 0;
+    writeGradeDetail();
+}
+
+void PracticeScreen::showSeriesScore(int right, int of)
+{
+    m_scoreRight = right;
+    m_scoreOf = of;
+    writeGradeDetail();
+}
+
+void PracticeScreen::showLevel(const LevelStanding& standing)
+{
+    m_levelShown = true;
+    m_level = standing;
+    m_around.gradeLabel->setText(QString::number(standing.level));
+    m_around.gradeLabel->setAccessibleName(spokenLevel(standing, language()));
+    setTextColour(m_around.gradeLabel, gradeColour(standing.band));
+    m_around.gradeLabel->show();
+    writeGradeDetail();
+    describeGradeArea();
+}
+
+void PracticeScreen::writeGradeDetail()
+{
+    QLabel* detail = m_around.gradeScore;
+    if (!detail)
+        return;
+    const Language language = this->language();
+    if (m_levelShown) {
+        // "of 10" under the level's number, and apart from it the count
+        // towards the next level.
+        detail->setText(texts::levelOutOf.in(language).arg(m_level.highest) +
+                        QStringLiteral("\n\n") +
+                        texts::perfectGroupsShown.in(language)
+                            .arg(m_level.perfectGroups)
+                            .arg(m_level.perfectNeeded));
+        detail->setAccessibleName(texts::perfectGroupsSpoken.in(language)
+                                      .arg(m_level.perfectGroups)
+                                      .arg(m_level.perfectNeeded));
+    } else if (m_scoreOf > 0) {
+        detail->setText(texts::seriesScoreShown.in(language).arg(m_scoreRight).arg(m_scoreOf));
+        detail->setAccessibleName(texts::seriesScore.in(language).arg(m_scoreRight).arg(m_scoreOf));
+    } else {
+        detail->hide();
+        return;
+    }
+    detail->show();
+}
+
+void PracticeScreen::showGroupReplayed()
+{
+    QLabel* note = m_controls.groupReplayedNote;
+    note->setText(texts::groupReplayed.in(language()));
+    note->show();
 }
 
 void PracticeScreen::announce(const QString& text)
 {
     m_controls.spokenNotice->say(text);
+}
+
+int PracticeScreen::speechPause() const
+{
+    return screenReaderActive() ? m_settings.speechPause : 0;
 }

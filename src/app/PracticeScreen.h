@@ -25,6 +25,7 @@ struct PracticeSurroundings {
     QWidget* menuFrame; // goes when a mode starts
     QLabel* gradeLabel; // the grade, or the level
     QLabel* gradeCaption;
+    QLabel* gradeScore; // the series' score, or the level's range and count
 };
 
 class PracticeScreen : public QObject, public PracticeView
@@ -41,8 +42,8 @@ public:
     // sound device show the screen's notice.
     void connectTo(Modes& modes, SoundQueue& sound);
 
-    // The screen's standing texts in a language; the grade area reads as a
-    // grade again.
+    // The screen's standing texts in a language; the grade area reads on as
+    // the grade or the level it shows.
     void applyLanguage(Language language);
 
     const engine::Settings& settings() const override { return m_settings; }
@@ -70,11 +71,16 @@ public:
     void showGradeCaption(const QString& caption) override;
     void showGrade(const QString& grade, engine::GradeBand band) override;
     void showNoGrade() override;
+    void showSeriesScore(int right, int of) override;
+    void showLevel(const LevelStanding& standing) override;
+    void showGroupReplayed() override;
     void announce(const QString& text) override;
+    // The learner's pause while a screen reader is active (ScreenReader.h).
+    int speechPause() const override;
 
     // The grade area's tooltip and accessible description: the scale of the
-    // grade, or of the level while its caption says "Level:", in the
-    // interface language.
+    // grade and why it rises slowly, or the scale of the level while the
+    // level shows, in the interface language.
     void describeGradeArea();
 
     // The controls, for the tests that look at them.
@@ -89,10 +95,20 @@ private:
     // background and the notice of no sound.
     void showOnly(std::initializer_list<QWidget*> shown);
     void setSlotsPlayable(bool playable);
+    // NEXT's caption, and a screen reader's name for it where the caption
+    // would be misread.
+    void setNextCaption(const QString& caption);
+    // What the grade area shows beneath the grade or the level, in the
+    // interface language.
+    void writeGradeDetail();
 
     PracticeControls m_controls;
     PracticeSurroundings m_around;
     const engine::Settings& m_settings;
     std::function<void(const std::string&)> m_keepOwnLetters;
     bool m_levelShown = false; // the grade area shows the level of groups
+    LevelStanding m_level;     // the level shown last
+    // The series' score shown last; `of` 0 while none shows.
+    int m_scoreRight = 0;
+    int m_scoreOf = 0;
 };

@@ -6,6 +6,7 @@
 #include "ui/Zoom.h"
 
 #include <QChildEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QShortcut>
 #include <QWidget>
@@ -28,9 +29,10 @@ QColor darkSkinColour()
 
 } // namespace
 
-WindowZoom::WindowZoom(QWidget* window, SkinPictures& skins, std::function<void()> skinsLoaded)
-    : QObject(window), m_window(window), m_skins(skins), m_skinsLoaded(std::move(skinsLoaded)),
-      m_pictureRatio(window->devicePixelRatioF())
+WindowZoom::WindowZoom(QWidget* window, SkinPictures& skins, const QRect& backdrop,
+                       std::function<void()> skinsLoaded)
+    : QObject(window), m_window(window), m_skins(skins), m_backdrop(backdrop),
+      m_skinsLoaded(std::move(skinsLoaded)), m_pictureRatio(window->devicePixelRatioF())
 {
     auto shortcut = [this](const QList<QKeySequence>& keys, void (WindowZoom::*action)(),
                            bool autoRepeat) {
@@ -164,6 +166,8 @@ void WindowZoom::layOut(qreal zoom, QPoint offset)
     m_pictureRatio = m_window->devicePixelRatioF();
     m_skins.load(m_pictureRatio, zoom);
     m_skinsLoaded();
+    if (m_fullScreen)
+        fillAround();
     m_window->setUpdatesEnabled(true);
 
     // The windows of ours it owns, shown or not.
@@ -172,6 +176,37 @@ void WindowZoom::layOut(qreal zoom, QPoint offset)
         if (window && window->isWindow())
             LayoutZoom::of(window).applyToWindow(zoom);
     }
+}
+
+void WindowZoom::fillAround()
+{
+    const QPixmap& dark = m_skins.darkBackground;
+    const QRect shown = zoomedRect(m_backdrop, m_zoom).translated(m_offset);
+    if (dark.isNull() || shown.isEmpty())
+        return;
+    // The picture where the window shows it, and beside it, on every side,
+    // the picture turned over at that edge: each bar begins with the very
+    // pixels that the picture ends with, and runs on as its mirror image.
+    const qreal ratio = m_window->devicePixelRatioF();
+    QPixmap fill(m_window->size() * ratio);
+    fill.setDevicePixelRatio(ratio);
+    fill.fill(darkSkinColour()); // a screen wider than three pictures
+
+    QPainter painter(&fill);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QImage picture = dark.toImage();
+    for (int across = -1; across <= 1; ++across) {
+        for (int down = -1; down <= 1; ++down) {
+            const QRect place = shown.translated(across * shown.width(), down * shown.height());
+            if (!place.intersects(QRect(QPoint(), m_window->size())))
+                continue;
+            painter.drawImage(place, picture.mirrored(across != 0, down != 0));
+        }
+    }
+    painter.end();
+    QPalette palette = m_window->palette();
+    palette.setBrush(QPalette::Window, QBrush(darkSkinColour(), fill));
+    m_window->setPalette(palette);
 }
 
 void WindowZoom::followScreen()

@@ -5,9 +5,10 @@
 // free area of its screen, and Ctrl+0 goes back to 100 %; at each step the
 // window has a fixed size and stands in the middle of its screen. F11 shows
 // it full screen, its layout as large as the screen holds it, in the middle,
-// the rest in the colour of the dark skin; F11 again leaves. Esc keeps
-// pressing Exit. Nothing of it is stored: each run starts at 100 %, on top
-// of whatever scale the desktop gives the screen.
+// the rest in the dark skin's paper, mirrored at the layout's edges so that
+// it runs on without a seam; F11 again leaves, and so does Esc on the menu
+// (the main window's). Nothing of it is stored: each run starts at 100 %, on
+// top of whatever scale the desktop gives the screen.
 //
 // Every window of ours that the main window owns, such as the Options window,
 // follows the main window's zoom.
@@ -15,6 +16,7 @@
 #include <QColor>
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 
 #include <functional>
 
@@ -27,8 +29,10 @@ class WindowZoom : public QObject
 public:
     // window: the main window, laid out at 1x; it owns the zoom and its keys.
     // The skin pictures are read again for each zoom, and skinsLoaded then
-    // shows them in the window.
-    WindowZoom(QWidget* window, SkinPictures& skins, std::function<void()> skinsLoaded);
+    // shows them in the window. backdrop: where the window's dark picture
+    // lies at 1x, which full screen carries on to the screen's edges.
+    WindowZoom(QWidget* window, SkinPictures& skins, const QRect& backdrop,
+               std::function<void()> skinsLoaded);
 
     // How much larger than at 1x the window is laid out now.
     qreal zoom() const { return m_zoom; }
@@ -52,9 +56,12 @@ private:
     void setWindowedZoom(qreal zoom);
     void fitToScreen();
     void layOut(qreal zoom, QPoint offset);
+    // Full screen: what lies beside the layout, the dark picture mirrored.
+    void fillAround();
 
     QWidget* m_window;
     SkinPictures& m_skins;
+    QRect m_backdrop;
     std::function<void()> m_skinsLoaded;
     qreal m_zoom = 1;
     qreal m_windowedZoom = 1; // the step to go back to from full screen

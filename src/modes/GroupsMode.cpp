@@ -25,9 +25,15 @@ constexpr char kModeKey[] = "groups";
 
 GroupsMode::GroupsMode(ModeContext& context)
     : Mode(context), m_spellTimer(makeModeTimer(context, "spellTimer")),
+      m_speechTimer(makeModeTimer(context, "groupsSpeechTimer")),
       m_response(context.sound, context.clock)
 {
     QObject::connect(m_spellTimer, &QTimer::timeout, m_spellTimer, [this] { spellNextLetter(); });
+    m_speechTimer->setSingleShot(true);
+    QObject::connect(m_speechTimer, &QTimer::timeout, m_speechTimer, [this] {
+        m_speechTimer->stop();
+        startSpelling();
+    });
 }
 
 bool GroupsMode::start()
@@ -40,7 +46,7 @@ bool GroupsMode::start()
     view.beginPractice(PracticeScreenKind::Typed);
     m_ctx.state.boxes.setWeights(engine::kGroupsWeights);
 
-    view.showGradeCaption(QString::fromLatin1(texts::levelCaption));
+    view.showGradeCaption(texts::levelCaptionWords.in(language));
     // Every run of groups climbs from the first level, whatever an earlier
     // run left counted.
     m_levels.restart();
@@ -58,23 +64,37 @@ bool GroupsMode::start()
 void GroupsMode::interrupt()
 {
     m_spellTimer->stop();
+    m_speechTimer->stop();
 }
 
 void GroupsMode::leave()
 {
     m_spellTimer->stop();
+    m_speechTimer->stop();
 }
 
-QString GroupsMode::showLevel()
+QString GroupsMode::showLevel(int perfectGroups)
 {
+    m_shownPerfect = perfectGroups;
     const int level = m_levels.level();
-    m_ctx.view.showGrade(QString::number(level), engine::GroupLevels::bandOf(level));
-    return texts::levelSpoken.in(m_ctx.view.language()).arg(level);
+    m_ctx.view.showLevel({level, engine::kLastLevel, perfectGroups, engine::kPerfectGroupsPerLevel,
+                          engine::GroupLevels::bandOf(level)});
+    return joinAnnounced(
+        {texts::levelOfSpoken.in(m_ctx.view.language()).arg(level).arg(engine::kLastLevel),
+         perfectGroupsSpoken()});
+}
+
+QString GroupsMode::perfectGroupsSpoken() const
+{
+    return texts::perfectGroupsSpoken.in(m_ctx.view.language())
+        .arg(m_shownPerfect)
+        .arg(engine::kPerfectGroupsPerLevel);
 }
 
 void GroupsMode::presentGroup()
 {
     m_groupPerfect = true;
+    m_groupJudged = false;
     const int length = m_levels.level();
     m_round.draw(m_ctx.state.boxes, m_ctx.random, length);
     m_group = QString::fromStdString(m_round.letters());
@@ -87,7 +107,17 @@ void GroupsMode::presentGroup()
         showWaitingSlot(m_ctx, k);
 
     m_response.itemAsked(m_group);
-    startSpelling();
+    // The keyboard has just moved to the answer box.
+    spellAfterSpeech();
+}
+
+void GroupsMode::spellAfterSpeech()
+{
+    m_spellTimer->stop();
+    if (const int pause = m_ctx.view.speechPause(); pause > 0)
+        startModeTimer(m_ctx, m_speechTimer, pause);
+    else
+        startSpelling();
 }
 
 void GroupsMode::startSpelling()
@@ -116,10 +146,17 @@ void GroupsMode::replay(ReplayControl from)
         from = ReplayControl::Loudspeaker;
     if (from != ReplayControl::Loudspeaker && from != ReplayControl::RepeatButton)
         return;
+    // The rule is told where it bites: the group still being answered loses
+    // its chance to count. A judged group was counted already.
+    const bool costsTheCount = m_groupPerfect && !m_groupJudged;
     m_groupPerfect = false;
-    startSpelling(); // a spelling under way starts over
     if (from == ReplayControl::RepeatButton)
         m_ctx.view.focusAnswerBox();
+    if (costsTheCount) {
+        m_ctx.view.showGroupReplayed();
+        m_ctx.view.announce(texts::groupReplayed.in(m_ctx.view.language()));
+    }
+    spellAfterSpeech(); // a spelling under way starts over
 }
 
 void GroupsMode::answerEntered(const QString& typed)
@@ -131,6 +168,8 @@ void GroupsMode::judgeGroup(const QString& typedGroup)
 {
     PracticeView& view = m_ctx.view;
     m_spellTimer->stop(); // a letter already queued is still heard
+    m_speechTimer->stop();
+    m_groupJudged = true;
     const ResponseClock::Response response = m_response.answeredNow();
 
     const std::u32string typed = typedGroup.toStdU32String();
@@ -167,7 +206,12 @@ void GroupsMode::judgeGroup(const QString& typedGroup)
     const Language language = view.language();
     QString prompt = texts::groupCheckPrompt.in(language);
 
-    switch (m_levels.countGroup(m_groupPerfect)) {
+    // A level-up or the end starts the count again; until NEXT the grade
+    // area shows the five that earned it.
+    const engine::GroupLevels::Step step = m_levels.countGroup(m_groupPerfect);
+    showLevel(step == engine::GroupLevels::Step::NextGroup ? m_levels.perfectGroups()
+                                                           : engine::kPerfectGroupsPerLevel);
+    switch (step) {
     case engine::GroupLevels::Step::NextGroup:
         break;
     case engine::GroupLevels::Step::LevelUp:
@@ -187,7 +231,7 @@ void GroupsMode::judgeGroup(const QString& typedGroup)
     for (const AnsweredItem& answer : answers)
         m_ctx.log.answered(answer);
     m_ctx.log.seriesEnded(QString::fromLatin1(kModeKey), QString::number(m_levels.level()));
-    announced << prompt;
+    announced << prompt << perfectGroupsSpoken();
     view.announce(joinAnnounced(announced));
 }
 
@@ -200,6 +244,10 @@ void GroupsMode::next()
         view.showText(ScreenText::NextCaption, QString::fromLatin1(texts::nextCaption));
         m_levels.raise();
         level = showLevel();
+    } else if (m_shownPerfect != m_levels.perfectGroups()) {
+        // A level-up that a flag click dropped: the five that earned it give
+        // way to the count as it stands.
+        showLevel();
     }
     view.showText(ScreenText::TypedPrompt, texts::nextGroupPrompt.in(view.language()));
     clearAnswers(m_ctx);

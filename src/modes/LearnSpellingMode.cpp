@@ -17,7 +17,9 @@ bool LearnSpellingMode::start()
     view.beginPractice(PracticeScreenKind::FreeKeys);
     m_heardLetter.clear();
     view.showText(ScreenText::Prompt, texts::learnPrompt.in(view.language()));
-    rebuildPool(m_ctx); // rebuilt as at every start, though nothing is drawn from it
+    // The pool stays the last practising mode's: this one draws nothing from
+    // it, and My letters shows it beside the grade that mode left, which
+    // stays as well.
 
     // The grade area keeps what the last mode left there.
     view.focusWindow();

@@ -8,6 +8,8 @@
 #include "modes/PracticeRun.h"
 #include "modes/PracticeView.h"
 
+#include <QTimer>
+
 #include <string>
 
 namespace
@@ -18,8 +20,14 @@ constexpr char kModeKey[] = "listening";
 } // namespace
 
 ListeningMode::ListeningMode(ModeContext& context)
-    : Mode(context), m_response(context.sound, context.clock)
+    : Mode(context), m_speechTimer(makeModeTimer(context, "listeningSpeechTimer")),
+      m_response(context.sound, context.clock)
 {
+    m_speechTimer->setSingleShot(true);
+    QObject::connect(m_speechTimer, &QTimer::timeout, m_speechTimer, [this] {
+        m_speechTimer->stop();
+        playNextItem();
+    });
 }
 
 bool ListeningMode::start()
@@ -39,25 +47,44 @@ bool ListeningMode::start()
     view.showText(ScreenText::RepeatCaption, texts::repeat.in(language));
 
     m_seriesSlot = -1;
+    m_rightInSeries = 0;
     m_onCheckScreen = false;
+    m_awaitingAnswer = false;
 
     rebuildPool(m_ctx);
+    // The menu has just given way, and the keyboard has moved with it.
     presentNextItem();
     return true;
 }
 
+void ListeningMode::interrupt()
+{
+    m_speechTimer->stop();
+}
+
+void ListeningMode::leave()
+{
+    m_speechTimer->stop();
+}
+
 void ListeningMode::presentNextItem()
 {
-    engine::BoxScheduler& boxes = m_ctx.state.boxes;
     m_seriesSlot += 1;
     if (m_seriesSlot == kSeriesLength)
         m_seriesSlot = 0;
+    m_ctx.view.askByEar();
+    if (const int pause = m_ctx.view.speechPause(); pause > 0)
+        startModeTimer(m_ctx, m_speechTimer, pause);
+    else
+        playNextItem();
+}
 
+void ListeningMode::playNextItem()
+{
+    engine::BoxScheduler& boxes = m_ctx.state.boxes;
     boxes.drawItem(m_ctx.random);
     m_askedLetter = QString::fromStdString(boxes.currentLetter());
     m_ctx.state.voice = drawVoice(m_ctx);
-
-    m_ctx.view.askByEar();
     m_response.itemAsked(m_askedLetter);
     playCurrentItem(m_ctx);
     m_awaitingAnswer = true;
@@ -80,6 +107,9 @@ void ListeningMode::replay(ReplayControl from)
     // The replay keys stand for the loudspeaker, which the check screen hides.
     if (from == ReplayControl::Key && !m_onCheckScreen)
         from = ReplayControl::Loudspeaker;
+    // The item just answered is no longer the question.
+    if (m_speechTimer->isActive())
+        return;
     Mode::replay(from);
 }
 
@@ -92,6 +122,7 @@ void ListeningMode::judgeAnswer()
     QStringList announced;
     QString& typed = run.typedAnswer;
     if (typed.compare(m_askedLetter, Qt::CaseInsensitive) == 0) {
+        m_rightInSeries += 1;
         announced << showJudgedSlot(m_ctx, m_seriesSlot, m_askedLetter, m_askedLetter, true);
     } else {
         // The slot shows a wrong letter in upper case; digits stay as typed.
@@ -123,11 +154,13 @@ void ListeningMode::judgeAnswer()
     // Only a Listening series fills eleven slots, so the check screen after
     // the eleventh answer is Listening's alone: no other mode's verdict can
     // reach it, whatever slot this series stood at when it was left.
+    // The verdict is told at once; the next letter follows it in the same
+    // handler, or once a screen reader has had the time to say it.
     const bool seriesEnds = m_seriesSlot == kLastSeriesSlot;
     if (seriesEnds)
         announced << showCheckScreen();
     else
-        presentNextItem(); // queued in the same handler that judged the key
+        presentNextItem();
     // Kept once the next item's sound is queued, never on its way.
     m_ctx.log.answered(answer);
     if (seriesEnds)
@@ -143,13 +176,15 @@ QStringList ListeningMode::showCheckScreen()
     makeSlotsPlayable(m_ctx);
     m_ctx.state.nextOwner = this;
     view.showCheckScreen();
-    return {texts::checkPrompt.in(view.language()), showGrade(m_ctx)};
+    const QString score = showSeriesScore(m_ctx, m_rightInSeries, kSeriesLength);
+    return {texts::checkPrompt.in(view.language()), score, showGrade(m_ctx)};
 }
 
 void ListeningMode::next()
 {
     m_onCheckScreen = false;
     m_seriesSlot = -1;
+    m_rightInSeries = 0;
     clearAnswers(m_ctx);
     presentNextItem();
 }

@@ -50,7 +50,14 @@ QString showGrade(ModeContext& ctx)
     const engine::Grade grade = engine::gradeFor(ctx.state.boxes);
     const QString caption = QString::fromStdString(grade.caption);
     ctx.view.showGrade(caption, grade.band);
-    return texts::gradeSpoken.in(ctx.view.language()).arg(caption);
+    const Language language = ctx.view.language();
+    return texts::gradeSpoken.in(language).arg(texts::spokenGrade(caption, language));
+}
+
+QString showSeriesScore(ModeContext& ctx, int right, int of)
+{
+    ctx.view.showSeriesScore(right, of);
+    return texts::seriesScore.in(ctx.view.language()).arg(right).arg(of);
 }
 
 Voice drawVoice(ModeContext& ctx)

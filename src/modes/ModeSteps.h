@@ -39,8 +39,11 @@ void rebuildPool(ModeContext& ctx);
 void noteBox(const ModeContext& ctx, AnsweredItem& answer, const QString& letter);
 
 // The grade of the boxes as it stands, in the grade area; returns what a
-// screen reader is told of it: "Grade 2+".
+// screen reader is told of it, the sign in words: "Grade 2 plus".
 QString showGrade(ModeContext& ctx);
+// The series' own score beside the grade; returns what a screen reader is
+// told of it: "11 of 11 right".
+QString showSeriesScore(ModeContext& ctx, int right, int of);
 
 // The voice of a new presentation: male or female as chosen in the Options
 // window, or either at random, each as likely.

@@ -36,6 +36,17 @@ enum class ScreenText {
     WrongCaption,
 };
 
+// The level of groups as the grade area shows it: the level out of the
+// highest, in the colour of its band, and the perfect groups counted towards
+// the next level out of those it needs.
+struct LevelStanding {
+    int level = 0;
+    int highest = 0;
+    int perfectGroups = 0;
+    int perfectNeeded = 0;
+    engine::GradeBand band = engine::GradeBand::None;
+};
+
 // How an answer slot shows what it holds.
 enum class SlotMark {
     Right,      // a right answer, in green
@@ -108,11 +119,26 @@ public:
     // or "Level:"), and the grade or the level in the colour of its band.
     virtual void showGradeCaption(const QString& caption) = 0;
     virtual void showGrade(const QString& grade, engine::GradeBand band) = 0;
-    // "-" in the colour of window backgrounds, so that no grade is seen.
+    // "-" in the colour of window backgrounds, so that no grade is seen, and
+    // no score of a series either.
     virtual void showNoGrade() = 0;
+    // The series' own result beside the grade, which measures the boxes and
+    // so rises only over several series: "11 of 11 right".
+    virtual void showSeriesScore(int right, int of) = 0;
+    // The level of groups in the grade area, with the perfect groups counted
+    // towards the next; it stays a level when the interface language changes.
+    virtual void showLevel(const LevelStanding& standing) = 0;
+    // Groups: a replay has made the group imperfect; a line under it says
+    // that it no longer counts towards the level, until the next group.
+    virtual void showGroupReplayed() = 0;
 
     // Tells a screen reader what a step has just decided, a verdict, a grade
     // or a level, as a notice that it speaks; nothing is seen. A step says
     // all of it at once, last, so that no part cuts off another.
     virtual void announce(const QString& text) = 0;
+    // How long, in ms, a letter waits after an announcement or a move of the
+    // keyboard, so that a screen reader is heard whole and never over a
+    // letter: the learner's choice while a screen reader speaks, 0 without
+    // one, when nothing waits.
+    virtual int speechPause() const = 0;
 };

@@ -8,6 +8,7 @@
 
 #include <QTimer>
 
+#include <algorithm>
 #include <string>
 
 namespace
@@ -23,10 +24,15 @@ constexpr char kModeKey[] = "reading";
 ReadingMode::ReadingMode(ModeContext& context)
     : Mode(context), m_revealTimer(makeModeTimer(context, "revealTimer")),
       m_nextLetterTimer(makeModeTimer(context, "nextLetterTimer")),
+      m_speechTimer(makeModeTimer(context, "readingSpeechTimer")),
       m_response(context.sound, context.clock)
 {
-    for (QTimer* timer : {m_revealTimer, m_nextLetterTimer})
+    for (QTimer* timer : {m_revealTimer, m_nextLetterTimer, m_speechTimer})
         timer->setSingleShot(true);
+    QObject::connect(m_speechTimer, &QTimer::timeout, m_speechTimer, [this] {
+        m_speechTimer->stop();
+        playCurrentItem(m_ctx);
+    });
     QObject::connect(m_revealTimer, &QTimer::timeout, m_revealTimer, [this] { offerVerdict(); });
     QObject::connect(m_nextLetterTimer, &QTimer::timeout, m_nextLetterTimer, [this] {
         m_nextLetterTimer->stop();
@@ -57,6 +63,8 @@ bool ReadingMode::start()
     m_ctx.state.boxes.setWeights(engine::kReadingWeights);
     view.beginPractice(PracticeScreenKind::ReadAloud);
     m_letterShown = false;
+    m_judged = 0;
+    m_judgedRight = 0;
 
     view.showGradeCaption(texts::gradeCaption.in(language));
     view.showNoGrade(); // no grade is seen before the first verdict
@@ -86,11 +94,18 @@ void ReadingMode::showNextLetter()
 void ReadingMode::offerVerdict()
 {
     m_revealTimer->stop();
+    // The keyboard judges too: Enter or Space on Correct, or Tab to Wrong.
+    m_ctx.state.verdictOwner = this;
+    if (const int pause = m_ctx.view.speechPause(); pause > 0) {
+        // A screen reader names Correct, which takes the keyboard, before
+        // the letter sounds.
+        m_ctx.view.offerReadingVerdict();
+        startModeTimer(m_ctx, m_speechTimer, pause);
+        return;
+    }
     // Queued now, heard once this tick has returned: the buttons are on
     // screen before the letter sounds.
     playCurrentItem(m_ctx);
-    // The keyboard judges too: Enter or Space on Correct, or Tab to Wrong.
-    m_ctx.state.verdictOwner = this;
     m_ctx.view.offerReadingVerdict();
 }
 
@@ -98,13 +113,18 @@ void ReadingMode::judge(engine::Verdict verdict)
 {
     const ResponseClock::Response response = m_response.answeredNow();
     PracticeView& view = m_ctx.view;
+    const bool right = verdict == engine::Verdict::Right;
     m_letterShown = false;
+    m_speechTimer->stop(); // a letter judged before it was heard is not heard after
     view.clearLetterToRead();
     m_ctx.state.boxes.judge(verdict); // a reading has no confused letter
-    const bool right = verdict == engine::Verdict::Right;
     m_ctx.state.confusions.countReading(m_shownLetter, right);
-    view.announce(showGrade(m_ctx));
-    startModeTimer(m_ctx, m_nextLetterTimer, kNextAfterMs);
+    m_judged += 1;
+    m_judgedRight += right ? 1 : 0;
+    const QString score = showSeriesScore(m_ctx, m_judgedRight, m_judged);
+    view.announce(joinAnnounced({score, showGrade(m_ctx)}));
+    // The next letter follows once a screen reader has said the verdict.
+    startModeTimer(m_ctx, m_nextLetterTimer, std::max(kNextAfterMs, view.speechPause()));
 
     const QString letter = QString::fromUcs4(&m_shownLetter, 1).toUpper();
     AnsweredItem answer{.mode = QString::fromLatin1(kModeKey),

@@ -2,8 +2,10 @@
 
 // Reading: the program shows a letter, the learner reads it aloud, hears the
 // recording a second later and judges the reading Correct or Wrong. Each
-// verdict moves the letter and updates the grade, and the next letter follows
-// 200 ms later, until the learner leaves with Exit.
+// verdict moves the letter and updates the grade and the score of the
+// readings judged since the mode started, and the next letter follows 200 ms
+// later, until the learner leaves with Exit. While a screen reader speaks,
+// the next letter and each recording wait until it has been heard.
 
 #include "engine/BoxScheduler.h"
 #include "modes/Mode.h"
@@ -28,6 +30,7 @@ public:
 
     const QTimer& revealTimer() const { return *m_revealTimer; }
     const QTimer& nextLetterTimer() const { return *m_nextLetterTimer; }
+    const QTimer& speechTimer() const { return *m_speechTimer; }
 
 private:
     // A drawn letter on screen; its recording follows at the reveal timer's tick.
@@ -39,10 +42,16 @@ private:
     // under way is still shown, heard and offered beneath the menu.
     QTimer* m_revealTimer;     // 1000 ms after the letter is shown: play it, offer the verdict
     QTimer* m_nextLetterTimer; // 200 ms after a verdict or the start: the next letter
+    // While a screen reader speaks: after the verdicts have taken the
+    // keyboard, the wait before the letter sounds.
+    QTimer* m_speechTimer;
 
     // The letter on screen, which a verdict is about.
     char32_t m_shownLetter = 0;
     Voice m_shownVoice = Voice::Female; // the voice it is heard in
     bool m_letterShown = false;         // from the letter's showing until its verdict
     ResponseClock m_response;           // from the letter's showing to its verdict
+    // The readings judged since the mode started, and those judged Correct.
+    int m_judged = 0;
+    int m_judgedRight = 0;
 };

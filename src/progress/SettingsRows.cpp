@@ -56,6 +56,18 @@ constexpr Names<VoiceChoice, 3> kVoices{{{{VoiceChoice::Either, "either"},
 const QString kLanguageKey = QStringLiteral("language");
 const QString kVoiceKey = QStringLiteral("voice");
 const QString kOwnLettersKey = QStringLiteral("practice.ownLetters");
+const QString kSpeechPauseKey = QStringLiteral("speechPause");
+
+// One of the lengths offered, in ms, or the default for anything else.
+int speechPauseOf(const QString& value)
+{
+    bool number = false;
+    const int ms = value.toInt(&number);
+    for (const int offered : engine::kSpeechPauses)
+        if (number && ms == offered)
+            return ms;
+    return engine::kDefaultSpeechPause;
+}
 
 } // namespace
 
@@ -69,6 +81,7 @@ std::vector<std::pair<QString, QString>> settingsRows(const engine::Settings& se
                                                              ? QStringLiteral("1")
                                                              : QStringLiteral("0"));
     rows.emplace_back(kOwnLettersKey, QString::fromStdString(settings.practice.ownLetters));
+    rows.emplace_back(kSpeechPauseKey, QString::number(settings.speechPause));
     return rows;
 }
 
@@ -87,6 +100,7 @@ engine::Settings settingsFromRows(const QHash<QString, QString>& rows)
     if (rows.contains(kOwnLettersKey))
         // No longer than the Options box takes.
         settings.practice.ownLetters = rows.value(kOwnLettersKey).left(32767).toStdString();
+    settings.speechPause = speechPauseOf(rows.value(kSpeechPauseKey));
     return settings;
 }
 

@@ -56,6 +56,15 @@ void FlatButton::paintEvent(QPaintEvent*)
         content |= written.adjusted(-3, -1, 3, 1);
     }
     content &= rect();
+    if (isChecked() && !m_picture.isNull()) {
+        // The one of a group that is chosen, such as the flag of the language
+        // in use: a bar under its picture, in the ring's colours.
+        const int line = lineWidth(m_zoom);
+        const QRect picture(QPoint(0, 0), m_picture.deviceIndependentSize().toSize());
+        const QRect bar(picture.left(), picture.bottom() + 1 + 2 * line, picture.width(), 3 * line);
+        painter.fillRect(bar, Qt::black);
+        painter.fillRect(bar.adjusted(line, line, -line, -line), Qt::white);
+    }
     if (hasFocus() && !content.isEmpty()) {
         // A dark ring with a light one inside it, which shows on any picture
         // and any background.

@@ -9,7 +9,8 @@
 // keyboard and to a screen reader: Tab reaches it unless its focus policy
 // says otherwise, Space or Enter presses it, and a screen reader finds a
 // button with a press action. While it holds the focus a mark rings its
-// picture, or its text.
+// picture, or its text; made checkable and checked, a bar stands under its
+// picture.
 class FlatButton : public EnterButton
 {
     Q_OBJECT

@@ -71,6 +71,7 @@ enum MainWindowTab {
     LettersTab,
     NumbersTab,
     OptionsTab,
+    PractiseTheseDoneTab,
     WebLinkTab,
 };
 
@@ -83,17 +84,21 @@ QByteArray indexedName(const char* array, std::size_t index)
 // The answer-slot row: 0..10 large answers, 11..21 the corrections beneath.
 // A slot is wider than the row's pitch, so that a W fits whole, and the
 // corrections start where the answers end, clear of a Q's tail and of the
-// "_" of a position left empty.
+// "_" of a position left empty. The pitch and the size of the letters keep
+// two neighbours apart however wide they are (W beside W), so that a row
+// such as "KMO" reads as letters; the row stays in the middle of the frame.
 ControlRow answerSlotRow(std::size_t k)
 {
+    constexpr int kRowLeft = 180;
+    constexpr int kPitch = 780;
     const bool answer = k < kAnswerSlots;
     const int column = static_cast<int>(answer ? k : k - kAnswerSlots);
     return {.kind = ControlKind::Label,
             .name = indexedName("answerSlots", k),
             .parent = "practiceFrame",
-            .place = answer ? TwipsPlace{480 + 720 * column, 240, 900, 855}
-                            : TwipsPlace{480 + 720 * column, 1095, 900, 375},
-            .font = answer ? FontChoice{"Georgia", 36, true} : FontChoice{"Georgia", 12, true},
+            .place = answer ? TwipsPlace{kRowLeft + kPitch * column, 240, 900, 855}
+                            : TwipsPlace{kRowLeft + kPitch * column, 1095, 900, 375},
+            .font = answer ? FontChoice{"Georgia", 32, true} : FontChoice{"Georgia", 12, true},
             .ink = answer ? QColor() : kDarkRed,
             .align = kTopCentre,
             .hidden = true,
@@ -145,6 +150,9 @@ ControlRow modeButtonRow(const ModeButton& mode, std::size_t row, std::size_t co
             .target = {&MenuControls::modeButtons, row}};
 }
 
+// A flag's picture, and below it room for the bar that marks the language in
+// use.
+constexpr int kFlagHeight = 240;
 // Who practises, along the top of the menu left of the flags: the Learner
 // control and what is due today for the learner it names. In the column left
 // of the mode panel, shown only when there is one, what the learners' file
@@ -285,13 +293,26 @@ void appendMenuRows(std::vector<ControlRow>& rows, const std::vector<ModeButton>
                      .align = kTopCentre,
                      .hidden = true,
                      .target = &MenuControls::practisingLine},
+                    // Under that line, once "Practise these" of My letters has chosen
+                    // letters: what it chose, which Tab reaches and a screen reader
+                    // speaks; pressed, it opens the Options window.
+                    {.kind = ControlKind::FlatButton,
+                     .name = "practiseTheseDone",
+                     .parent = menu,
+                     .place = {240, 4110, 8415, 285},
+                     .font = {"Georgia", 8.25, true},
+                     .align = kTopCentre,
+                     .pointer = Pointer::Hand,
+                     .hidden = true,
+                     .tab = {PractiseTheseDoneTab},
+                     .target = &MenuControls::practiseTheseDone},
                     // Each flag names its language in that language, whatever the
                     // interface speaks at the moment: the learner who needs it can
-                    // read it.
+                    // read it. Under the flag of the language in use, a bar.
                     {.kind = ControlKind::FlatButton,
                      .name = "czechFlag",
                      .parent = menu,
-                     .place = {6600, 120, 225, 150},
+                     .place = {6600, 120, 225, kFlagHeight},
                      .spokenName = {"Čeština"},
                      .tip = {"Čeština"},
                      .picture = ":/main/flag_cz.png",
@@ -300,7 +321,7 @@ void appendMenuRows(std::vector<ControlRow>& rows, const std::vector<ModeButton>
                     {.kind = ControlKind::FlatButton,
                      .name = "slovakFlag",
                      .parent = menu,
-                     .place = {6960, 120, 225, 150},
+                     .place = {6960, 120, 225, kFlagHeight},
                      .spokenName = {"Slovenčina"},
                      .tip = {"Slovenčina"},
                      .picture = ":/main/flag_sk.png",
@@ -309,7 +330,7 @@ void appendMenuRows(std::vector<ControlRow>& rows, const std::vector<ModeButton>
                     {.kind = ControlKind::FlatButton,
                      .name = "englishFlag",
                      .parent = menu,
-                     .place = {6240, 120, 240, 150},
+                     .place = {6240, 120, 240, kFlagHeight},
                      .spokenName = {"English"},
                      .tip = {"English"},
                      .picture = ":/main/flag_en.png",
@@ -425,6 +446,18 @@ void appendPracticeRows(std::vector<ControlRow>& rows)
                                  .wrap = true,
                                  .hidden = true,
                                  .target = &PracticeControls::noSoundNotice},
+                                // Under the answer box: a replay has cost the group its
+                                // count towards the level.
+                                {.kind = ControlKind::Label,
+                                 .name = "groupReplayedNote",
+                                 .parent = practice,
+                                 .place = {120, 4230, 8655, 300},
+                                 .font = {"Arial", 9.75, true},
+                                 .ink = kDarkRed,
+                                 .align = kTopCentre,
+                                 .wrap = true,
+                                 .hidden = true,
+                                 .target = &PracticeControls::groupReplayedNote},
                                 {.kind = ControlKind::Label,
                                  .name = "prompt",
                                  .parent = practice,
@@ -721,6 +754,44 @@ void buildRows(QWidget* window, const std::vector<ControlRow>& rows, Rooms&... r
     setTabChain(chain);
 }
 
+// The Options window's height, in twips, and where the pause a screen reader
+// is given stands, below the voices.
+constexpr int kOptionsHeight = 5355;
+constexpr int kSpeechPauseTop = 4020;
+
+// The pause a screen reader is given: a heading, and a length an option, side
+// by side in a frame of their own, so that they choose among themselves and
+// not among the voices. Tab reaches them from `tab` on.
+void appendSpeechPauseRows(std::vector<ControlRow>& rows, const FontChoice& font, int top, int tab)
+{
+    rows.push_back({.kind = ControlKind::PlainLabel,
+                    .name = "speechPauseHeading",
+                    .place = {240, top, 5175, 255},
+                    .font = font,
+                    .caption = {.languages = texts::speechPauseHeading},
+                    .speaksCaption = true,
+                    .tip = {.languages = texts::speechPauseTip},
+                    .back = kLightGrey,
+                    .target = &OptionsControls::speechPauseHeading});
+    rows.push_back({.kind = ControlKind::Frame,
+                    .name = "speechPauseFrame",
+                    .place = {240, top + 300, 5175, 330}});
+    constexpr int kPitch = 1290;
+    for (std::size_t i = 0; i < engine::kSpeechPauses.size(); ++i)
+        rows.push_back({.kind = ControlKind::RadioButton,
+                        .name = indexedName("speechPauseOptions", i),
+                        .parent = "speechPauseFrame",
+                        .place = {kPitch * static_cast<int>(i), 0, kPitch - 60, 330},
+                        .font = font,
+                        .caption = {.languages = texts::speechPauseCaptions[i]},
+                        .spokenName = {.languages = texts::speechPauseSpoken[i]},
+                        .tip = {.languages = texts::speechPauseTip},
+                        .back = kLightGrey,
+                        .checked = engine::kSpeechPauses[i] == engine::kDefaultSpeechPause,
+                        .tab = {tab + static_cast<int>(i)},
+                        .target = {&OptionsControls::speechPauseOptions, i}});
+}
+
 // The My letters window, in twips: one column a box across the top, the
 // confusions beneath, the buttons at the foot.
 constexpr int kLettersMargin = 270;
@@ -781,6 +852,17 @@ std::vector<ControlRow> mainWindowRows(const std::vector<ModeButton>& modes)
          .wrap = true,
          .hidden = true,
          .target = &MainWindowControls::gradeLabel},
+        // Beneath the grade, the series' own score; beneath the level, "of
+        // 10" and the perfect groups counted towards the next.
+        {.kind = ControlKind::Label,
+         .name = "gradeScore",
+         .place = {10440, 2895, 1335, 1260},
+         .font = {"Arial", 12, true},
+         .ink = kLightGrey,
+         .align = kTopCentre,
+         .wrap = true,
+         .hidden = true,
+         .target = &MainWindowControls::gradeScore},
         {.kind = ControlKind::Picture,
          .name = "idleHotSpot",
          .place = {11190, 75, 300, 285},
@@ -795,11 +877,11 @@ std::vector<ControlRow> mainWindowRows(const std::vector<ModeButton>& modes)
          .pointer = Pointer::Hand,
          .tab = kMouseOnly,
          .target = &MainWindowControls::exitHotSpot},
-        // Wide enough for the ink of the year's last figure: a pixel
-        // narrower cuts its edge off.
+        // Wide enough for the ink of the year's last figure at every zoom,
+        // whose whole pixels may draw the text a little wider than the zoom.
         {.kind = ControlKind::Label,
          .name = "makerLabel",
-         .place = {10440, 7920, 1110, 255},
+         .place = {10440, 7920, 1170, 255},
          .font = {"Small Fonts", 6.75, true},
          .caption = {credits::makerAndYear},
          .align = kTopLeft,
@@ -887,7 +969,7 @@ std::vector<ControlRow> optionsWindowRows()
                           .tab = {tab},
                           .target = target};
     };
-    return {
+    std::vector<ControlRow> rows = {
         {.kind = ControlKind::CheckBox,
          .name = "problemLettersBox",
          .place = {240, 240, 5175, 330},
@@ -938,17 +1020,19 @@ std::vector<ControlRow> optionsWindowRows()
               &OptionsControls::maleVoiceOption),
         voice("femaleVoiceOption", texts::femaleVoiceOption, 3600, false, 10,
               &OptionsControls::femaleVoiceOption),
-        {.kind = ControlKind::GraphicalButton,
-         .name = "closeButton",
-         .place = {4095, 4200, 1320, 390},
-         .font = captionFont,
-         .caption = {.languages = texts::closeButton},
-         .speaksCaption = true,
-         .back = kLightGrey,
-         .pointer = Pointer::Hand,
-         .tab = {11},
-         .target = &OptionsControls::closeButton},
     };
+    appendSpeechPauseRows(rows, captionFont, kSpeechPauseTop, 11);
+    rows.push_back({.kind = ControlKind::GraphicalButton,
+                    .name = "closeButton",
+                    .place = {4095, kOptionsHeight - 630, 1320, 390},
+                    .font = captionFont,
+                    .caption = {.languages = texts::closeButton},
+                    .speaksCaption = true,
+                    .back = kLightGrey,
+                    .pointer = Pointer::Hand,
+                    .tab = {11 + static_cast<int>(engine::kSpeechPauses.size())},
+                    .target = &OptionsControls::closeButton});
+    return rows;
 }
 
 std::vector<ControlRow> myLettersWindowRows()
@@ -1191,7 +1275,7 @@ void buildOptionsWindowLayout(QDialog* window, OptionsControls& c)
 {
     c.optionsWindow = window;
     window->setObjectName(QStringLiteral("optionsWindow"));
-    window->setFixedSize(px(5655), px(4830));
+    window->setFixedSize(px(5655), px(kOptionsHeight));
     setBack(window, kMidGrey);
     buildRows(window, optionsWindowRows(), c);
 }

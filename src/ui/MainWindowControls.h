@@ -25,6 +25,7 @@ struct MainWindowControls {
     ClickLabel* idleHotSpot = nullptr; // hot spot beside it, without reaction
     QLabel* gradeLabel = nullptr;      // the grade, or the level of groups
     QLabel* gradeCaption = nullptr;    // "Your grade:" or "Level:"
+    QLabel* gradeScore = nullptr;      // the series' score, or the level's range and count
     ClickLabel* logoPicture = nullptr;
     ClickLabel* windowBackground = nullptr;
     ClickLabel* smallLoudspeaker = nullptr; // replays too, never shown

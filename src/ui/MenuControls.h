@@ -37,6 +37,9 @@ struct MenuControls {
     SpokenNotice* menuSpokenNotice = nullptr;
     // Opens the My letters window.
     GraphicalButton* myLettersButton = nullptr;
+    // What "Practise these" chose, until a mode starts or an option changes;
+    // it opens the Options window, where the choice stands.
+    FlatButton* practiseTheseDone = nullptr;
     // Names the learner chosen, or "Practise without saving"; opens the
     // Learner window.
     GraphicalButton* learnerButton = nullptr;

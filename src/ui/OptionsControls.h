@@ -1,7 +1,12 @@
 #pragma once
 
 // The controls of the Options window: the problem groups, the own selection,
-// the voices and Close. The layout fills this; the Options window keeps it.
+// the voices, the pause a screen reader is given, and Close. The layout fills
+// this; the Options window keeps it.
+
+#include "engine/Settings.h"
+
+#include <array>
 
 class GraphicalButton;
 class QCheckBox;
@@ -23,5 +28,9 @@ struct OptionsControls {
     QRadioButton* maleVoiceOption = nullptr;
     QRadioButton* femaleVoiceOption = nullptr;
     QLabel* voiceHeading = nullptr;
+    QLabel* speechPauseHeading = nullptr;
+    // One a length of engine::kSpeechPauses, in its order, in a frame of
+    // their own, so that they choose among themselves.
+    std::array<QRadioButton*, engine::kSpeechPauses.size()> speechPauseOptions{};
     GraphicalButton* closeButton = nullptr; // closes the window, as Esc does
 };

@@ -26,7 +26,8 @@ struct PracticeControls {
     ClickLabel* largeLetter = nullptr;
     QLabel* checkPrompt = nullptr;
     QLabel* prompt = nullptr;
-    QLabel* noSoundNotice = nullptr; // the one message: no sound device plays
+    QLabel* noSoundNotice = nullptr;     // the one message: no sound device plays
+    QLabel* groupReplayedNote = nullptr; // a replay has cost the group its count
     FlatButton* loudspeaker = nullptr;
     std::array<ClickLabel*, kSlotCount> answerSlots{}; // answers, then the corrections beneath
     ClickLabel* practiceBackground = nullptr;

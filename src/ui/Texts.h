@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <iterator>
+
 using engine::Language;
 
 struct Text {
@@ -164,9 +166,8 @@ inline constexpr Text slotCorrection{"correct answer %1", "správná odpověď %
                                      "správna odpoveď %1"};
 inline constexpr Text slotWaiting{"waiting for your answer", "čeká na vaši odpověď",
                                   "čaká na vašu odpoveď"};
-// What a screen reader says of the grade and of the level of groups.
+// What a screen reader says of the grade.
 inline constexpr Text gradeSpoken{"Grade %1", "Známka %1", "Známka %1"};
-inline constexpr Text levelSpoken{"Level %1", "Úroveň %1", "Úroveň %1"};
 
 // What the grade area's number means, for its tooltip and for a screen
 // reader: the grade of the Czech schools, or the level of groups.
@@ -198,7 +199,6 @@ inline constexpr Text noSound{
     "zapnutý."};
 
 // Texts that read the same in every language.
-inline constexpr char levelCaption[] = "Level:";
 inline constexpr char nextCaption[] = "NEXT >>";
 inline constexpr char levelUpCaption[] = "Level^Up";
 inline constexpr char exitCaption[] = "EXIT";
@@ -256,6 +256,85 @@ inline constexpr Text nameTaken{"This name is already taken; choose another.",
                                 "Toto jméno už je použito; zvolte jiné.",
                                 "Toto meno sa už používa; zvoľte iné."};
 
+// What the learner is told of a step: a series' own score beside the grade,
+// the level of groups out of its highest with the perfect groups counted
+// towards the next, a replay that costs a group its count, and what
+// "Practise these" did; how a screen reader speaks a grade's sign and the
+// level-up; and how long it is given to speak.
+inline constexpr Text levelCaptionWords{"Level:", "Úroveň:", "Úroveň:"};
+inline constexpr Text seriesScore{"%1 of %2 right", "%1 z %2 správně", "%1 z %2 správne"};
+// The same, as the narrow grade area shows it: the count on a line of its own.
+inline constexpr Text seriesScoreShown{"%1 of %2\nright", "%1 z %2\nsprávně", "%1 z %2\nsprávne"};
+// Under the level's number, so that the grade area reads "Level: 4 of 10".
+inline constexpr Text levelOutOf{"of %1", "z %1", "z %1"};
+inline constexpr Text levelOfSpoken{"Level %1 of %2", "Úroveň %1 z %2", "Úroveň %1 z %2"};
+inline constexpr Text perfectGroupsShown{"%1 of %2\nperfect", "%1 z %2\nbez chyby",
+                                         "%1 z %2\nbez chyby"};
+inline constexpr Text perfectGroupsSpoken{"Perfect groups: %1 of %2", "Skupiny bez chyby: %1 z %2",
+                                          "Skupiny bez chyby: %1 z %2"};
+inline constexpr Text gradeRisesSlowly{
+    "The grade measures how well your letters are learnt over their boxes, so it rises over "
+    "several series; the count beside it is this series' own.",
+    "Známka měří, jak dobře máte písmena naučená podle jejich přihrádek, a proto stoupá "
+    "během několika sérií; počet vedle ní patří jen této sérii.",
+    "Známka meria, ako dobre máte písmená naučené podľa ich priehradok, a preto stúpa počas "
+    "niekoľkých sérií; počet vedľa nej patrí len tejto sérii."};
+inline constexpr Text groupReplayed{"Replayed: this group does not count towards the level",
+                                    "Přehráno znovu: tato skupina se do úrovně nepočítá",
+                                    "Prehraté znova: táto skupina sa do úrovne nepočíta"};
+inline constexpr Text practiseTheseDone{"“Practise these” chose %1 for the next start.",
+                                        "„Procvičit tato“ vybralo %1 pro další spuštění.",
+                                        "„Precvičiť tieto“ vybralo %1 na ďalšie spustenie."};
+// A grade's sign as a screen reader says it: "3 minus", "2 plus", "1 star".
+inline constexpr Text gradeMinus{"%1 minus", "%1 mínus", "%1 mínus"};
+inline constexpr Text gradePlus{"%1 plus", "%1 plus", "%1 plus"};
+inline constexpr Text gradeStar{"%1 star", "%1 s hvězdičkou", "%1 s hviezdičkou"};
+inline constexpr Text noGradeYet{"no grade yet", "zatím bez známky", "zatiaľ bez známky"};
+inline constexpr char levelUpSpoken[] = "Level up";
+
+// Under Options: how long the next letter waits after an announcement while
+// a screen reader speaks, each length (engine::kSpeechPauses, in that order)
+// as it is seen and as a screen reader says it.
+inline constexpr Text speechPauseHeading{"Screen reader: pause after a notice",
+                                         "Čtečka obrazovky: pauza po hlášení",
+                                         "Čítačka obrazovky: pauza po hlásení"};
+inline constexpr Text speechPauseTip{
+    "While a screen reader runs, the next letter waits this long after a verdict or a notice "
+    "is announced, so that nothing is spoken over a letter.",
+    "Když běží čtečka obrazovky, další písmeno počká tak dlouho po ohlášení výsledku nebo "
+    "hlášení, aby nic nezaznělo přes písmeno.",
+    "Keď beží čítačka obrazovky, ďalšie písmeno počká tak dlho po ohlásení výsledku alebo "
+    "hlásenia, aby nič nezaznelo cez písmeno."};
+inline constexpr Text speechPauseCaptions[] = {
+    {"1.2 s", "1,2 s", "1,2 s"},
+    {"1.6 s", "1,6 s", "1,6 s"},
+    {"2 s", "2 s", "2 s"},
+    {"3 s", "3 s", "3 s"},
+};
+inline constexpr Text speechPauseSpoken[] = {
+    {"1.2 seconds", "1,2 sekundy", "1,2 sekundy"},
+    {"1.6 seconds", "1,6 sekundy", "1,6 sekundy"},
+    {"2 seconds", "2 sekundy", "2 sekundy"},
+    {"3 seconds", "3 sekundy", "3 sekundy"},
+};
+static_assert(std::size(speechPauseCaptions) == engine::kSpeechPauses.size() &&
+              std::size(speechPauseSpoken) == engine::kSpeechPauses.size());
+
+// A grade as a screen reader should say it, its sign in words: the caption
+// "3-" would be read "three".
+inline QString spokenGrade(const QString& caption, Language language)
+{
+    if (caption.isEmpty() || caption == QLatin1String(noGrade))
+        return noGradeYet.in(language);
+    const QString mark = caption.chopped(1);
+    if (caption.endsWith(QLatin1Char('-')))
+        return gradeMinus.in(language).arg(mark);
+    if (caption.endsWith(QLatin1Char('+')))
+        return gradePlus.in(language).arg(mark);
+    if (caption.endsWith(QLatin1Char('*')))
+        return gradeStar.in(language).arg(mark);
+    return caption;
+}
 // The learners: the menu's Learner control and its line of what is due, and
 // the Learner window. %1 of the learner's texts is a name.
 inline constexpr Text practiseWithoutSaving{"Practise without saving", "Procvičovat bez ukládání",

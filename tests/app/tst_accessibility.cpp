@@ -7,11 +7,13 @@
 
 #include "modes/GroupsMode.h"
 #include "modes/ListeningMode.h"
+#include "modes/ModeSteps.h"
 #include "modes/Modes.h"
 #include "ui/ClickLabel.h"
 #include "ui/FlatButton.h"
 #include "ui/GraphicalButton.h"
 
+#include "support/ModeFixture.h"
 #include "support/WindowSuite.h"
 
 #include <QAccessible>
@@ -99,6 +101,9 @@ private slots:
     void groupsLevelAndVerdictsAreAnnounced();
     void nothingToPractiseIsAnnounced_data();
     void nothingToPractiseIsAnnounced();
+    void gradesAreSpokenWithTheirSigns_data();
+    void gradesAreSpokenWithTheirSigns();
+    void levelUpIsSpokenAsWords();
 
 private:
     void make(Language language = Language::English);
@@ -134,9 +139,12 @@ void AccessibilityTest::controlsArePressable_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("focusable");
     const int button = QAccessible::Button;
-    QTest::newRow("English flag") << "englishFlag" << button << "English" << true;
-    QTest::newRow("Czech flag") << "czechFlag" << button << "Čeština" << true;
-    QTest::newRow("Slovak flag") << "slovakFlag" << button << "Slovenčina" << true;
+    // A flag is checked while its language is in use, and toggled on it
+    // chooses it.
+    const int flag = QAccessible::CheckBox;
+    QTest::newRow("English flag") << "englishFlag" << flag << "English" << true;
+    QTest::newRow("Czech flag") << "czechFlag" << flag << "Čeština" << true;
+    QTest::newRow("Slovak flag") << "slovakFlag" << flag << "Slovenčina" << true;
     QTest::newRow("loudspeaker") << "loudspeaker" << button << "Play again" << true;
     QTest::newRow("web link") << "webLink" << int(QAccessible::Link) << "korvanta.example" << true;
     QTest::newRow("top-right hot spot") << "exitHotSpot" << button << "Exit" << false;
@@ -165,16 +173,34 @@ void AccessibilityTest::controlsArePressable()
     QVERIFY(!iface->state().invisible);
     QAccessibleActionInterface* actions = iface->actionInterface();
     QVERIFY(actions);
-    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    const bool flag = control.endsWith(QLatin1String("Flag"));
+    const QString action = flag ? QAccessibleActionInterface::toggleAction()
+                                : QAccessibleActionInterface::pressAction();
+    QVERIFY(actions->actionNames().contains(action));
+    if (flag) {
+        QVERIFY(iface->state().checkable);
+        QVERIFY(!iface->state().checked); // another language is in use
+    }
 
     const QStringList heard = m_f->player.names;
-    actions->doAction(QAccessibleActionInterface::pressAction());
+    actions->doAction(action);
     if (control == "englishFlag") {
         QTRY_COMPARE(m_f->language(), Language::English);
     } else if (control == "czechFlag") {
         QTRY_COMPARE(m_f->language(), Language::Czech);
     } else if (control == "slovakFlag") {
         QTRY_COMPARE(m_f->language(), Language::Slovak);
+    }
+    if (flag) {
+        // Toggled on, it is the one checked; the others are not.
+        QVERIFY(iface->state().checked);
+        for (const char* other : {"englishFlag", "czechFlag", "slovakFlag"})
+            QCOMPARE(bool(accessible(m_f->window->findChild<QWidget*>(other))->state().checked),
+                     control == QLatin1String(other));
+        // Toggled again, it stays checked: a language is always in use.
+        actions->doAction(action);
+        QVERIFY(iface->state().checked);
+        QCOMPARE(m_f->window->findChild<QAbstractButton*>(control)->isChecked(), true);
     } else if (control == "loudspeaker") {
         QTRY_COMPARE(m_f->player.names.size(), heard.size() + 1);
         QCOMPARE(m_f->player.names.last(), heard.last());
@@ -273,9 +299,9 @@ void AccessibilityTest::listeningVerdictsAreAnnounced()
     QCOMPARE(notifications(), (QStringList{wrong, right}));
 }
 
-// The eleventh answer brings the check screen: its verdict, the prompt and
-// the grade are said together, once NEXT has taken the focus, so that the
-// focus does not cut them off.
+// The eleventh answer brings the check screen: its verdict, the prompt, the
+// series' score and the grade, its sign in words, are said together, once
+// NEXT has taken the focus, so that the focus does not cut them off.
 void AccessibilityTest::checkScreenIsAnnouncedAfterTheFocusMoves()
 {
     make();
@@ -287,8 +313,8 @@ void AccessibilityTest::checkScreenIsAnnouncedAfterTheFocusMoves()
     const QString asked = c().answerSlots[kAnswerSlots - 1 + kAnswerSlots]->text();
     QCOMPARE(notifications().last(),
              QStringLiteral("7, wrong, correct answer %1. Check your answers and press NEXT>>. "
-                            "Grade %2")
-                 .arg(asked, c().gradeLabel->text()));
+                            "0 of 11 right. Grade %2")
+                 .arg(asked, texts::spokenGrade(c().gradeLabel->text(), Language::English)));
     QCOMPARE(g_told.last(), QStringLiteral("notification ") + notifications().last());
     QVERIFY(g_told.contains(QStringLiteral("focus nextButton")));
 }
@@ -296,18 +322,23 @@ void AccessibilityTest::checkScreenIsAnnouncedAfterTheFocusMoves()
 void AccessibilityTest::readingGradeIsAnnounced_data()
 {
     QTest::addColumn<Language>("language");
-    QTest::addColumn<QString>("grade");
-    QTest::newRow("English") << Language::English << "Grade %1";
-    QTest::newRow("Czech") << Language::Czech << "Známka %1";
-    QTest::newRow("Slovak") << Language::Slovak << "Známka %1";
+    QTest::addColumn<QStringList>("said"); // after Correct, then after Wrong
+    QTest::newRow("English") << Language::English
+                             << QStringList{"1 of 1 right. Grade 3", "1 of 2 right. Grade 4 plus"};
+    QTest::newRow("Czech") << Language::Czech
+                           << QStringList{"1 z 1 správně. Známka 3",
+                                          "1 z 2 správně. Známka 4 plus"};
+    QTest::newRow("Slovak") << Language::Slovak
+                            << QStringList{"1 z 1 správne. Známka 3",
+                                           "1 z 2 správne. Známka 4 plus"};
 }
 
-// Reading's verdict is the learner's own; what follows it, the grade, is
-// announced.
+// Reading's verdict is the learner's own; what follows it, the score of the
+// readings judged and the grade, is announced.
 void AccessibilityTest::readingGradeIsAnnounced()
 {
     QFETCH(Language, language);
-    QFETCH(QString, grade);
+    QFETCH(QStringList, said);
     make(language);
     QTest::mouseClick(modeButton(c(), "readingButton"), Qt::LeftButton);
     for (GraphicalButton* verdict : {c().correctButton, c().wrongButton}) {
@@ -315,9 +346,8 @@ void AccessibilityTest::readingGradeIsAnnounced()
         QVERIFY(m_f->fire("revealTimer"));
         QCOMPARE(notifications().size(), verdict == c().correctButton ? 0 : 1);
         QTest::mouseClick(verdict, Qt::LeftButton);
-        QCOMPARE(notifications().last(), grade.arg(c().gradeLabel->text()));
     }
-    QCOMPARE(notifications().size(), 2);
+    QCOMPARE(notifications(), said);
 }
 
 void AccessibilityTest::groupsLevelAndVerdictsAreAnnounced_data()
@@ -326,28 +356,34 @@ void AccessibilityTest::groupsLevelAndVerdictsAreAnnounced_data()
     QTest::addColumn<QString>("level");
     QTest::addColumn<QString>("right");
     QTest::addColumn<QString>("wrong");
-    QTest::newRow("English") << Language::English << "Level %1"
+    QTest::addColumn<QString>("count");
+    QTest::newRow("English") << Language::English << "Level %1 of 10"
                              << "%1, right"
-                             << "%1, wrong, correct answer %2";
-    QTest::newRow("Czech") << Language::Czech << "Úroveň %1"
+                             << "%1, wrong, correct answer %2"
+                             << "Perfect groups: %1 of 5";
+    QTest::newRow("Czech") << Language::Czech << "Úroveň %1 z 10"
                            << "%1, správně"
-                           << "%1, špatně, správná odpověď %2";
-    QTest::newRow("Slovak") << Language::Slovak << "Úroveň %1"
+                           << "%1, špatně, správná odpověď %2"
+                           << "Skupiny bez chyby: %1 z 5";
+    QTest::newRow("Slovak") << Language::Slovak << "Úroveň %1 z 10"
                             << "%1, správne"
-                            << "%1, špatne, správna odpoveď %2";
+                            << "%1, špatne, správna odpoveď %2"
+                            << "Skupiny bez chyby: %1 z 5";
 }
 
-// The level at the start and after a level-up, and each group's verdicts
-// position by position with the prompt that follows them.
+// The level out of ten with the perfect groups counted towards the next, at
+// the start and after a level-up, and each group's verdicts position by
+// position with the prompt and the count that follow them.
 void AccessibilityTest::groupsLevelAndVerdictsAreAnnounced()
 {
     QFETCH(Language, language);
     QFETCH(QString, level);
     QFETCH(QString, right);
     QFETCH(QString, wrong);
+    QFETCH(QString, count);
     make(language);
     QTest::mouseClick(modeButton(c(), "groupsButton"), Qt::LeftButton);
-    QCOMPARE(notifications(), QStringList{level.arg(3)});
+    QCOMPARE(notifications(), QStringList{level.arg(3) + ". " + count.arg(0)});
 
     // One position typed wrong: "7" is never asked.
     const QString group = m_f->mode<GroupsMode>().group();
@@ -355,10 +391,10 @@ void AccessibilityTest::groupsLevelAndVerdictsAreAnnounced()
     c().answerBox->setText(group.left(2) + QLatin1Char('7'));
     QTest::keyClick(c().answerBox, Qt::Key_Return);
     QCOMPARE(notifications().size(), 2);
-    QCOMPARE(notifications().last(),
-             QStringList({right.arg(group.at(0)), right.arg(group.at(1)),
-                          wrong.arg(QStringLiteral("7"), group.at(2)), c().groupsPrompt->text()})
-                 .join(QStringLiteral(". ")));
+    QCOMPARE(notifications().last(), QStringList({right.arg(group.at(0)), right.arg(group.at(1)),
+                                                  wrong.arg(QStringLiteral("7"), group.at(2)),
+                                                  c().groupsPrompt->text(), count.arg(0)})
+                                         .join(QStringLiteral(". ")));
     QCOMPARE(g_told.last(), QStringLiteral("notification ") + notifications().last());
 
     // Perfect groups until the level rises: NEXT then announces the new level.
@@ -368,9 +404,98 @@ void AccessibilityTest::groupsLevelAndVerdictsAreAnnounced()
         QTest::keyClick(c().answerBox, Qt::Key_Return);
     }
     QCOMPARE(c().nextButton->text(), QStringLiteral("Level^Up"));
+    QCOMPARE(notifications().last().section(QStringLiteral(". "), -2),
+             QStringList({c().groupsPrompt->text(), count.arg(5)}).join(QStringLiteral(". ")));
     QTest::mouseClick(c().nextButton, Qt::LeftButton);
-    QCOMPARE(notifications().last(), level.arg(4));
+    QCOMPARE(notifications().last(), level.arg(4) + ". " + count.arg(0));
     QCOMPARE(c().gradeLabel->text(), QStringLiteral("4"));
+}
+
+void AccessibilityTest::gradesAreSpokenWithTheirSigns_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("spoken"); // as the grade label is read, and after "Grade"
+    // Each of the thirteen grades, the best first.
+    const QStringList captions{"1*", "1",  "1-", "2+", "2",  "2-", "3+",
+                               "3",  "3-", "4+", "4",  "4-", "5"};
+    const QStringList english{"1 star",  "1",       "1 minus", "2 plus",  "2",
+                              "2 minus", "3 plus",  "3",       "3 minus", "4 plus",
+                              "4",       "4 minus", "5"};
+    const QStringList czech{
+        "1 s hvězdičkou", "1",      "1 mínus", "2 plus",  "2", "2 mínus", "3 plus", "3",
+        "3 mínus",        "4 plus", "4",       "4 mínus", "5"};
+    const QStringList slovak{
+        "1 s hviezdičkou", "1",      "1 mínus", "2 plus",  "2", "2 mínus", "3 plus", "3",
+        "3 mínus",         "4 plus", "4",       "4 mínus", "5"};
+    for (int i = 0; i < captions.size(); ++i) {
+        const QByteArray tag = captions[i].toUtf8();
+        QTest::addRow("English %s", tag.constData())
+            << Language::English << captions[i] << english[i];
+        QTest::addRow("Czech %s", tag.constData()) << Language::Czech << captions[i] << czech[i];
+        QTest::addRow("Slovak %s", tag.constData()) << Language::Slovak << captions[i] << slovak[i];
+    }
+}
+
+// A screen reader reads "3-" as "three": the grade label's name and what is
+// announced of a grade say its sign in words, while the label shows the
+// caption itself.
+void AccessibilityTest::gradesAreSpokenWithTheirSigns()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, caption);
+    QFETCH(QString, spoken);
+
+    // Boxes whose mean earns the grade: as many letters as it takes, each in
+    // the box the search puts it.
+    engine::JudgedCounts counts{};
+    bool found = false;
+    for (int n = 0; n < 4 * 4 * 4 * 4 * 4 && !found; ++n) {
+        for (int b = 0, rest = n; b < 5; ++b, rest /= 4)
+            counts[b] = rest % 4;
+        found = engine::gradeFor(counts).caption == caption.toStdString();
+    }
+    QVERIFY2(found, "no boxes of up to three letters each earn this grade");
+
+    ModeFixture f;
+    f.view.choices.language = language;
+    QVERIFY(f.start("listeningButton"));
+    std::string letters(engine::kAlphabet);
+    for (int b = 0; b < 5; ++b)
+        for (int i = 0; i < counts[b]; ++i) {
+            f.run.boxes.placeInBox(letters.substr(0, 1), b + 1);
+            letters.erase(0, 1);
+        }
+    ModeContext ctx{f.view, f.run, f.sound, f.random, f.voices, f.clock, f.timers, f.log};
+    QCOMPARE(showGrade(ctx), texts::gradeSpoken.in(language).arg(spoken));
+    QCOMPARE(f.view.grade, caption);
+
+    make(language);
+    PracticeScreen view(
+        m_f->window->practiceScreen().controls(),
+        {m_f->window.get(), c().menuFrame, c().gradeLabel, c().gradeCaption, c().gradeScore},
+        m_f->window->settings(), [](const std::string&) {}, nullptr);
+    view.showGrade(caption, engine::gradeFor(counts).band);
+    QCOMPARE(c().gradeLabel->text(), caption);
+    QCOMPARE(accessible(c().gradeLabel)->text(QAccessible::Name), spoken);
+}
+
+// "Level^Up" would be read "level caret up": while NEXT reads so, a screen
+// reader names it "Level up"; with any other caption it reads the caption.
+void AccessibilityTest::levelUpIsSpokenAsWords()
+{
+    make(Language::Czech);
+    QTest::mouseClick(modeButton(c(), "groupsButton"), Qt::LeftButton);
+    for (int g = 1; g <= 5; ++g) {
+        c().answerBox->setText(m_f->mode<GroupsMode>().group());
+        QTest::keyClick(c().answerBox, Qt::Key_Return);
+        QCOMPARE(accessible(c().nextButton)->text(QAccessible::Name),
+                 g < 5 ? QStringLiteral("Další >>") : QStringLiteral("Level up"));
+        QCOMPARE(c().nextButton->text(), g < 5 ? QStringLiteral("Další >>") : "Level^Up");
+        QTest::mouseClick(c().nextButton, Qt::LeftButton);
+    }
+    QCOMPARE(c().nextButton->text(), QStringLiteral("NEXT >>"));
+    QCOMPARE(accessible(c().nextButton)->text(QAccessible::Name), QStringLiteral("NEXT >>"));
 }
 
 QTEST_MAIN(AccessibilityTest)

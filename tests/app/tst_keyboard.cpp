@@ -749,16 +749,24 @@ void KeyboardTest::gradeAreaExplainsItsScale_data()
     QTest::addColumn<Language>("language");
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("scale");
+    // The grade's scale, and why a perfect series does not make it a 1 at once.
     QTest::newRow("English, grade")
         << Language::English << "listeningButton"
         << "Your grade, as at school: 1 is the best, 5 the worst; + is a little better, − a "
-           "little worse, and 1* is the very best.";
-    QTest::newRow("Czech, grade") << Language::Czech << "readingButton"
-                                  << "Známka jako ve škole: 1 je nejlepší, 5 nejhorší; + je o "
-                                     "něco lepší, − o něco horší a 1* je úplně nejlepší.";
-    QTest::newRow("Slovak, grade") << Language::Slovak << "listeningButton"
-                                   << "Známka ako v škole: 1 je najlepšia, 5 najhoršia; + je o "
-                                      "niečo lepšia, − o niečo horšia a 1* je úplne najlepšia.";
+           "little worse, and 1* is the very best.\nThe grade measures how well your letters are "
+           "learnt over their boxes, so it rises over several series; the count beside it is "
+           "this series' own.";
+    QTest::newRow("Czech, grade")
+        << Language::Czech << "readingButton"
+        << "Známka jako ve škole: 1 je nejlepší, 5 nejhorší; + je o něco lepší, − o něco horší a "
+           "1* je úplně nejlepší.\nZnámka měří, jak dobře máte písmena naučená podle jejich "
+           "přihrádek, a proto stoupá během několika sérií; počet vedle ní patří jen této sérii.";
+    QTest::newRow("Slovak, grade")
+        << Language::Slovak << "listeningButton"
+        << "Známka ako v škole: 1 je najlepšia, 5 najhoršia; + je o niečo lepšia, − o niečo "
+           "horšia a 1* je úplne najlepšia.\nZnámka meria, ako dobre máte písmená naučené podľa "
+           "ich priehradok, a preto stúpa počas niekoľkých sérií; počet vedľa nej patrí len tejto "
+           "sérii.";
     QTest::newRow("English, level")
         << Language::English << "groupsButton"
         << "Your level, from 3 to 10: five groups typed without a mistake take you a level up.";

@@ -10,9 +10,12 @@
 #include "modes/ListeningMode.h"
 #include "modes/Modes.h"
 #include "modes/ReadingMode.h"
+#include "ui/FlatButton.h"
 #include "ui/GraphicalButton.h"
 #include "ui/LetterTile.h"
+#include "ui/SpokenNotice.h"
 
+#include "support/KeyTyping.h"
 #include "support/ModeButtons.h"
 #include "support/WindowSuite.h"
 
@@ -44,6 +47,10 @@ private slots:
 
     void practiseTheseComposesTheSelection_data();
     void practiseTheseComposesTheSelection();
+    void menuSaysWhatPractiseTheseChose_data();
+    void menuSaysWhatPractiseTheseChose();
+    void practiseTheseFromThePracticeScreenIsHeard();
+    void learnSpellingKeepsTheTilesAndTheGrade();
 
     void keyboardFromTheMenuToATileAndBack();
     void arrowKeysWalkTheGrid();
@@ -362,6 +369,134 @@ void MyLettersTest::practiseTheseComposesTheSelection()
 
     act("listening");
     QCOMPARE(QString::fromStdString(m_f->s().boxes.pool()), items);
+}
+
+void MyLettersTest::menuSaysWhatPractiseTheseChose_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("English") << Language::English
+                             << "“Practise these” chose %1 for the next start.";
+    QTest::newRow("Czech") << Language::Czech << "„Procvičit tato“ vybralo %1 pro další spuštění.";
+    QTest::newRow("Slovak") << Language::Slovak
+                            << "„Precvičiť tieto“ vybralo %1 na ďalšie spustenie.";
+}
+
+// Back on the menu after "Practise these", a line says what it chose. It has
+// the keyboard, so that a screen reader speaks it; Tab reaches it among the
+// menu's controls, and pressed it opens the Options window, where the choice
+// stands. It goes when an option changes or a mode starts.
+void MyLettersTest::menuSaysWhatPractiseTheseChose()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, line);
+    m_f = std::make_unique<WindowFixture>(language);
+    QVERIFY(m_f->show());
+    FlatButton* said = c().practiseTheseDone;
+    QVERIFY(said->isHidden());
+    practiseOnly("bd");
+    act("listening");
+    act("L:b");
+    act("L:p");
+    QTest::keyClick(m_f->window.get(), Qt::Key_Escape);
+    QVERIFY(open());
+    QTest::mouseClick(l().practiseTheseButton, Qt::LeftButton);
+    QVERIFY(waitUntilActive(m_f->window.get()));
+    // The letters it chose, as the own selection now holds them.
+    const QString chosen = c().ownLettersBox->text();
+    QCOMPARE(chosen.size(), 3);
+    QStringList names;
+    for (const QChar letter : chosen)
+        names << letter.toUpper();
+    const QString told = line.arg(names.join(QLatin1Char(' ')));
+
+    QVERIFY(said->isVisible());
+    QCOMPARE(said->text(), told);
+    QCOMPARE(spoken(said), told);
+    QCOMPARE(QApplication::focusWidget(), said);
+    QWidget* from = said;
+    for (int n = 0; n < 30; ++n) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (QApplication::focusWidget() == said)
+            break;
+    }
+    QCOMPARE(QApplication::focusWidget(), from); // Tab came round to it again
+
+    QTest::keyClick(said, Qt::Key_Space);
+    QVERIFY(c().optionsWindow->isVisible());
+    QCOMPARE(c().ownLettersBox->text(), chosen);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(waitUntilActive(m_f->window.get()));
+    QVERIFY(said->isVisible());
+
+    // A flag click tells it again in the new language.
+    QTest::mouseClick(c().englishFlag, Qt::LeftButton);
+    QCOMPARE(said->text(), QStringLiteral("“Practise these” chose %1 for the next start.")
+                               .arg(names.join(QLatin1Char(' '))));
+    c().numbersBox->setChecked(true);
+    QVERIFY(said->isHidden());
+
+    QVERIFY(open());
+    QTest::mouseClick(l().practiseTheseButton, Qt::LeftButton);
+    QVERIFY(waitUntilActive(m_f->window.get()));
+    QVERIFY(said->isVisible());
+    act("listening");
+    QVERIFY(said->isHidden());
+}
+
+// My letters opened by F2 from the practice screen: "Practise these" is
+// heard there at once, and back on the menu the line has the keyboard,
+// rather than the mode's button.
+void MyLettersTest::practiseTheseFromThePracticeScreenIsHeard()
+{
+    practiseOnly("bd");
+    act("listening");
+    act("L:b");
+    act("L:p");
+    QVERIFY(open());
+    QTest::mouseClick(l().practiseTheseButton, Qt::LeftButton);
+    QVERIFY(waitUntilActive(m_f->window.get()));
+    QVERIFY(!c().menuFrame->isVisible());
+    const QString line = c().practiseTheseDone->text();
+    QVERIFY(line.startsWith(QStringLiteral("“Practise these” chose ")));
+    QCOMPARE(c().spokenNotice->accessibleName(), line);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(c().menuFrame->isVisible());
+    QCOMPARE(QApplication::focusWidget(), c().practiseTheseDone);
+}
+
+// Learn spelling practises no set: starting it leaves the letters of the
+// last practising mode in their boxes, as the grade it left stays beside
+// them. Started first of all, there is still nothing to show.
+void MyLettersTest::learnSpellingKeepsTheTilesAndTheGrade()
+{
+    QTest::mouseClick(modeButton(c(), "learnSpellingButton"), Qt::LeftButton);
+    QTest::keyClick(m_f->window.get(), Qt::Key_Escape);
+    QVERIFY(open());
+    QVERIFY(l().noPracticeNote->isVisible());
+    QVERIFY(tiles().isEmpty());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(waitUntilActive(m_f->window.get()));
+
+    practiseOnly("bd");
+    act("listening");
+    for (int k = 0; k < 11; ++k)
+        act("L:b");
+    const QString grade = c().gradeLabel->text();
+    QVERIFY(grade != QStringLiteral("-"));
+    QTest::keyClick(m_f->window.get(), Qt::Key_Escape);
+    QVERIFY(open());
+    const QStringList after = tiles();
+    QVERIFY(!after.contains(QStringLiteral("B0")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(waitUntilActive(m_f->window.get()));
+
+    QTest::mouseClick(modeButton(c(), "learnSpellingButton"), Qt::LeftButton);
+    typeChar(QStringLiteral("k"), m_f->window.get());
+    QCOMPARE(c().gradeLabel->text(), grade);
+    QVERIFY(open());
+    QCOMPARE(tiles(), after);
 }
 
 // From the menu by Tab and Space, to a tile, the letter heard by Enter, on

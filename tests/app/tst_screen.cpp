@@ -164,6 +164,8 @@ private slots:
     void everyLevelReadsOnTheBorder();
     void everyGradeKeepsItsHue_data();
     void everyGradeKeepsItsHue();
+    void answersReadOnThePanel_data();
+    void answersReadOnThePanel();
 
 private:
     // Checks the grade label's text as it is now against the border behind it.
@@ -224,7 +226,8 @@ void ScreenTest::changesAreOnScreenWhenThePlayStarts()
         QMetaObject::invokeMethod(f.window->findChild<QTimer*>(QStringLiteral("spellTimer")),
                                   "timeout"); // the first letter of the group
         // The focus also leaves the Exit button for the answer box.
-        changed = areaOf({c.gradeLabel, c.gradeCaption, c.practiceFrame, c.exitButton});
+        changed =
+            areaOf({c.gradeLabel, c.gradeCaption, c.gradeScore, c.practiceFrame, c.exitButton});
     }
     QCOMPARE(onScreen(window), beforeHandler); // nothing is painted inside the handler
 
@@ -342,8 +345,8 @@ void ScreenTest::everyGradeReadsOnTheBorder()
     const WindowControls& c = f.c();
     PracticeScreen view(
         f.window->practiceScreen().controls(),
-        {f.window.get(), c.menuFrame, c.gradeLabel, c.gradeCaption}, f.window->settings(),
-        [](const std::string&) {}, nullptr);
+        {f.window.get(), c.menuFrame, c.gradeLabel, c.gradeCaption, c.gradeScore},
+        f.window->settings(), [](const std::string&) {}, nullptr);
     const engine::Grade grade = engine::gradeForMean(mean);
     view.showGradeCaption(texts::gradeCaption.in(Language::English));
     view.showGrade(QString::fromStdString(grade.caption), grade.band);
@@ -395,8 +398,8 @@ void ScreenTest::everyGradeKeepsItsHue()
     const WindowControls& c = f.c();
     PracticeScreen view(
         f.window->practiceScreen().controls(),
-        {f.window.get(), c.menuFrame, c.gradeLabel, c.gradeCaption}, f.window->settings(),
-        [](const std::string&) {}, nullptr);
+        {f.window.get(), c.menuFrame, c.gradeLabel, c.gradeCaption, c.gradeScore},
+        f.window->settings(), [](const std::string&) {}, nullptr);
     const engine::Grade grade = engine::gradeForMean(mean);
     view.showGrade(QString::fromStdString(grade.caption), grade.band);
     const QColor shown = f.c().gradeLabel->palette().color(QPalette::WindowText);
@@ -408,6 +411,54 @@ void ScreenTest::everyGradeKeepsItsHue()
     const int off = std::abs(shown.hsvHue() - hue) % 360;
     QVERIFY2(std::min(off, 360 - off) <= 15,
              qPrintable(QStringLiteral("%1 has the hue %2").arg(shown.name()).arg(shown.hsvHue())));
+}
+
+void ScreenTest::answersReadOnThePanel_data()
+{
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<int>("hue"); // in degrees: green for right, red for wrong
+    // Whether 3:1 holds against every pixel of the paper around the letter,
+    // or on average behind it: the red of a wrong answer, kept as it is,
+    // reaches 3:1 on the paper's mean.
+    QTest::addColumn<bool>("everywhere");
+    QTest::newRow("right, green") << true << 120 << true;
+    QTest::newRow("wrong, red") << false << 0 << false;
+}
+
+// A right answer stays green and a wrong one red, each in a shade that a
+// projector's washed-out picture still shows: the letters are large text,
+// for which 3:1 is the measure.
+void ScreenTest::answersReadOnThePanel()
+{
+    QFETCH(bool, right);
+    QFETCH(int, hue);
+    QFETCH(bool, everywhere);
+    constexpr double kLargeText = 3.0;
+    WindowFixture f(Language::English, {0.5});
+    QVERIFY(f.show());
+    const WindowControls& c = f.c();
+    QTest::mouseClick(modeButton(c, "listeningButton"), Qt::LeftButton);
+    QVERIFY(f.settle());
+    const QString asked = f.mode<ListeningMode>().askedLetter();
+    const QString typed = right ? asked : QString(asked == "W" ? "M" : "W");
+    QTest::keyClick(QApplication::focusWidget(), typed.toLower().front().toLatin1());
+    QLabel* slot = c.answerSlots[0];
+    QCOMPARE(slot->text(), typed);
+
+    const QRect area(slot->mapTo(slot->window(), QPoint()), slot->size());
+    const QImage withText = asItIsNow(f.window.get()).copy(area);
+    slot->hide();
+    const QImage without = asItIsNow(f.window.get()).copy(area);
+    slot->show();
+    const QColor ink = slot->palette().color(QPalette::WindowText);
+    const Legibility l = legibility(withText, without, ink.rgb());
+    qInfo("\"%s\" in %s: %.2f:1 at the worst pixel around it, %.2f:1 on average behind it",
+          qPrintable(typed), qPrintable(ink.name()), l.worst, l.meanBehindInk);
+    QVERIFY(l.ink > 100);
+    const double reached = everywhere ? l.worst : l.meanBehindInk;
+    QVERIFY2(reached >= kLargeText, qPrintable(QStringLiteral("%1:1").arg(reached, 0, 'f', 2)));
+    QCOMPARE(ink.hsvHue(), hue);
+    QVERIFY(ink.hsvSaturation() == 255);
 }
 
 QTEST_MAIN(ScreenTest)

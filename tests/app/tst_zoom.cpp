@@ -143,7 +143,9 @@ private slots:
     void zoomKeysStepOnMenuAndPracticeScreen();
     void zoomStopsAtTheScreensFreeArea_data();
     void zoomStopsAtTheScreensFreeArea();
-    void fullScreenKeepsEscAsExit();
+    void escLeavesFullScreenFromTheMenu_data();
+    void escLeavesFullScreenFromTheMenu();
+    void sideBarsCarryThePaperOn();
     void zoomOutDoesNothingInFullScreen();
     void myLettersFollowsTheZoom();
     void learnerWindowFollowsTheZoom();
@@ -285,6 +287,21 @@ void ZoomTest::layoutScalesAsAWhole()
                                 .arg(widget->objectName(), captionOf(widget))
                                 .arg(now.textWidth)
                                 .arg(base.textWidth)));
+        // A label on one line keeps the ink of its last letter at every
+        // zoom, though whole pixels may draw it a little wider than the zoom.
+        if (const auto* label = qobject_cast<const QLabel*>(widget);
+            label && !label->wordWrap() && !label->text().isEmpty()) {
+            const QFontMetricsF metrics(label->font());
+            const qreal width = metrics.horizontalAdvance(label->text());
+            const qreal left =
+                label->alignment() & Qt::AlignHCenter ? (label->width() - width) / 2 : 0;
+            const qreal ink = left + metrics.tightBoundingRect(label->text()).right();
+            QVERIFY2(ink <= label->width(),
+                     qPrintable(QStringLiteral("%1: \"%2\" inks to %3 px of %4")
+                                    .arg(widget->objectName(), label->text())
+                                    .arg(ink)
+                                    .arg(label->width())));
+        }
     }
 
     // The indicators of the check boxes and option buttons grow with their captions.
@@ -508,11 +525,20 @@ void ZoomTest::zoomStopsAtTheScreensFreeArea()
         QCOMPARE(largest, 1.5); // 200 % would be 1110 pixels high
 }
 
-// Full screen changes what the window shows, not what its keys do: Esc on
-// the practice screen brings the menu back, and on the menu it ends the
-// program; only F11 leaves full screen, to the step the window had.
-void ZoomTest::fullScreenKeepsEscAsExit()
+void ZoomTest::escLeavesFullScreenFromTheMenu_data()
 {
+    QTest::addColumn<bool>("fromPractice");
+    QTest::newRow("full screen, then the menu") << false;
+    QTest::newRow("the practice screen, then the menu") << true;
+}
+
+// In full screen Esc on the practice screen still brings the menu back, in
+// full screen; on the menu it leaves full screen, to the step the window
+// had, as other programs do; there the next Esc ends the program. The Exit
+// button on the menu ends it at once, full screen or not.
+void ZoomTest::escLeavesFullScreenFromTheMenu()
+{
+    QFETCH(bool, fromPractice);
     QScreen* laptop = screenNamed(QStringLiteral("laptop"));
     QVERIFY(showOn(laptop));
     QWidget* window = m_f->window.get();
@@ -529,23 +555,67 @@ void ZoomTest::fullScreenKeepsEscAsExit()
     press(window, Qt::Key_0, Qt::ControlModifier);
     QCOMPARE(zoom().zoom(), fitted);
 
-    QTest::mouseClick(modeButton(c, "listeningButton"), Qt::LeftButton);
-    QVERIFY(!c.menuFrame->isVisible());
+    if (fromPractice) {
+        QTest::mouseClick(modeButton(c, "listeningButton"), Qt::LeftButton);
+        QVERIFY(!c.menuFrame->isVisible());
+        press(window, Qt::Key_Escape);
+        QVERIFY(c.menuFrame->isVisible());
+        QVERIFY(zoom().isFullScreen());
+    }
     press(window, Qt::Key_Escape);
-    QVERIFY(c.menuFrame->isVisible());
-    QVERIFY(zoom().isFullScreen());
     QCOMPARE(m_f->programEnds, 0);
-    press(window, Qt::Key_Escape);
-    QCOMPARE(m_f->programEnds, 1);
-    QVERIFY(zoom().isFullScreen());
-
-    press(window, Qt::Key_F11);
+    QVERIFY(c.menuFrame->isVisible());
     QVERIFY(!zoom().isFullScreen());
     QVERIFY(!window->isFullScreen());
     QCOMPARE(zoom().zoom(), windowed);
     QTRY_COMPARE(window->size(), zoomedSize(baseSize(), windowed));
     QCOMPARE(window->minimumSize(), window->maximumSize());
     QCOMPARE(window->palette().color(QPalette::Window), QColor(0x80, 0x80, 0x80));
+    press(window, Qt::Key_Escape);
+    QCOMPARE(m_f->programEnds, 1);
+
+    press(window, Qt::Key_F11);
+    QVERIFY(zoom().isFullScreen());
+    QTest::mouseClick(c.exitButton, Qt::LeftButton);
+    QCOMPARE(m_f->programEnds, 2);
+}
+
+// The bars beside the layout in full screen go on with the window's dark
+// paper, its mirror image, so that no edge runs where the layout ends: each
+// column of the bar next to the layout repeats the layout's edge column.
+void ZoomTest::sideBarsCarryThePaperOn()
+{
+    QScreen* laptop = screenNamed(QStringLiteral("laptop"));
+    QVERIFY(showOn(laptop));
+    QWidget* window = m_f->window.get();
+    press(window, Qt::Key_F11);
+    QTRY_COMPARE(window->geometry(), laptop->geometry());
+    const QImage shown = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect backdrop = m_f->c().windowBackground->geometry().intersected(window->rect());
+    QVERIFY2(backdrop.left() > 2, "no bar beside the layout on this screen");
+    const qreal ratio = shown.devicePixelRatio();
+    const int inside = int(backdrop.left() * ratio);
+    const int outside = inside - 1;
+    // Across the edge, the grey changes no more than it does from one
+    // column of the paper to the next; a bar of one colour, even the paper's
+    // mean, changes by as much as the paper varies.
+    double acrossEdge = 0;
+    double withinPaper = 0;
+    int textured = 0;
+    const int rows = int(backdrop.height() * ratio) - 8;
+    for (int y = int(backdrop.top() * ratio) + 4; y < int(backdrop.bottom() * ratio) - 4; ++y) {
+        acrossEdge += std::abs(qGray(shown.pixel(inside, y)) - qGray(shown.pixel(outside, y)));
+        withinPaper += std::abs(qGray(shown.pixel(inside, y)) - qGray(shown.pixel(inside + 1, y)));
+        textured += qGray(shown.pixel(outside, y)) != qGray(shown.pixel(outside, y + 1)) ? 1 : 0;
+    }
+    qInfo("grey across the edge %.2f, from column to column of the paper %.2f", acrossEdge / rows,
+          withinPaper / rows);
+    QVERIFY2(acrossEdge <= withinPaper, "an edge where the layout ends");
+    QVERIFY2(textured > rows / 4, "the bar is one flat colour");
+    QCOMPARE(window->palette().color(QPalette::Window), QColor(0x38, 0x38, 0x38));
+
+    press(window, Qt::Key_F11);
+    QCOMPARE(window->palette().brush(QPalette::Window).style(), Qt::SolidPattern);
 }
 
 // Ctrl+Minus in full screen changes neither the fitted layout nor the step

@@ -4,10 +4,13 @@ reader test (screen_reader_e2e.sh).
 
   atspi_probe.py listen FILE    writes each event a screen reader speaks from:
                                 focus, showing notifications, name changes;
-                                prints "ready" once it is registered
+                                the same lines, each after the time it came
+                                (seconds since 1970), to FILE.timed; prints
+                                "ready" once it is registered
   atspi_probe.py tree APP       prints the program's accessible tree
   atspi_probe.py press APP NAME presses the object of that name by its first
                                 action, as a screen reader's user would
+  atspi_probe.py states APP NAME prints the states of the object of that name
 
 A line of the tree: depth, role, name, then "showing" or "-", then the
 actions, separated by tabs. A line of the events: the event, its detail,
@@ -15,6 +18,7 @@ the role and the name of its source, separated by tabs.
 """
 
 import sys
+import time
 
 import pyatspi
 
@@ -68,10 +72,25 @@ def press(app_name, name):
     return 1
 
 
+def states(app_name, name):
+    app = find_app(app_name)
+    if app is None:
+        print(f"no application {app_name}", file=sys.stderr)
+        return 1
+    for _, obj in walk(app):
+        if obj.name == name:
+            print(" ".join(pyatspi.stateToString(s) for s in obj.getState().getStates()))
+            return 0
+    print(f"nothing named {name}", file=sys.stderr)
+    return 1
+
+
 def listen(path):
     out = open(path, "a", encoding="utf-8", buffering=1)
+    timed = open(path + ".timed", "a", encoding="utf-8", buffering=1)
 
     def on_event(event):
+        came = time.time()
         try:
             role = event.source.getRoleName()
             name = event.source.name
@@ -79,7 +98,9 @@ def listen(path):
             role, name = "?", "?"
         if event.type.startswith("object:state-changed:showing") and role != "notification":
             return
-        out.write(f"{event.type}\t{event.detail1}\t{role}\t{name}\n")
+        line = f"{event.type}\t{event.detail1}\t{role}\t{name}\n"
+        out.write(line)
+        timed.write(f"{came:.6f}\t{line}")
 
     pyatspi.Registry.registerEventListener(
         on_event, "focus:", "object:state-changed:showing",
@@ -96,6 +117,8 @@ def main(argv):
         return tree(argv[2])
     if len(argv) == 4 and argv[1] == "press":
         return press(argv[2], argv[3])
+    if len(argv) == 4 and argv[1] == "states":
+        return states(argv[2], argv[3])
     print(__doc__, file=sys.stderr)
     return 2
 

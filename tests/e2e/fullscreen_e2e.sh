@@ -3,8 +3,9 @@
 # layout to the screen, a click on the enlarged Listening button starts a
 # series, the item is heard and answered by its key, and the first answer
 # slot shows the answer, green and enlarged with the layout, while the next
-# item plays. Esc still does what Exit does: back to the menu, and from the
-# menu the end of the program, full screen or not.
+# item plays. Esc on the practice screen brings the menu back, still full
+# screen; Esc on the menu leaves full screen first, as other programs do,
+# and the next Esc ends the program.
 #
 # Usage: fullscreen_e2e.sh PATH/TO/korvanta
 set -euo pipefail
@@ -14,8 +15,10 @@ HARNESS_SCREEN=1920x1080
 source "$(dirname "$(realpath "$0")")/harness.sh"
 
 harness_control listeningButton CMD_START
-FIRST_SLOT=(1320 1320 480 240 900 855)                 # answerSlots(0): frame origin, left top width height
-RIGHT=0,192,0                                          # the colour of a right answer
+harness_control answerSlots\(0\) SLOT
+# answerSlots(0): its frame's origin, then left, top, width and height
+FIRST_SLOT=(${SLOT[0]} "${SLOT[@]:1}")
+RIGHT=0,138,0 # the colour of a right answer
 
 play_or_end() {
     harness_has_plays "$1" || ! harness_program_running
@@ -43,7 +46,7 @@ harness_log "answered; next item $next"
 
 # The first answer slot, where the zoomed layout puts it: the ink of the
 # right answer's colour in it, as tall as a capital of its font enlarged by
-# the zoom (at 1x a capital of Georgia 36 is about 35 pixels high).
+# the zoom (at 1x a capital of Georgia 32 is about 31 pixels high).
 shot=$HARNESS_DIR/answered.png
 harness_screenshot "$shot" "$HARNESS_WINDOW"
 read -r left top < <(harness_zoomed $(((FIRST_SLOT[0] + FIRST_SLOT[2]) * HARNESS_SCALE / 15)) \
@@ -62,15 +65,22 @@ harness_log "slot $slot: $count pixels of the right answer's colour, ink $ink"
 ink_height=${ink#*x}
 ink_height=${ink_height%%+*}
 awk -v h="$ink_height" -v z="$HARNESS_ZOOM" -v s="$HARNESS_SCALE" \
-    'BEGIN { exit !(h >= 35 * s * z * 0.75 && h <= 35 * s * z * 1.35) }' ||
+    'BEGIN { exit !(h >= 31 * s * z * 0.75 && h <= 31 * s * z * 1.35) }' ||
     harness_fail "the answer is $ink_height pixels high at zoom $HARNESS_ZOOM"
 
-# Esc: the menu, still full screen; Esc on the menu ends the program.
+# Esc: the menu, still full screen; Esc on the menu leaves full screen, and
+# the next one ends the program.
 harness_key Escape
 sleep 0.3
 harness_program_running || harness_fail "Esc on the practice screen ended the program"
 harness_find_window '^Korvanta$' "${HARNESS_SCREEN%x*}" "${HARNESS_SCREEN#*x}" ||
-    harness_fail "Esc left full screen"
+    harness_fail "Esc on the practice screen left full screen"
+harness_key Escape
+harness_wait 5 harness_find_window '^Korvanta$' "$HARNESS_MAIN_WIDTH" "$HARNESS_MAIN_HEIGHT" ||
+    harness_fail "Esc on the menu did not leave full screen"
+harness_program_running || harness_fail "Esc on the menu in full screen ended the program"
+HARNESS_WINDOW=$HARNESS_FOUND
+harness_focus_main_window
 harness_key Escape
 harness_wait 5 harness_program_ended || harness_fail "Esc on the menu did not end the program"
 status=0

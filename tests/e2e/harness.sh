@@ -24,10 +24,10 @@ HARNESS_SCALE=${HARNESS_SCALE:-1}
 HARNESS_MAIN_WIDTH=$((788 * HARNESS_SCALE))
 HARNESS_MAIN_HEIGHT=$((555 * HARNESS_SCALE))
 
-# The Options window's client area in pixels (5655 x 4830 twips); no other
+# The Options window's client area in pixels (5655 x 5355 twips); no other
 # window of the program has this size.
 HARNESS_OPTIONS_WIDTH=$((377 * HARNESS_SCALE))
-HARNESS_OPTIONS_HEIGHT=$((322 * HARNESS_SCALE))
+HARNESS_OPTIONS_HEIGHT=$((357 * HARNESS_SCALE))
 
 # The splash window's size in pixels.
 HARNESS_SPLASH_WIDTH=$((302 * HARNESS_SCALE))
@@ -147,9 +147,10 @@ harness_make_recordings() {
 }
 
 # harness_redirect_sound: ALSA's "default" becomes a file PCM that pipes each
-# opened stream into its own numbered file in the capture folder. The file
-# replaces the whole ALSA configuration, so it defines the null PCM it writes
-# through as well.
+# opened stream into its own numbered file in the capture folder, and the
+# time its first byte came (seconds since 1970) into a file of the same
+# number ending in .first. The file replaces the whole ALSA configuration,
+# so it defines the null PCM it writes through as well.
 harness_redirect_sound() {
     local recorder=$HARNESS_DIR/record-play.sh
     cat >"$recorder" <<'EOF'
@@ -164,7 +165,10 @@ count=$(find "$dir" -maxdepth 1 \( -name '*.raw' -o -name '*.part' \) | wc -l)
 part=$dir/$(printf '%03d' $((count + 1))).part
 : >"$part"
 flock -u 9
-cat >"$part"
+# One byte read alone, so that its time is taken as it comes.
+dd bs=1 count=1 status=none >"$part"
+date +%s.%N >"${part%.part}.first"
+cat >>"$part"
 mv "$part" "${part%.part}.raw"
 EOF
     chmod +x "$recorder"
@@ -429,6 +433,12 @@ harness_key() {
 # The number of plays that have ended (their capture is complete).
 harness_play_count() {
     find "$HARNESS_CAPTURE" -maxdepth 1 -name '*.raw' | wc -l
+}
+
+# harness_play_started N: when the first byte of the N-th play came, in
+# seconds since 1970.
+harness_play_started() {
+    cat "$HARNESS_CAPTURE/$(printf '%03d' "$1").first"
 }
 
 harness_has_plays() {

@@ -1,13 +1,16 @@
 #!/bin/bash
 # The real program as a screen reader meets it through AT-SPI, on a private
 # session bus with at-spi2-core's registry, under a virtual X display: the
-# menu's flags and web link are offered with a press action, and a flag
-# pressed through it switches the language; each answer of a Listening
-# series, and the check screen with its grade, reach the screen reader as a
-# notification that becomes showing, carrying the verdict in the interface
-# language (Czech at start), after NEXT has taken the focus; Esc leaves the
-# focus on the Listening button; and beneath the menu nothing of the series
-# is reported as showing.
+# menu's flags are offered as check boxes, the one of the language in use
+# checked, and the web link with a press action; a flag toggled through AT-SPI
+# switches the language; each answer of a Listening series, and the check
+# screen with the series' score and its grade in words, reach the screen
+# reader as a notification that becomes showing, carrying the verdict in the
+# interface language (Czech at start), after NEXT has taken the focus; each
+# verdict comes at least a second before the first byte of the letter after
+# it, and the keyboard's move at the start before the first letter; Esc
+# leaves the focus on the Listening button; and beneath the menu nothing of
+# the series is reported as showing.
 #
 # Skipped (status 77), with the reason, where no private bus, AT-SPI registry
 # or pyatspi is at hand (tools/install-deps.sh installs them).
@@ -89,9 +92,14 @@ has_notifications() {
 harness_wait 20 tree_with 'push button' 'Poslech' showing 'Press,SetFocus' ||
     harness_fail "the menu is not in the accessible tree: $(head -c 2000 "$HARNESS_DIR/tree")"
 for flag in English Čeština Slovenčina; do
-    tree_has 'push button' "$flag" showing 'Press,SetFocus' ||
-        harness_fail "the flag $flag is no button with a press action"
+    tree_has 'check box' "$flag" showing 'Toggle,SetFocus' ||
+        harness_fail "the flag $flag is no check box with a toggle action"
 done
+# The language in use: Czech, checked.
+timeout 30 "$python" "$probe" states korvanta Čeština | grep -qw checked ||
+    harness_fail "the Czech flag is not checked"
+timeout 30 "$python" "$probe" states korvanta English | grep -qw checked &&
+    harness_fail "the English flag is checked while the menu speaks Czech"
 tree_has link 'korvanta\.example' showing 'Press,SetFocus' || harness_fail "the web link is no link"
 # The hot spot that acts, beside the Exit button that the keyboard reaches.
 tree_has 'push button' Exit showing Press || harness_fail "the top-right hot spot is not named Exit"
@@ -112,8 +120,30 @@ for answer in $(seq 0 9); do
     [[ ${said[$answer]} =~ ^1,\ špatně,\ správná\ odpověď\ [A-Z]$ ]] ||
         harness_fail "answer $((answer + 1)) was announced as '${said[$answer]}'"
 done
-check='^1, špatně, správná odpověď [A-Z]\. Zkontrolujte si odpovědi a stiskněte DALŠÍ>>\. Známka [1-5][-+*]?$'
+check='^1, špatně, správná odpověď [A-Z]\. Zkontrolujte si odpovědi a stiskněte DALŠÍ>>\. 0 z 11 správně\. Známka [1-5]( mínus| plus| s hvězdičkou)?$'
 [[ ${said[10]} =~ $check ]] || harness_fail "the check screen was announced as '${said[10]}'"
+
+# Each verdict is told before the next letter sounds, by the pause a screen
+# reader is given (1.2 s at the start) less the way to the listener; the
+# keyboard's move at the start comes before the first letter too.
+mapfile -t told < <(grep -P '^\d+\.\d+\tobject:state-changed:showing\t1\tnotification\t' "$EVENTS.timed" |
+    cut -f 1)
+gaps=()
+for answer in $(seq 1 10); do
+    gap=$(awk -v said="${told[$((answer - 1))]}" -v played="$(harness_play_started $((answer + 1)))" \
+        'BEGIN { printf "%.3f", played - said }')
+    gaps+=("$gap")
+    awk -v gap="$gap" 'BEGIN { exit !(gap >= 1.0) }' ||
+        harness_fail "answer $answer was told only $gap s before the next letter's first byte"
+done
+harness_log "from each verdict told to the next letter's first byte: ${gaps[*]} s"
+moved=$(grep -P '^\d+\.\d+\tfocus:\t0\tpush button\tExit$' "$EVENTS.timed" | head -n 1 | cut -f 1)
+[[ -n $moved ]] || harness_fail "the keyboard did not move to Exit at the start"
+first=$(awk -v moved="$moved" -v played="$(harness_play_started 1)" \
+    'BEGIN { printf "%.3f", played - moved }')
+awk -v gap="$first" 'BEGIN { exit !(gap > 0) }' ||
+    harness_fail "the first letter sounded $first s after the keyboard's move to Exit"
+harness_log "from the keyboard's move at the start to the first letter: $first s"
 # NEXT took the focus first, so the announcement comes after it.
 grep -P '^focus:\t0\tpush button\tDalší >>$|^object:state-changed:showing\t1\tnotification\t' "$EVENTS" |
     tail -n 2 | head -n 1 | grep -q '^focus:' ||
@@ -129,11 +159,13 @@ if grep -P '\t(1, špatně|Zkontrolujte si odpovědi)[^\t]*\tshowing\t' "$HARNES
 fi
 harness_log "beneath the menu nothing of the series is showing"
 
-# A flag pressed as a screen reader's user would: the menu speaks English.
-timeout 30 "$python" "$probe" press korvanta English || harness_fail "the English flag could not be pressed"
+# A flag toggled as a screen reader's user would: the menu speaks English.
+timeout 30 "$python" "$probe" press korvanta English || harness_fail "the English flag could not be toggled"
 harness_wait 15 tree_with 'push button' 'Listening' showing 'Press,SetFocus' ||
-    harness_fail "the English flag's press action did not switch the language"
-harness_log "the English flag was pressed through AT-SPI"
+    harness_fail "the English flag's toggle action did not switch the language"
+timeout 30 "$python" "$probe" states korvanta English | grep -qw checked ||
+    harness_fail "the English flag is not checked once chosen"
+harness_log "the English flag was toggled through AT-SPI"
 
 harness_key Escape
 harness_wait 10 harness_program_ended || harness_fail "Esc on the menu did not end the program"

@@ -15,6 +15,7 @@
 #include "ui/FlatButton.h"
 #include "ui/GraphicalButton.h"
 #include "ui/HandPointer.h"
+#include "ui/SpokenNotice.h"
 
 #include "support/BoxChecks.h"
 #include "support/KeyTyping.h"
@@ -63,6 +64,9 @@ private slots:
     void replayBeforeEnterMakesTheGroupImperfect_data();
     void replayBeforeEnterMakesTheGroupImperfect();
     void replayAfterTheCheckChangesNoCount();
+    void replayThatCostsTheCountIsTold_data();
+    void replayThatCostsTheCountIsTold();
+    void countTowardsTheLevelIsShown();
     void enterDuringSpellingStopsIt();
     void imperfectGroupsDoNotResetTheCount();
     void everyStartNeedsFiveNewPerfectGroups();
@@ -325,10 +329,10 @@ void GroupsTest::answersAreJudgedPositionByPosition()
     QVERIFY(f.start("groupsButton"));
     const GroupsMode& mode = *f.modes.find<GroupsMode>();
     QCOMPARE(mode.group(), spelled);
-    QStringList seen{"begin typed", "grade 3", "typed answer asked"};
+    QStringList seen{"begin typed", "level 3 of 10, 0 of 5 perfect", "typed answer asked"};
     for (int k = 4; k < 7; ++k)
         seen << QStringLiteral("slot %1: ? waiting (waiting for your answer)").arg(k);
-    seen << "announce: Level 3";
+    seen << "announce: Level 3 of 10. Perfect groups: 0 of 5";
     QCOMPARE(f.view.take(), seen);
 
     f.enter(answer);
@@ -350,8 +354,10 @@ void GroupsTest::answersAreJudgedPositionByPosition()
                         .arg(letter);
         }
     }
-    seen << "typed answer judged"
-         << "announce: " + (spoken << kCheckPrompt).join(". ");
+    const QString count = QStringLiteral("%1 of 5").arg(perfect ? 1 : 0);
+    seen << "level 3 of 10, " + count + " perfect"
+         << "typed answer judged"
+         << "announce: " + (spoken << kCheckPrompt << "Perfect groups: " + count).join(". ");
     QCOMPARE(f.view.take(), seen);
     QCOMPARE(f.view.texts[ScreenText::TypedPrompt], kCheckPrompt);
     QVERIFY(f.view.slotsPlayable);
@@ -531,6 +537,78 @@ void GroupsTest::replayAfterTheCheckChangesNoCount()
     QCOMPARE(c().groupsPrompt->text(), kCheckPrompt);
 }
 
+void GroupsTest::replayThatCostsTheCountIsTold_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("English") << Language::English
+                             << "Replayed: this group does not count towards the level";
+    QTest::newRow("Czech") << Language::Czech
+                           << "Přehráno znovu: tato skupina se do úrovně nepočítá";
+    QTest::newRow("Slovak") << Language::Slovak
+                            << "Prehraté znova: táto skupina sa do úrovne nepočíta";
+}
+
+// The first replay of a group still being answered costs it its count: a
+// line under the group says so, seen and spoken, and stays when the group,
+// typed right, is judged; a second replay says nothing new. The next group
+// starts without the line, and a replay after the check, once the group has
+// been counted, does not show it.
+void GroupsTest::replayThatCostsTheCountIsTold()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, line);
+    make(language, drawsFor(QStringLiteral("CAT")));
+    start();
+    QVERIFY(c().groupReplayedNote->isHidden());
+    QVERIFY(spell(3));
+
+    QTest::mouseClick(c().loudspeaker, Qt::LeftButton);
+    QVERIFY(!c().groupReplayedNote->isHidden());
+    QCOMPARE(c().groupReplayedNote->text(), line);
+    QCOMPARE(c().spokenNotice->accessibleName(), line);
+    c().spokenNotice->setAccessibleName(QString());
+    QTest::mouseClick(c().loudspeaker, Qt::LeftButton);
+    QVERIFY(c().spokenNotice->accessibleName().isEmpty()); // nothing said again
+
+    answerRight();
+    QCOMPARE(groups().perfectGroups(), 0);
+    QVERIFY(!c().groupReplayedNote->isHidden());
+    next();
+    QVERIFY(c().groupReplayedNote->isHidden());
+    answerRight();
+    QCOMPARE(groups().perfectGroups(), 1);
+    QTest::mouseClick(c().loudspeaker, Qt::LeftButton);
+    QVERIFY(c().groupReplayedNote->isHidden());
+    QCOMPARE(groups().perfectGroups(), 1);
+}
+
+// Beneath the level, "of 10" and the perfect groups counted towards the
+// next level: the five that earn a level-up until NEXT takes it, then none.
+void GroupsTest::countTowardsTheLevelIsShown()
+{
+    make(Language::English, {0.13, 0.71, 0.42, 0.96, 0.27, 0.58});
+    start();
+    QCOMPARE(c().gradeScore->text(), QStringLiteral("of 10\n\n0 of 5\nperfect"));
+    QCOMPARE(c().gradeScore->accessibleName(), QStringLiteral("Perfect groups: 0 of 5"));
+    QCOMPARE(c().gradeLabel->accessibleName(), QStringLiteral("3 of 10"));
+    const QList<bool> perfect = {true, false, true, true, true, true};
+    const QList<int> counts = {1, 1, 2, 3, 4, 5};
+    for (int g = 0; g < perfect.size(); ++g) {
+        if (perfect[g])
+            answerRight();
+        else
+            answerWrong();
+        QCOMPARE(c().gradeScore->text(),
+                 QStringLiteral("of 10\n\n%1 of 5\nperfect").arg(counts[g]));
+        next();
+    }
+    QCOMPARE(c().gradeLabel->text(), QStringLiteral("4"));
+    QCOMPARE(c().gradeLabel->accessibleName(), QStringLiteral("4 of 10"));
+    QCOMPARE(c().gradeScore->text(), QStringLiteral("of 10\n\n0 of 5\nperfect"));
+    QVERIFY(c().gradeScore->geometry().top() > c().gradeLabel->geometry().top());
+}
+
 void GroupsTest::enterDuringSpellingStopsIt()
 {
     make(Language::English, drawsFor(QStringLiteral("CAT")));
@@ -670,25 +748,35 @@ void GroupsTest::textsFollowTheLanguage_data()
     QTest::addColumn<QString>("nextPrompt");
     QTest::addColumn<QString>("levelUp");
     QTest::addColumn<QString>("repeat");
+    // The grade area: the caption, and beneath the level's number its range
+    // and the perfect groups counted, after the first perfect group.
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("detail");
 
     QTest::newRow("Czech") << Language::Czech
                            << "Poslechněte si skupinu písmen a napište ji do rámečku:"
                            << "Zkontrolujte si svoji odpověď a stiskněte tlačítko DALŠÍ >>"
                            << "Poslechněte si skupinu písmen a napište ji do rámečku:"
                            << "Výborně, postupujete do vyšší úrovně!"
-                           << "Opakovat";
+                           << "Opakovat"
+                           << "Úroveň:"
+                           << "z 10\n\n1 z 5\nbez chyby";
     QTest::newRow("English") << Language::English
                              << "Listen to the group of letters and type them in the box below:"
                              << "Check your answer and click on NEXT >"
                              << "Listen to the sounds and type them in the box below:"
                              << "Excellent, you go on to the next level!"
-                             << "Repeat";
+                             << "Repeat"
+                             << "Level:"
+                             << "of 10\n\n1 of 5\nperfect";
     QTest::newRow("Slovak") << Language::Slovak
                             << "Vypočujte si skupinu písmen a napíšte ju do rámčeka:"
                             << "Skontrolujte si svoju odpoveď a stisnite tlačítko ĎALŠÍ >>"
                             << "Vypočujte si skupinu písmen a napíšte ju do rámčeka:"
                             << "Výborne, postupujete do vyššej úrovne!"
-                            << "Opakovať";
+                            << "Opakovať"
+                            << "Úroveň:"
+                            << "z 10\n\n1 z 5\nbez chyby";
 }
 
 void GroupsTest::textsFollowTheLanguage()
@@ -699,14 +787,20 @@ void GroupsTest::textsFollowTheLanguage()
     QFETCH(QString, nextPrompt);
     QFETCH(QString, levelUp);
     QFETCH(QString, repeat);
+    QFETCH(QString, caption);
+    QFETCH(QString, detail);
 
     make(language, {0.13, 0.71, 0.42, 0.96});
     start();
     QCOMPARE(c().groupsPrompt->text(), startPrompt);
     QCOMPARE(c().repeatButton->text(), repeat);
-    QCOMPARE(c().gradeCaption->text(), QStringLiteral("Level:"));
+    QCOMPARE(c().gradeCaption->text(), caption);
     for (int g = 1; g <= 5; ++g) {
         answerRight();
+        if (g == 1) {
+            QCOMPARE(c().gradeScore->text(), detail);
+            QVERIFY(!c().gradeScore->isHidden());
+        }
         QCOMPARE(c().groupsPrompt->text(), g < 5 ? checkPrompt : levelUp);
         next();
         QCOMPARE(c().groupsPrompt->text(), nextPrompt);
@@ -826,7 +920,9 @@ void GroupsTest::flagClickDropsWhatNextOffered_data()
 
 // A flag click sets NEXT's caption in the new language, and with it what NEXT
 // does: the level-up or the end it offered is dropped, and NEXT brings another
-// group at the same level. "Level:" gives way to the grade caption too.
+// group at the same level. The level stays captioned as a level, in the new
+// language, and the count that earned the level-up gives way to the count as
+// it stands.
 void GroupsTest::flagClickDropsWhatNextOffered()
 {
     QFETCH(int, perfectGroups);
@@ -840,14 +936,16 @@ void GroupsTest::flagClickDropsWhatNextOffered()
     QTest::mouseClick(c().exitButton, Qt::LeftButton);
     QTest::mouseClick(c().czechFlag, Qt::LeftButton);
     QCOMPARE(c().nextButton->text(), QStringLiteral("Další >>"));
-    QCOMPARE(c().gradeCaption->text(), QStringLiteral("Známka:"));
+    QCOMPARE(c().gradeCaption->text(), QStringLiteral("Úroveň:"));
     QCOMPARE(c().gradeLabel->text(), QString::number(level));
+    QCOMPARE(c().gradeScore->text(), QStringLiteral("z 10\n\n5 z 5\nbez chyby"));
 
     // NEXT as its button would pass it on, were the practice screen shown.
     m_f->window->modes().next();
     QCOMPARE(groups().level(), level);
     QCOMPARE(group().size(), level);
     QCOMPARE(c().nextButton->text(), QStringLiteral("Další >>"));
+    QCOMPARE(c().gradeScore->text(), QStringLiteral("z 10\n\n0 z 5\nbez chyby"));
 }
 
 void GroupsTest::staleCaptionsDoNotActInANewRun_data()

@@ -30,6 +30,10 @@ private slots:
 
     void wholeSeriesOfEleven();
     void seriesAsTheLearnerSeesIt();
+    void checkScreenShowsTheSeriesOwnScore_data();
+    void checkScreenShowsTheSeriesOwnScore();
+    void scoreBesideTheGradeInEachLanguage_data();
+    void scoreBesideTheGradeInEachLanguage();
     void confusedLetterMovesOnlyWhenPractised_data();
     void confusedLetterMovesOnlyWhenPractised();
     void eachHolderHandsOnItsCase_data();
@@ -193,6 +197,7 @@ void ListeningTest::seriesAsTheLearnerSeesIt()
 
     // Every third answer is wrong, and the others alternate in case.
     QStringList spoken;
+    int rightAnswers = 0;
     for (int k = 0; k < kSeriesLength; ++k) {
         const QString asked = mode.askedLetter();
         const int before = f.boxOf(asked);
@@ -202,6 +207,7 @@ void ListeningTest::seriesAsTheLearnerSeesIt()
 
         QStringList seen;
         if (right) {
+            ++rightAnswers;
             spoken = {asked + ", right"};
             seen << QStringLiteral("slot %1: %2 right (%2, right)").arg(k).arg(asked);
         } else {
@@ -216,10 +222,12 @@ void ListeningTest::seriesAsTheLearnerSeesIt()
         } else {
             const QString grade = f.view.grade;
             QVERIFY(grade != "-");
-            spoken << "Check your answers and press NEXT>>"
-                   << "Grade " + grade;
+            // The series' own score, then the grade with its sign in words.
+            const QString score = QStringLiteral("%1 of 11").arg(rightAnswers);
+            spoken << "Check your answers and press NEXT>>" << score + " right"
+                   << "Grade " + texts::spokenGrade(grade, Language::English);
             seen << "check screen"
-                 << "grade " + grade;
+                 << "score " + score << "grade " + grade;
         }
         seen << "announce: " + spoken.join(". ");
         QCOMPARE(f.view.take(), seen);
@@ -248,6 +256,83 @@ void ListeningTest::seriesAsTheLearnerSeesIt()
     QVERIFY(!f.view.slotsPlayable);
     QCOMPARE(mode.seriesSlot(), 0);
     QCOMPARE(boxCounts(f.run.boxes), counts);
+}
+
+void ListeningTest::checkScreenShowsTheSeriesOwnScore_data()
+{
+    QTest::addColumn<int>("right"); // the first answers right, the others wrong
+    QTest::newRow("all right") << 11;
+    QTest::newRow("none right") << 0;
+    QTest::newRow("one of eleven") << 1;
+}
+
+// The check screen counts the series' own right answers beside the grade,
+// which measures the boxes; the next series counts from nothing, and no
+// score is seen before its check screen.
+void ListeningTest::checkScreenShowsTheSeriesOwnScore()
+{
+    QFETCH(int, right);
+    ModeFixture f({0.11, 0.52, 0.93, 0.27, 0.64, 0.05, 0.78, 0.39, 0.86, 0.17, 0.71});
+    QVERIFY(f.start("listeningButton"));
+    const ListeningMode& mode = *f.modes.find<ListeningMode>();
+    for (int series = 0; series < 2; ++series) {
+        for (int k = 0; k < kSeriesLength; ++k) {
+            const QString asked = mode.askedLetter();
+            f.key(k < right ? asked.front() : QChar(asked == "7" ? '8' : '7'));
+            if (k < kLastSeriesSlot)
+                QVERIFY2(!f.view.log.join(QLatin1Char('|')).contains(QLatin1String("score")),
+                         "a score was shown before the check screen");
+        }
+        const QString score = QStringLiteral("%1 of 11").arg(right);
+        QCOMPARE(f.view.score, score);
+        QCOMPARE(mode.rightInSeries(), right);
+        QVERIFY(f.view.log.contains(QStringLiteral("score ") + score));
+        QVERIFY(f.view.log.last().contains(score + QStringLiteral(" right. Grade ")));
+        f.view.log.clear();
+        f.modes.next();
+        QCOMPARE(mode.rightInSeries(), 0);
+    }
+}
+
+void ListeningTest::scoreBesideTheGradeInEachLanguage_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("English") << Language::English << "11 of 11\nright"
+                             << "11 of 11 right";
+    QTest::newRow("Czech") << Language::Czech << "11 z 11\nsprávně"
+                           << "11 z 11 správně";
+    QTest::newRow("Slovak") << Language::Slovak << "11 z 11\nsprávne"
+                            << "11 z 11 správne";
+}
+
+// In the window: the score stands under the grade, the count on a line of
+// its own, and a screen reader reads it whole; a new start hides it with the
+// grade, and the grade's tooltip says why the two differ.
+void ListeningTest::scoreBesideTheGradeInEachLanguage()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, shown);
+    QFETCH(QString, spoken);
+    m_f = std::make_unique<WindowFixture>(language, std::vector<double>{0.5});
+    QVERIFY(m_f->show());
+    start();
+    QVERIFY(c().gradeScore->isHidden());
+    for (int k = 0; k < kSeriesLength; ++k)
+        answerRight();
+    QVERIFY(c().gradeScore->isVisible());
+    QCOMPARE(c().gradeScore->text(), shown);
+    QCOMPARE(c().gradeScore->accessibleName(), spoken);
+    QVERIFY(c().gradeScore->y() > c().gradeLabel->y());
+    QCOMPARE(c().gradeScore->toolTip(), c().gradeLabel->toolTip());
+    QVERIFY(c().gradeLabel->toolTip().contains(texts::gradeRisesSlowly.in(language)));
+
+    QTest::mouseClick(c().exitButton, Qt::LeftButton);
+    QVERIFY(c().gradeScore->isVisible()); // beside the menu, with the grade
+    start();
+    QVERIFY(c().gradeScore->isHidden());
+    QCOMPARE(c().gradeLabel->text(), QStringLiteral("-"));
 }
 
 void ListeningTest::confusedLetterMovesOnlyWhenPractised_data()

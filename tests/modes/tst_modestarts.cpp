@@ -228,7 +228,9 @@ void ModeStartsTest::oneLetterOrNothingToPractise()
         QCOMPARE(c.gradeLabel->text(), QStringLiteral("1*"));
     } else {
         QCOMPARE(f.s().practiceSet.empty(), own.isEmpty());
-        QCOMPARE(f.s().boxes.itemCount(), own.isEmpty() ? 0 : 1);
+        // It practises no set: the run's pool stays the last practising
+        // mode's, here none.
+        QCOMPARE(f.s().boxes.itemCount(), 0);
         typeChar(QStringLiteral("b"));
         QVERIFY(f.settle());
         QCOMPARE(c.largeLetter->text(), QStringLiteral("b"));

@@ -182,13 +182,14 @@ void PracticeLogTest::readingRunsFromTheLetterShown()
 void PracticeLogTest::startPutsRememberedBoxesBack_data()
 {
     QTest::addColumn<QString>("button");
-    for (const char* button :
-         {"listeningButton", "groupsButton", "readingButton", "learnSpellingButton"})
+    for (const char* button : {"listeningButton", "groupsButton", "readingButton"})
         QTest::newRow(button) << QString::fromLatin1(button);
 }
 
-// Every mode start builds its pool with the learner's boxes in it; a letter
-// the set does not practise is left out, and the rest start in box 0.
+// Every start of a mode that practises a set builds its pool with the
+// learner's boxes in it; a letter the set does not practise is left out, and
+// the rest start in box 0. Learn spelling, which practises no set, then
+// leaves the pool as that start built it, with what the run moved.
 void PracticeLogTest::startPutsRememberedBoxesBack()
 {
     QFETCH(QString, button);
@@ -203,9 +204,17 @@ void PracticeLogTest::startPutsRememberedBoxesBack()
     QCOMPARE(f.lettersIn(0).size(), 23);
 
     // Started again, the pool is built afresh from what is remembered.
+    f.run.boxes.placeInBox("K", 1);
     QVERIFY(f.start(button.toLatin1().constData()));
     QCOMPARE(f.log.poolsBuilt, 2);
     QCOMPARE(f.boxOf(QStringLiteral("K")), 4);
+
+    f.run.boxes.placeInBox("K", 1);
+    QVERIFY(f.start("learnSpellingButton"));
+    QCOMPARE(f.log.poolsBuilt, 2);
+    QCOMPARE(f.boxOf(QStringLiteral("K")), 1);
+    QCOMPARE(f.boxOf(QStringLiteral("Z")), 2);
+    QCOMPARE(f.lettersIn(0).size(), 23); // none put back in box 0
 }
 
 // The grade of the boxes counts the remembered ones as if this run had put

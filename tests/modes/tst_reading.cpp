@@ -39,6 +39,8 @@ private slots:
     void confusedLetterOfListeningDoesNotMoveHere();
     void verdictNeverShowsTheListeningCheckScreen();
     void afterGroupsTheGradeCaptionIsBack();
+    void scoreCountsTheReadingsSinceTheStart_data();
+    void scoreCountsTheReadingsSinceTheStart();
 
 private:
     const ReadingMode& reading() const { return m_f->mode<ReadingMode>(); }
@@ -300,6 +302,37 @@ void ReadingTest::afterGroupsTheGradeCaptionIsBack()
     QVERIFY(c().groupsPrompt->isHidden());
     QVERIFY(c().answerBox->isHidden());
     QVERIFY(c().okButton->isHidden());
+}
+
+void ReadingTest::scoreCountsTheReadingsSinceTheStart_data()
+{
+    QTest::addColumn<int>("right"); // the first readings judged Correct, the others Wrong
+    QTest::newRow("all right") << 11;
+    QTest::newRow("none right") << 0;
+    QTest::newRow("one of eleven") << 1;
+}
+
+// Reading has no series of eleven: its score counts the readings judged
+// since the mode started, shown and said beside the grade after every
+// verdict. A new start counts from nothing again.
+void ReadingTest::scoreCountsTheReadingsSinceTheStart()
+{
+    QFETCH(int, right);
+    for (int run = 0; run < 2; ++run) {
+        start();
+        QVERIFY(c().gradeScore->isHidden());
+        for (int n = 1; n <= 11; ++n) {
+            QVERIFY(showLetter());
+            QVERIFY(offerVerdict());
+            QTest::mouseClick(n <= right ? c().correctButton : c().wrongButton, Qt::LeftButton);
+            const int soFar = std::min(n, right);
+            QCOMPARE(c().gradeScore->accessibleName(),
+                     QStringLiteral("%1 of %2 right").arg(soFar).arg(n));
+            QCOMPARE(c().gradeScore->text(), QStringLiteral("%1 of %2\nright").arg(soFar).arg(n));
+            QVERIFY(!c().gradeScore->isHidden());
+        }
+        QTest::mouseClick(c().exitButton, Qt::LeftButton);
+    }
 }
 
 QTEST_MAIN(ReadingTest)

@@ -176,6 +176,7 @@ void TestStore::roundTripOfEveryField()
     settings.language = engine::Language::Slovak;
     settings.voice = engine::VoiceChoice::Female;
     settings.practice = {false, true, true, false, false, false, false, true, "bdpv7ěš"};
+    settings.speechPause = 2000;
 
     const qint64 t = 1715000000000;
     const std::vector<std::pair<Answer, progress::AnswerEffects>> given{
@@ -592,6 +593,7 @@ void TestStore::settingsOfOtherVersionsAreRead()
         QVERIFY(db.run(insert, {learner, "voice", "male"}));
         QVERIFY(db.run(insert, {learner, "practice.numbers", "1"}));
         QVERIFY(db.run(insert, {learner, "practice.letters", "yes"}));
+        QVERIFY(db.run(insert, {learner, "speechPause", "1300"})); // not a length offered
     }
     engine::Settings expected;
     expected.voice = engine::VoiceChoice::Male;

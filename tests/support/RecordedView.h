@@ -78,8 +78,30 @@ public:
         gradeBand = band;
         note(QStringLiteral("grade ") + shownGrade);
     }
-    void showNoGrade() override { grade = QStringLiteral("-"); }
+    void showNoGrade() override
+    {
+        grade = QStringLiteral("-");
+        score.clear();
+    }
+    void showSeriesScore(int right, int of) override
+    {
+        score = QStringLiteral("%1 of %2").arg(right).arg(of);
+        note(QStringLiteral("score ") + score);
+    }
+    void showLevel(const LevelStanding& standing) override
+    {
+        grade = QString::number(standing.level);
+        gradeBand = standing.band;
+        score = QStringLiteral("%1 of %2").arg(standing.perfectGroups).arg(standing.perfectNeeded);
+        note(QStringLiteral("level %1 of %2, %3 perfect")
+                 .arg(standing.level)
+                 .arg(standing.highest)
+                 .arg(score));
+    }
+    void showGroupReplayed() override { note(QStringLiteral("group replayed")); }
     void announce(const QString& text) override { note(QStringLiteral("announce: ") + text); }
+    // As a screen reader's learner has it set, or 0: none speaks.
+    int speechPause() const override { return pause; }
 
     // What the learner saw, one line a step, and what a test has read of it.
     QStringList log;
@@ -99,6 +121,9 @@ public:
     QString gradeCaption;
     QString grade;
     engine::GradeBand gradeBand = engine::GradeBand::None;
+    // The series' score, or the perfect groups of the level, as "3 of 5".
+    QString score;
+    int pause = 0;
 
 private:
     void note(const QString& line) { log << line; }

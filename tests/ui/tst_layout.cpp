@@ -5,6 +5,7 @@
 // every caption fitting its control in each language.
 
 #include "app/ProgressNotices.h"
+#include "engine/Confusions.h"
 #include "ui/ClickLabel.h"
 #include "ui/FlatButton.h"
 #include "ui/GraphicalButton.h"
@@ -21,6 +22,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -45,11 +47,14 @@ private slots:
     void everyGlyphFitsItsSlotAndClearsTheCorrections();
     void readingButtonsStandBelowEveryLetter();
     void gradeCaptionFitsInTheWindow();
+    void gradeScoreFitsItsPlace();
+    void neighbouringAnswersKeepApart();
     void focusedButtonDrawsAClearMark();
     void focusMarkKeepsClearOfTheCaption_data();
     void focusMarkKeepsClearOfTheCaption();
     void focusedFlatButtonIsRinged_data();
     void focusedFlatButtonIsRinged();
+    void flagOfTheLanguageInUseIsMarked();
     void flatButtonsKeepTheirPointers_data();
     void flatButtonsKeepTheirPointers();
     void shownControlsDoNotOverlap_data();
@@ -312,6 +317,10 @@ void LayoutTest::shownControlsDoNotOverlap_data()
     // The notice of a start that found nothing, which stands in for the line.
     QTest::newRow("menu with the notice") << "menuFrame"
                                           << "mainWindow" << QStringList{"nothingToPractiseNotice"};
+    // What "Practise these" chose, under the line that names the set.
+    QTest::newRow("menu after Practise these")
+        << "menuFrame"
+        << "mainWindow" << QStringList{"practisingLine", "practiseTheseDone"};
     // A learner chosen, with what is due, and a notice of the learners' file.
     QTest::newRow("menu with a learner and a file's notice")
         << "menuFrame"
@@ -337,6 +346,9 @@ void LayoutTest::shownControlsDoNotOverlap()
         modeButton(c, "listeningButton")->click();
         QVERIFY(!c.nothingToPractiseNotice->isHidden());
     }
+    if (QByteArray(QTest::currentDataTag()) == "menu after Practise these")
+        const_cast<MenuScreen&>(m_f->window->menuScreen())
+            .showPractiseTheseDone(QStringLiteral("bdpvklsmn"), Language::Slovak);
     if (QByteArray(QTest::currentDataTag()) == "menu with a learner and a file's notice") {
         m_f->window->chooseLearner(m_f->store->createLearner(QStringLiteral("Anna")).id);
         QVERIFY(!c.dueTodayLine->isHidden());
@@ -386,7 +398,7 @@ void LayoutTest::shownControlsDoNotOverlap()
 void LayoutTest::optionsWindowIsFixedInSize()
 {
     QDialog* options = m_f->c().optionsWindow;
-    QCOMPARE(options->size(), QSize(px(5655), px(4830)));
+    QCOMPARE(options->size(), QSize(px(5655), px(5355)));
     QCOMPARE(options->minimumSize(), options->maximumSize());
     QVERIFY(options->isModal());
     QVERIFY(options->isHidden());
@@ -404,9 +416,10 @@ void LayoutTest::captionsFitTheirControls_data()
     QTest::newRow("Slovak") << Language::Slovak << false;
 }
 
-// Each caption of the main window and of the Options window is drawn whole:
-// a text on one line fits the room that its control leaves for it, across
-// and down, and a text that wraps fits its place in the lines it takes.
+// Each caption of the main window, the Options window and the My letters
+// window is drawn whole: a text on one line fits the room that its control
+// leaves for it, across and down, and a text that wraps fits its place in
+// the lines it takes.
 void LayoutTest::captionsFitTheirControls()
 {
     QFETCH(Language, language);
@@ -415,6 +428,7 @@ void LayoutTest::captionsFitTheirControls()
     const WindowControls& c = m_f->c();
     if (byFlag)
         QTest::mouseClick(c.englishFlag, Qt::LeftButton);
+    m_f->window->openMyLetters(); // built, and its texts set, as it opens
 
     // The room a control leaves for its text: a check box or option button
     // keeps the indicator and the spacing after it, and a button its bevel.
@@ -432,7 +446,7 @@ void LayoutTest::captionsFitTheirControls()
     };
     int captioned = 0;
     m_f->window->openLearners();
-    for (const char* window : {"mainWindow", "optionsWindow", "learnerWindow"}) {
+    for (const char* window : {"mainWindow", "optionsWindow", "myLettersWindow", "learnerWindow"}) {
         for (const ControlRow& row : rowsOf(QString::fromLatin1(window))) {
             if (!row.design && row.caption.isEmpty())
                 continue;
@@ -506,6 +520,16 @@ void LayoutTest::captionsFitTheirControls()
                                 .arg(place.width())
                                 .arg(place.height())));
     }
+
+    // What "Practise these" chose, as many letters as it ever takes, on its line.
+    FlatButton* chose = c.practiseTheseDone;
+    const_cast<MenuScreen&>(m_f->window->menuScreen())
+        .showPractiseTheseDone(QString::fromLatin1("bdpvklsmnq", int(engine::kMostToPractise)),
+                               language);
+    const QFontMetricsF metrics(chose->font());
+    QVERIFY2(metrics.horizontalAdvance(chose->text()) + 6 <= chose->width() &&
+                 metrics.height() <= chose->height(),
+             qPrintable(chose->text()));
 }
 
 namespace
@@ -565,12 +589,62 @@ void LayoutTest::gradeCaptionFitsInTheWindow()
     const QLabel* caption = m_f->c().gradeCaption;
     QVERIFY(caption->x() >= m_f->c().panelPicture->geometry().right() + 1);
     const QFontMetrics metrics(caption->font());
-    QStringList texts{QString::fromLatin1(texts::levelCaption)};
+    QStringList texts;
     for (Language language : {Language::English, Language::Czech, Language::Slovak})
-        texts << texts::gradeCaption.in(language);
+        texts << texts::gradeCaption.in(language) << texts::levelCaptionWords.in(language);
     for (const QString& text : texts)
         QVERIFY2(caption->x() + metrics.horizontalAdvance(text) <= m_f->window->width(),
                  qPrintable(text));
+}
+
+// What stands beneath the grade or the level is read whole in its place, in
+// each language, with the widest numbers it shows, and keeps clear of the
+// logo below it.
+void LayoutTest::gradeScoreFitsItsPlace()
+{
+    const QLabel* score = m_f->c().gradeScore;
+    QVERIFY(score->wordWrap());
+    QVERIFY(score->geometry().bottom() < m_f->c().logoPicture->y());
+    QVERIFY(score->y() >= m_f->c().gradeLabel->geometry().bottom() + 1);
+    const QFontMetrics metrics(score->font());
+    const QRect place(QPoint(0, 0), score->size());
+    for (Language language : {Language::English, Language::Czech, Language::Slovak}) {
+        const QString level = texts::levelOutOf.in(language).arg(10) + QStringLiteral("\n\n") +
+                              texts::perfectGroupsShown.in(language).arg(5).arg(5);
+        for (const QString& text : {texts::seriesScoreShown.in(language).arg(11).arg(11), level}) {
+            const QRect needed =
+                metrics.boundingRect(place, Qt::AlignHCenter | Qt::TextWordWrap, text);
+            QVERIFY2(needed.height() <= place.height() && needed.width() <= place.width(),
+                     qPrintable(text));
+            // The count stands whole on its line: nothing of it wraps.
+            QVERIFY2(needed.height() ==
+                         metrics.boundingRect(place, Qt::AlignHCenter, text).height(),
+                     qPrintable(text));
+        }
+    }
+}
+
+// Two answers side by side never touch, whichever two letters or digits
+// they are: the widest pair, W beside W, keeps its gap.
+void LayoutTest::neighbouringAnswersKeepApart()
+{
+    constexpr int kLeastGap = 2;
+    const QString characters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
+    for (int k = 0; k + 1 < kAnswerSlots; ++k) {
+        const QLabel* left = m_f->c().answerSlots[k];
+        const QLabel* right = m_f->c().answerSlots[k + 1];
+        int rightmost = std::numeric_limits<int>::min();
+        int leftmost = std::numeric_limits<int>::max();
+        for (const QChar ch : characters) {
+            rightmost = std::max(rightmost, inkOf(left, ch).right());
+            leftmost = std::min(leftmost, inkOf(right, ch).left());
+        }
+        QVERIFY2(leftmost - rightmost - 1 >= kLeastGap,
+                 qPrintable(QStringLiteral("slots %1 and %2: %3 px apart")
+                                .arg(k)
+                                .arg(k + 1)
+                                .arg(leftmost - rightmost - 1)));
+    }
 }
 
 // The keyboard's place shows on every graphical button: a ring of dots in
@@ -712,6 +786,10 @@ void LayoutTest::focusedFlatButtonIsRinged()
     QVERIFY(button);
     if (m_f->c().practiceFrame->isAncestorOf(button)) // the loudspeaker
         QTest::mouseClick(modeButton(m_f->c(), "listeningButton"), Qt::LeftButton);
+    if (button->isHidden()) { // the line that "Practise these" shows once it has chosen
+        button->setText(texts::practiseTheseDone.in(Language::English).arg(QStringLiteral("B D")));
+        button->show();
+    }
     QVERIFY(button->isVisible());
     // The ring's corner: the picture's, or where the text starts.
     auto ringAt = [&](QPoint corner) {
@@ -722,7 +800,7 @@ void LayoutTest::focusedFlatButtonIsRinged()
                image.pixelColor(corner.x(), corner.y() + 4) == QColor(Qt::black);
     };
     QPoint corner(0, 0);
-    if (button->picture().isNull()) { // the web link
+    if (button->picture().isNull()) { // a line of text
         const QFontMetrics metrics(button->font());
         corner.setX((button->width() - metrics.horizontalAdvance(button->text())) / 2 - 3);
     }
@@ -731,6 +809,36 @@ void LayoutTest::focusedFlatButtonIsRinged()
     button->setFocus(Qt::TabFocusReason);
     QVERIFY(button->hasFocus());
     QVERIFY(ringAt(corner));
+}
+
+// Under the flag of the language in use, a bar dark outside and light
+// within, whatever the focus; under the other flags nothing. A flag click
+// moves it.
+void LayoutTest::flagOfTheLanguageInUseIsMarked()
+{
+    m_f = std::make_unique<WindowFixture>(Language::Czech);
+    m_f->window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_f->window.get()));
+    const WindowControls& c = m_f->c();
+    auto marked = [](FlatButton* flag) {
+        const QImage image = flag->grab().toImage();
+        const int below = flag->picture().deviceIndependentSize().toSize().height();
+        int dark = 0;
+        for (int y = below; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                dark += image.pixelColor(x, y) == QColor(Qt::black) ? 1 : 0;
+        return dark >= image.width();
+    };
+    QCOMPARE(QList<bool>({marked(c.czechFlag), marked(c.englishFlag), marked(c.slovakFlag)}),
+             QList<bool>({true, false, false}));
+    QTest::mouseClick(c.slovakFlag, Qt::LeftButton);
+    QCOMPARE(QList<bool>({marked(c.czechFlag), marked(c.englishFlag), marked(c.slovakFlag)}),
+             QList<bool>({false, false, true}));
+    QVERIFY(c.slovakFlag->isChecked());
+    QVERIFY(!c.czechFlag->isChecked());
+    // A click on the flag in use keeps it marked.
+    QTest::mouseClick(c.slovakFlag, Qt::LeftButton);
+    QVERIFY(marked(c.slovakFlag));
 }
 
 void LayoutTest::flatButtonsKeepTheirPointers_data()
