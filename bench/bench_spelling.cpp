@@ -1,9 +1,11 @@
 // Cadence of a spelled group: the onsets of its letters, as the first frames
-// handed to ALSA through the file PCM, against the length of the recordings.
-// A letter should follow the one before it max(700 ms, that recording's
-// length) after its onset, since a recording blocks the window while it plays.
-// The whole window runs, with groups of one practised letter whose recording
-// takes each length in turn.
+// handed to ALSA through the file PCM, against the length of the recordings
+// and against the pause between letters chosen under Options. A letter should
+// follow the one before it max(pause, that recording's length) after its
+// onset, since a recording blocks the window while it plays. The whole window
+// runs, with groups of one practised letter whose recording takes each length
+// in turn at the default pause of 0.7 s; then a short recording at each pause
+// offered, where the onsets should lie the pause apart, within 10 ms.
 //   korvanta_bench_spelling [spellings per length]
 
 #include "BenchSupport.h"
@@ -18,6 +20,7 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -31,6 +34,8 @@ namespace
 using Clock = AlsaPlayer::Clock;
 constexpr int kRate = 22050;
 constexpr int kGroupLength = 3; // nothing is answered, so the level stays at 3
+constexpr int kShortRecording = 100;
+constexpr double kTolerance = 10; // ms either way
 
 // Plays through the real player and notes when each recording's first frame
 // reached ALSA; leaves the event loop once a whole group has been heard.
@@ -82,16 +87,10 @@ int main(int argc, char** argv)
     settings.practice.ownLetters = "q";
     MainWindow window(settings, player, random, random);
 
-    std::printf("%9s %9s | %29s | %9s | %s\n", "recording", "expected",
-                "onset to onset: median, min, max", "late by", "click to first onset");
     bool started = false;
-    for (const int length : {100, 400, 650, 700, 750, 1000, 1400}) {
-        if (!writeToneRecording(recording, kRate, length)) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(recording));
-            return 1;
-        }
-        std::vector<double> gaps;
-        std::vector<double> firsts;
+    // The onsets of `runs` spellings of the group, as gaps from one to the
+    // next, and the time from the click to the first.
+    auto spell = [&](std::vector<double>& gaps, std::vector<double>& firsts) {
         for (int run = 0; run < runs; ++run) {
             QEventLoop loop;
             player.onsets.clear();
@@ -107,16 +106,58 @@ int main(int argc, char** argv)
             loop.exec();
             if (player.onsets.size() < 2) {
                 std::fprintf(stderr, "no group reached ALSA\n");
-                return 1;
+                return false;
             }
             firsts.push_back(milliseconds(player.onsets.front() - asked));
             for (std::size_t i = 1; i < player.onsets.size(); ++i)
                 gaps.push_back(milliseconds(player.onsets[i] - player.onsets[i - 1]));
         }
-        const int expected = std::max(700, length);
+        return true;
+    };
+
+    std::printf("%9s %9s | %29s | %9s | %s\n", "recording", "expected",
+                "onset to onset: median, min, max", "late by", "click to first onset");
+    for (const int length : {100, 400, 650, 700, 750, 1000, 1400}) {
+        if (!writeToneRecording(recording, kRate, length)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(recording));
+            return 1;
+        }
+        std::vector<double> gaps;
+        std::vector<double> firsts;
+        if (!spell(gaps, firsts))
+            return 1;
+        const int expected = std::max(engine::kDefaultLetterGap, length);
         std::printf("%6d ms %6d ms | %9.1f ms %7.1f %7.1f | %6.1f ms | %6.2f ms  (%zu gaps)\n",
                     length, expected, quantile(gaps, 0.5), quantile(gaps, 0.0), quantile(gaps, 1.0),
                     quantile(gaps, 0.5) - expected, quantile(firsts, 0.5), gaps.size());
+    }
+
+    // Each pause that the Options window offers, chosen there, with a
+    // recording shorter than the shortest.
+    if (!writeToneRecording(recording, kRate, kShortRecording)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(recording));
+        return 1;
+    }
+    std::printf("\n%9s | %29s | %9s | %s\n", "pause", "onset to onset: median, min, max", "off by",
+                "every gap within 10 ms");
+    for (std::size_t i = 0; i < engine::kLetterGaps.size(); ++i) {
+        const int gap = engine::kLetterGaps[i];
+        auto* option =
+            window.findChild<QRadioButton*>(QStringLiteral("letterGapOptions(%1)").arg(i));
+        if (!option) {
+            std::fprintf(stderr, "no option of the pause %d ms\n", gap);
+            return 1;
+        }
+        option->setChecked(true);
+        std::vector<double> gaps;
+        std::vector<double> firsts;
+        if (!spell(gaps, firsts))
+            return 1;
+        const double worst = std::max(quantile(gaps, 1.0) - gap, gap - quantile(gaps, 0.0));
+        std::printf("%6d ms | %9.1f ms %7.1f %7.1f | %6.1f ms | %s (worst %.1f ms, %zu gaps)\n",
+                    gap, quantile(gaps, 0.5), quantile(gaps, 0.0), quantile(gaps, 1.0),
+                    quantile(gaps, 0.5) - gap, worst <= kTolerance ? "yes" : "NO", worst,
+                    gaps.size());
     }
     return 0;
 }

@@ -192,6 +192,7 @@ void MainWindow::takeChoices()
     practice.numbers = m_menu->numbersTicked();
     m_settings.practice = practice;
     m_settings.voice = m_options->chosenVoice();
+    m_settings.letterGap = m_options->chosenLetterGap();
 }
 
 void MainWindow::showChoices(const engine::Settings& settings)
@@ -201,6 +202,7 @@ void MainWindow::showChoices(const engine::Settings& settings)
     // puts the own selection out of use, as a click would.
     const engine::Settings shown = settings;
     m_options->showChoices(shown.practice, shown.voice);
+    m_options->showLetterGap(shown.letterGap);
     m_menu->setLettersAndNumbers(shown.practice.letters, shown.practice.numbers);
     m_settings.language = shown.language;
     takeChoices();

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <algorithm>
+
 OptionsWindow::OptionsWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
@@ -48,6 +50,12 @@ OptionsWindow::OptionsWindow(QWidget* parent)
              c.problemLettersBox, c.aeiGroupBox, c.ghjGroupBox, c.csGroupBox, c.yvwuqGroupBox,
              c.practiseSelectedBox, c.randomVoiceOption, c.maleVoiceOption, c.femaleVoiceOption})
         connect(option, &QAbstractButton::toggled, this, &OptionsWindow::choicesChanged);
+    // Of two options that change places, only the one that comes on tells.
+    for (QRadioButton* gap : c.letterGapOptions)
+        connect(gap, &QAbstractButton::toggled, this, [this](bool on) {
+            if (on)
+                emit choicesChanged();
+        });
     connect(c.ownLettersBox, &QLineEdit::textChanged, this, &OptionsWindow::choicesChanged);
 }
 
@@ -81,6 +89,14 @@ engine::VoiceChoice OptionsWindow::chosenVoice() const
     if (m_controls.femaleVoiceOption->isChecked())
         return engine::VoiceChoice::Female;
     return engine::VoiceChoice::Either;
+}
+
+int OptionsWindow::chosenLetterGap() const
+{
+    for (std::size_t i = 0; i < engine::kLetterGaps.size(); ++i)
+        if (m_controls.letterGapOptions[i]->isChecked())
+            return engine::kLetterGaps[i];
+    return engine::kDefaultLetterGap;
 }
 
 void OptionsWindow::setOwnSelection(const QString& letters)
@@ -127,6 +143,15 @@ void OptionsWindow::showChoices(const engine::MenuOptions& options, engine::Voic
     }
 }
 
+void OptionsWindow::showLetterGap(int gap)
+{
+    const auto& gaps = engine::kLetterGaps;
+    const auto* offered = std::find(gaps.begin(), gaps.end(), gap);
+    if (offered == gaps.end())
+        offered = std::find(gaps.begin(), gaps.end(), engine::kDefaultLetterGap);
+    m_controls.letterGapOptions[static_cast<std::size_t>(offered - gaps.begin())]->setChecked(true);
+}
+
 void OptionsWindow::applyLanguage(Language language)
 {
     const OptionsControls& c = m_controls;
@@ -141,6 +166,12 @@ void OptionsWindow::applyLanguage(Language language)
     c.ownLettersBox->setAccessibleName(speakable(c.practiseSelectedBox->text()));
     c.voiceHeading->setText(texts::voiceHeading.in(language));
     c.voiceHeading->setAccessibleName(c.voiceHeading->text());
+    c.letterGapHeading->setText(texts::letterGapHeading.in(language));
+    c.letterGapHeading->setAccessibleName(c.letterGapHeading->text());
+    for (std::size_t i = 0; i < c.letterGapOptions.size(); ++i) {
+        c.letterGapOptions[i]->setText(texts::letterGapCaptions[i].in(language));
+        c.letterGapOptions[i]->setAccessibleName(texts::letterGapSpoken[i].in(language));
+    }
     setCaption(c.closeButton, texts::closeButton.in(language));
 }
 

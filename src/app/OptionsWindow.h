@@ -1,10 +1,9 @@
 #pragma once
 
-// The Options window: the problem groups, the learner's own selection and the
-// voice, in a modal dialog over the main window. It is built once, with the
-// main window, and closing it only hides it, so its controls keep their state
-// for the whole run. It tells what it chooses; nothing outside it touches its
-// controls.
+// The Options window: the problem groups, the learner's own selection, the
+// voice and the pause between spelled letters, in a modal dialog over the main window. It is built
+// once, with the main window, and closing it only hides it, so its controls keep their state for
+// the whole run. It tells what it chooses; nothing outside it touches its controls.
 
 #include "engine/Settings.h"
 #include "ui/OptionsControls.h"
@@ -28,6 +27,8 @@ public:
     // defaults here.
     engine::MenuOptions menuOptions() const;
     engine::VoiceChoice chosenVoice() const;
+    // The pause between spelled letters, in ms: one of engine::kLetterGaps.
+    int chosenLetterGap() const;
     // Puts letters into the own selection and puts it in use afresh, as the
     // learner would: the next start practises them alone.
     void setOwnSelection(const QString& letters);
@@ -38,6 +39,9 @@ public:
     // Shows choices made earlier: its part of what is practised, and the
     // voice.
     void showChoices(const engine::MenuOptions& options, engine::VoiceChoice voice);
+    // The pause between letters chosen earlier; a value that is not offered
+    // shows the default.
+    void showLetterGap(int gap);
 
     // Its standing texts in a language.
     void applyLanguage(Language language);

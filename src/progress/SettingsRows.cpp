@@ -1,5 +1,6 @@
 #include "progress/SettingsRows.h"
 
+#include <algorithm>
 #include <array>
 
 namespace progress
@@ -56,6 +57,18 @@ constexpr Names<VoiceChoice, 3> kVoices{{{{VoiceChoice::Either, "either"},
 const QString kLanguageKey = QStringLiteral("language");
 const QString kVoiceKey = QStringLiteral("voice");
 const QString kOwnLettersKey = QStringLiteral("practice.ownLetters");
+const QString kLetterGapKey = QStringLiteral("letterGapMs");
+
+// A gap that the Options window offers; any other value gives the default.
+int letterGapFrom(const QString& value)
+{
+    bool isNumber = false;
+    const int gap = value.toInt(&isNumber);
+    const auto& offered = engine::kLetterGaps;
+    return isNumber && std::find(offered.begin(), offered.end(), gap) != offered.end()
+               ? gap
+               : engine::kDefaultLetterGap;
+}
 
 } // namespace
 
@@ -69,6 +82,7 @@ std::vector<std::pair<QString, QString>> settingsRows(const engine::Settings& se
                                                              ? QStringLiteral("1")
                                                              : QStringLiteral("0"));
     rows.emplace_back(kOwnLettersKey, QString::fromStdString(settings.practice.ownLetters));
+    rows.emplace_back(kLetterGapKey, QString::number(settings.letterGap));
     return rows;
 }
 
@@ -87,6 +101,7 @@ engine::Settings settingsFromRows(const QHash<QString, QString>& rows)
     if (rows.contains(kOwnLettersKey))
         // No longer than the Options box takes.
         settings.practice.ownLetters = rows.value(kOwnLettersKey).left(32767).toStdString();
+    settings.letterGap = letterGapFrom(rows.value(kLetterGapKey));
     return settings;
 }
 

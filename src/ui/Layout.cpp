@@ -620,6 +620,19 @@ void setTabChain(const std::vector<QWidget*>& chain)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
+// Tab enters a choice of option buttons at the one chosen, and the arrow keys
+// move among them, whether it was chosen by the learner or by the program.
+void tabToChosenOption(QButtonGroup* group)
+{
+    QAbstractButton* chosen = group->checkedButton();
+    for (QAbstractButton* option : group->buttons()) {
+        const Qt::FocusPolicy policy = option->focusPolicy();
+        const bool tabStop = option == chosen || !chosen;
+        option->setFocusPolicy(tabStop ? Qt::FocusPolicy(policy | Qt::TabFocus)
+                                       : Qt::FocusPolicy(policy & ~Qt::TabFocus));
+    }
+}
+
 // Builds the rows in `window`, each in its container and in the table's
 // order, and keeps each control in the room its row names.
 template <class... Rooms>
@@ -628,6 +641,7 @@ void buildRows(QWidget* window, const std::vector<ControlRow>& rows, Rooms&... r
     QHash<QString, QWidget*> built;
     std::vector<std::pair<TabStop, QWidget*>> stops;
     QHash<QWidget*, QButtonGroup*> arrowGroups;
+    QHash<QWidget*, QButtonGroup*> choiceGroups;
     for (const ControlRow& row : rows) {
         QWidget* parent = row.parent ? built.value(QString::fromLatin1(row.parent)) : window;
         Q_ASSERT(parent);
@@ -645,6 +659,18 @@ void buildRows(QWidget* window, const std::vector<ControlRow>& rows, Rooms&... r
             control->setFocusPolicy(Qt::NoFocus);
         else if (row.tab.place > 0)
             stops.emplace_back(row.tab, control);
+        if (row.kind == ControlKind::RadioButton) {
+            // The option buttons of one container are one choice. Without a
+            // group of their own, Qt would take those of a frame within the
+            // container into the container's choice as well.
+            QButtonGroup*& group = choiceGroups[parent];
+            if (!group) {
+                group = new QButtonGroup(parent);
+                QObject::connect(group, &QButtonGroup::buttonToggled, group,
+                                 [group](QAbstractButton*, bool) { tabToChosenOption(group); });
+            }
+            group->addButton(static_cast<QAbstractButton*>(control));
+        }
         if (row.arrowKeys) {
             // In a group of buttons, Up and Down move the focus to the button
             // above or below; the group checks none of them.
@@ -668,6 +694,9 @@ void buildRows(QWidget* window, const std::vector<ControlRow>& rows, Rooms&... r
         Q_ASSERT(label);
         control->move(control->x(), topBelowInk(label, control->y()));
     }
+
+    for (QButtonGroup* group : std::as_const(choiceGroups))
+        tabToChosenOption(group);
 
     std::stable_sort(stops.begin(), stops.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -808,6 +837,40 @@ std::vector<ControlRow> mainWindowRows(const std::vector<ModeButton>& modes)
     return rows;
 }
 
+namespace
+{
+
+// The pause between spelled letters, under the voices: one option a gap, in a
+// row of their own, which their frame keeps apart from the voices' options.
+void appendLetterGapRows(std::vector<ControlRow>& rows)
+{
+    const FontChoice captionFont{"Georgia", 8.25, true};
+    rows.push_back({.kind = ControlKind::PlainLabel,
+                    .name = "letterGapHeading",
+                    .place = {240, 4140, 5175, 255},
+                    .font = captionFont,
+                    .caption = {.languages = texts::letterGapHeading},
+                    .speaksCaption = true,
+                    .back = kLightGrey,
+                    .target = &OptionsControls::letterGapHeading});
+    rows.push_back(
+        {.kind = ControlKind::Frame, .name = "letterGapFrame", .place = {600, 4440, 4815, 300}});
+    for (std::size_t i = 0; i < engine::kLetterGaps.size(); ++i)
+        rows.push_back({.kind = ControlKind::RadioButton,
+                        .name = indexedName("letterGapOptions", i),
+                        .parent = "letterGapFrame",
+                        .place = {960 * static_cast<int>(i), 0, 900, 300},
+                        .font = captionFont,
+                        .caption = {.languages = texts::letterGapCaptions[i]},
+                        .spokenName = {.languages = texts::letterGapSpoken[i]},
+                        .back = kLightGrey,
+                        .checked = engine::kLetterGaps[i] == engine::kDefaultLetterGap,
+                        .tab = {11, static_cast<int>(i)},
+                        .target = {&OptionsControls::letterGapOptions, i}});
+}
+
+} // namespace
+
 std::vector<ControlRow> optionsWindowRows()
 {
     const FontChoice captionFont{"Georgia", 8.25, true};
@@ -843,7 +906,7 @@ std::vector<ControlRow> optionsWindowRows()
                           .tab = {tab},
                           .target = target};
     };
-    return {
+    std::vector<ControlRow> rows = {
         {.kind = ControlKind::CheckBox,
          .name = "problemLettersBox",
          .place = {240, 240, 5175, 330},
@@ -896,15 +959,17 @@ std::vector<ControlRow> optionsWindowRows()
               &OptionsControls::femaleVoiceOption),
         {.kind = ControlKind::GraphicalButton,
          .name = "closeButton",
-         .place = {4095, 4200, 1320, 390},
+         .place = {4095, 4860, 1320, 390},
          .font = captionFont,
          .caption = {.languages = texts::closeButton},
          .speaksCaption = true,
          .back = kLightGrey,
          .pointer = Pointer::Hand,
-         .tab = {11},
+         .tab = {12},
          .target = &OptionsControls::closeButton},
     };
+    appendLetterGapRows(rows);
+    return rows;
 }
 
 std::vector<ControlRow> myLettersWindowRows()
@@ -992,6 +1057,21 @@ std::vector<ControlRow> myLettersWindowRows()
     return rows;
 }
 
+QSize optionsWindowSize(const std::vector<ControlRow>& rows)
+{
+    // The window's own rows, with the margin the top left one keeps.
+    constexpr int kMargin = 240;
+    int right = 0;
+    int bottom = 0;
+    for (const ControlRow& row : rows) {
+        if (row.parent)
+            continue;
+        right = std::max(right, row.place.left + row.place.width);
+        bottom = std::max(bottom, row.place.top + row.place.height);
+    }
+    return {px(right + kMargin), px(bottom + kMargin)};
+}
+
 QRect tileRect(int box, int place)
 {
     const int perRow = kTilesPerColumnRow;
@@ -1038,7 +1118,8 @@ void buildOptionsWindowLayout(QDialog* window, OptionsControls& c)
 {
     c.optionsWindow = window;
     window->setObjectName(QStringLiteral("optionsWindow"));
-    window->setFixedSize(px(5655), px(4830));
+    const std::vector<ControlRow> rows = optionsWindowRows();
+    window->setFixedSize(optionsWindowSize(rows));
     setBack(window, kMidGrey);
-    buildRows(window, optionsWindowRows(), c);
+    buildRows(window, rows, c);
 }

@@ -1,7 +1,12 @@
 #pragma once
 
 // The controls of the Options window: the problem groups, the own selection,
-// the voices and Close. The layout fills this; the Options window keeps it.
+// the voices, the pause between letters and Close. The layout fills this; the
+// Options window keeps it.
+
+#include "engine/Settings.h"
+
+#include <array>
 
 class GraphicalButton;
 class QCheckBox;
@@ -23,5 +28,8 @@ struct OptionsControls {
     QRadioButton* maleVoiceOption = nullptr;
     QRadioButton* femaleVoiceOption = nullptr;
     QLabel* voiceHeading = nullptr;
+    QLabel* letterGapHeading = nullptr;
+    // One option a gap of engine::kLetterGaps, in that order.
+    std::array<QRadioButton*, engine::kLetterGaps.size()> letterGapOptions{};
     GraphicalButton* closeButton = nullptr; // closes the window, as Esc does
 };

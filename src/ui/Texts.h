@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <iterator>
+
 using engine::Language;
 
 struct Text {
@@ -255,5 +257,22 @@ inline constexpr Text nameOnOneLine{"A name must stay on one line, without tabs.
 inline constexpr Text nameTaken{"This name is already taken; choose another.",
                                 "Toto jméno už je použito; zvolte jiné.",
                                 "Toto meno sa už používa; zvoľte iné."};
+
+// The pause between spelled letters, under Options: its heading, and each
+// value offered (engine::kLetterGaps, in that order) as it is seen and as a
+// screen reader says it.
+inline constexpr Text letterGapHeading{"Pause between letters", "Pauza mezi písmeny",
+                                       "Pauza medzi písmenami"};
+inline constexpr Text letterGapCaptions[] = {
+    {"0.3 s", "0,3 s", "0,3 s"}, {"0.5 s", "0,5 s", "0,5 s"}, {"0.7 s", "0,7 s", "0,7 s"},
+    {"1.0 s", "1,0 s", "1,0 s"}, {"1.5 s", "1,5 s", "1,5 s"},
+};
+inline constexpr Text letterGapSpoken[] = {
+    {"0.3 seconds", "0,3 sekundy", "0,3 sekundy"}, {"0.5 seconds", "0,5 sekundy", "0,5 sekundy"},
+    {"0.7 seconds", "0,7 sekundy", "0,7 sekundy"}, {"1.0 seconds", "1,0 sekundy", "1,0 sekundy"},
+    {"1.5 seconds", "1,5 sekundy", "1,5 sekundy"},
+};
+static_assert(std::size(letterGapCaptions) == engine::kLetterGaps.size() &&
+              std::size(letterGapSpoken) == engine::kLetterGaps.size());
 
 } // namespace texts

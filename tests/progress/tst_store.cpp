@@ -176,6 +176,7 @@ void TestStore::roundTripOfEveryField()
     settings.language = engine::Language::Slovak;
     settings.voice = engine::VoiceChoice::Female;
     settings.practice = {false, true, true, false, false, false, false, true, "bdpv7ěš"};
+    settings.letterGap = 1500;
 
     const qint64 t = 1715000000000;
     const std::vector<std::pair<Answer, progress::AnswerEffects>> given{
@@ -591,6 +592,7 @@ void TestStore::settingsOfOtherVersionsAreRead()
         QVERIFY(db.run(insert, {learner, "voice", "male"}));
         QVERIFY(db.run(insert, {learner, "practice.numbers", "1"}));
         QVERIFY(db.run(insert, {learner, "practice.letters", "yes"}));
+        QVERIFY(db.run(insert, {learner, "letterGapMs", "250"})); // a gap not offered
     }
     engine::Settings expected;
     expected.voice = engine::VoiceChoice::Male;

@@ -235,11 +235,14 @@ void LayoutTest::stackingAndTabFollowTheTable()
     QStringList expected;
     for (const ControlRow* row : stops)
         expected << QString::fromLatin1(row->name);
-    // The chain from the first stop round to it, of what Tab can reach.
+    // The chain from the first stop round to it, of what Tab can reach. An
+    // option button that is not chosen keeps its place in it, though Tab
+    // enters its choice at the chosen one and the arrow keys reach the rest.
     QWidget* first = host->findChild<QWidget*>(expected.first());
     QStringList chain{first->objectName()};
     for (QWidget* w = first->nextInFocusChain(); w != first; w = w->nextInFocusChain())
-        if ((w->focusPolicy() & Qt::TabFocus) && w->window() == host)
+        if ((w->focusPolicy() & Qt::TabFocus || qobject_cast<QRadioButton*>(w)) &&
+            w->window() == host)
             chain << w->objectName();
     QCOMPARE(chain, expected);
     for (const ControlRow& row : rows)
@@ -356,10 +359,19 @@ void LayoutTest::shownControlsDoNotOverlap()
     }
 }
 
+// The Options window grows with its rows: it leaves as much room right of
+// and below its controls as left of and above them.
 void LayoutTest::optionsWindowIsFixedInSize()
 {
     QDialog* options = m_f->c().optionsWindow;
-    QCOMPARE(options->size(), QSize(px(5655), px(4830)));
+    QRect controls;
+    for (QWidget* w : shownControls(options))
+        controls |= w->geometry();
+    for (const ControlRow& row : optionsWindowRows())
+        if (!row.parent)
+            controls |= row.place.pixels();
+    QCOMPARE(options->width() - controls.right() - 1, controls.left());
+    QCOMPARE(options->height() - controls.bottom() - 1, controls.top());
     QCOMPARE(options->minimumSize(), options->maximumSize());
     QVERIFY(options->isModal());
     QVERIFY(options->isHidden());
