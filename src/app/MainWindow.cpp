@@ -193,6 +193,7 @@ void MainWindow::takeChoices()
     m_settings.practice = practice;
     m_settings.voice = m_options->chosenVoice();
     m_settings.letterGap = m_options->chosenLetterGap();
+    m_settings.dictation = m_options->dictationLists();
 }
 
 void MainWindow::showChoices(const engine::Settings& settings)
@@ -203,6 +204,7 @@ void MainWindow::showChoices(const engine::Settings& settings)
     const engine::Settings shown = settings;
     m_options->showChoices(shown.practice, shown.voice);
     m_options->showLetterGap(shown.letterGap);
+    m_options->showDictationLists(shown.dictation);
     m_menu->setLettersAndNumbers(shown.practice.letters, shown.practice.numbers);
     m_settings.language = shown.language;
     takeChoices();

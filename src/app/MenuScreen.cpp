@@ -2,6 +2,7 @@
 
 #include "engine/PracticeSet.h"
 #include "modes/Modes.h"
+#include "modes/SpellingLists.h"
 #include "ui/Captions.h"
 #include "ui/Credits.h"
 #include "ui/FlatButton.h"
@@ -126,6 +127,8 @@ void MenuScreen::showPractising(const engine::Settings& settings)
         label->hide();
         return;
     }
+    const Language language = settings.language;
+    QStringList parts;
     // The engine composes the set as a mode start will, from the choices as
     // they stand; the own selection box is left as typed until a start.
     const engine::MenuOptions& options = settings.practice;
@@ -134,23 +137,54 @@ void MenuScreen::showPractising(const engine::Settings& settings)
     plain.problemLettersOnly = false;
     plain.ownSelection = false;
     const std::string plainItems = distinctItems(engine::composeSet(plain).practiceSet);
-    if (!items.empty() && sameItems(items, plainItems)) {
+    if (items.empty() || !sameItems(items, plainItems)) {
+        QStringList names;
+        for (char ch : items)
+            names << QString(QLatin1Char(ch)).toUpper();
+        if (items.empty())
+            names << texts::nothingSelected.in(language);
+        parts << names.join(QLatin1Char(' '));
+    }
+    const QString lists = dictationPart(settings.dictation, language);
+    if (!lists.isEmpty())
+        parts << lists;
+    if (parts.isEmpty()) {
         label->hide();
         return;
     }
 
-    const Language language = settings.language;
-    QStringList names;
-    for (char ch : items)
-        names << QString(QLatin1Char(ch)).toUpper();
-    if (items.empty())
-        names << texts::nothingSelected.in(language);
     const QString line =
-        texts::practising.in(language) + QLatin1Char(' ') + names.join(QLatin1Char(' '));
+        texts::practising.in(language) + QLatin1Char(' ') + parts.join(QStringLiteral("; "));
     // An own selection can name all 36 characters; what does not fit is cut
     // with an ellipsis, and the whole line stays in the tooltip.
     label->setText(QFontMetrics(label->font()).elidedText(line, Qt::ElideRight, label->width()));
     label->setToolTip(line);
     label->setAccessibleName(line);
     label->show();
+}
+
+QString MenuScreen::dictationPart(const engine::DictationLists& lists, Language language)
+{
+    const auto isLeftOut = [&lists](const char* key) {
+        return std::find(lists.leftOut.begin(), lists.leftOut.end(), key) != lists.leftOut.end();
+    };
+    // Dictation spelling every built-in list and nothing more is not worth
+    // a word, as Letters alone are not.
+    bool builtInOnly = true;
+    QStringList names;
+    for (std::size_t i = 0; i < kBuiltInListKeys.size(); ++i) {
+        if (isLeftOut(kBuiltInListKeys[i]))
+            builtInOnly = false;
+        else
+            names << texts::listNamesInLine[i].in(language);
+    }
+    if (!lists.ownItems.empty() && !isLeftOut(engine::DictationLists::kOwnListKey)) {
+        builtInOnly = false;
+        names << QString::fromStdString(lists.ownName);
+    }
+    if (builtInOnly)
+        return {};
+    if (names.isEmpty())
+        return texts::noListInDictation.in(language);
+    return texts::listsInDictation.in(language).arg(names.join(QStringLiteral(", ")));
 }

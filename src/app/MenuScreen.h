@@ -30,7 +30,9 @@ public:
 
     // The line that names what a mode start will practise, shown only while
     // the problem groups or the own selection change the set from what
-    // Letters and Numbers alone give, or when nothing is left to practise.
+    // Letters and Numbers alone give, or when nothing is left to practise;
+    // and the lists that Dictation spells, while they are not the built-in
+    // ones, all of them.
     void showPractising(const engine::Settings& settings);
     // What a start that found nothing to practise says, seen and spoken, in
     // the line's place; it goes when an option changes or a mode starts.
@@ -53,5 +55,9 @@ signals:
     void numbersTickedOn();
 
 private:
+    // The line's part that names Dictation's lists; empty while they are the
+    // built-in ones.
+    static QString dictationPart(const engine::DictationLists& lists, Language language);
+
     MenuControls m_controls;
 };

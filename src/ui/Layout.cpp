@@ -869,6 +869,75 @@ void appendLetterGapRows(std::vector<ControlRow>& rows)
                         .target = {&OptionsControls::letterGapOptions, i}});
 }
 
+// What Dictation spells, in a column of its own right of the others: a tick
+// box a built-in list, indented under their heading as the problem groups
+// are, the own list's once one is loaded, the button that loads it and what
+// loading came to.
+void appendListRows(std::vector<ControlRow>& rows)
+{
+    const FontChoice captionFont{"Georgia", 8.25, true};
+    constexpr int kColumn = 5760;
+    constexpr int kIndented = 6120;
+    constexpr int kWidth = 4815;
+    rows.push_back({.kind = ControlKind::Notice,
+                    .name = "optionsSpokenNotice",
+                    .place = {0, 0, 15, 15},
+                    .hidden = true,
+                    .target = &OptionsControls::optionsSpokenNotice});
+    rows.push_back({.kind = ControlKind::PlainLabel,
+                    .name = "listsHeading",
+                    .place = {kColumn, 240, 5175, 255},
+                    .font = captionFont,
+                    .caption = {.languages = texts::listsHeading},
+                    .speaksCaption = true,
+                    .back = kLightGrey,
+                    .target = &OptionsControls::listsHeading});
+    for (std::size_t i = 0; i < std::size(texts::listCaptions); ++i)
+        rows.push_back({.kind = ControlKind::CheckBox,
+                        .name = indexedName("listBoxes", i),
+                        .place = {kIndented, 570 + 330 * static_cast<int>(i), kWidth, 300},
+                        .font = captionFont,
+                        .caption = {.languages = texts::listCaptions[i]},
+                        .speaksCaption = true,
+                        .back = kLightGrey,
+                        .checked = true,
+                        .pointer = Pointer::Hand,
+                        .tab = {12, static_cast<int>(i)},
+                        .target = {&OptionsControls::listBoxes, i}});
+    rows.insert(rows.end(), {
+                                {.kind = ControlKind::CheckBox,
+                                 .name = "ownListBox",
+                                 .place = {kIndented, 2220, kWidth, 300},
+                                 .font = captionFont,
+                                 .back = kLightGrey,
+                                 .checked = true,
+                                 .pointer = Pointer::Hand,
+                                 .hidden = true,
+                                 .tab = {13},
+                                 .target = &OptionsControls::ownListBox},
+                                {.kind = ControlKind::GraphicalButton,
+                                 .name = "loadListButton",
+                                 .place = {kIndented, 2640, 1800, 390},
+                                 .font = captionFont,
+                                 .caption = {.languages = texts::loadListButton},
+                                 .speaksCaption = true,
+                                 .back = kLightGrey,
+                                 .pointer = Pointer::Hand,
+                                 .tab = {14},
+                                 .target = &OptionsControls::loadListButton},
+                                // Room for three lines of the longest reason, in Czech.
+                                {.kind = ControlKind::PlainLabel,
+                                 .name = "listNotice",
+                                 .place = {kIndented, 3120, kWidth, 720},
+                                 .font = captionFont,
+                                 .ink = kDarkRed,
+                                 .align = kTopLeft,
+                                 .wrap = true,
+                                 .hidden = true,
+                                 .target = &OptionsControls::listNotice},
+                            });
+}
+
 } // namespace
 
 std::vector<ControlRow> optionsWindowRows()
@@ -959,16 +1028,17 @@ std::vector<ControlRow> optionsWindowRows()
               &OptionsControls::femaleVoiceOption),
         {.kind = ControlKind::GraphicalButton,
          .name = "closeButton",
-         .place = {4095, 4860, 1320, 390},
+         .place = {9615, 4350, 1320, 390},
          .font = captionFont,
          .caption = {.languages = texts::closeButton},
          .speaksCaption = true,
          .back = kLightGrey,
          .pointer = Pointer::Hand,
-         .tab = {12},
+         .tab = {15},
          .target = &OptionsControls::closeButton},
     };
     appendLetterGapRows(rows);
+    appendListRows(rows);
     return rows;
 }
 
@@ -1059,12 +1129,13 @@ std::vector<ControlRow> myLettersWindowRows()
 
 QSize optionsWindowSize(const std::vector<ControlRow>& rows)
 {
-    // The window's own rows, with the margin the top left one keeps.
+    // The window's own rows that are seen, with the margin the top left one
+    // keeps.
     constexpr int kMargin = 240;
     int right = 0;
     int bottom = 0;
     for (const ControlRow& row : rows) {
-        if (row.parent)
+        if (row.parent || row.kind == ControlKind::Notice)
             continue;
         right = std::max(right, row.place.left + row.place.width);
         bottom = std::max(bottom, row.place.top + row.place.height);

@@ -275,4 +275,79 @@ inline constexpr Text letterGapSpoken[] = {
 static_assert(std::size(letterGapCaptions) == engine::kLetterGaps.size() &&
               std::size(letterGapSpoken) == engine::kLetterGaps.size());
 
+// What Dictation spells, under Options: the built-in lists, in the order of
+// their keys (kBuiltInListKeys), each as its tick box reads and as the menu's
+// "Practising:" line names it; the learner's own list; and what loading one
+// says.
+inline constexpr Text listsHeading{"Lists to spell in Dictation", "Seznamy k diktátu",
+                                   "Zoznamy na diktát"};
+inline constexpr Text listCaptions[] = {
+    {"Names", "Jména", "Mená"},
+    {"E-mail addresses", "E-mailové adresy", "E-mailové adresy"},
+    {"Phone numbers", "Telefonní čísla", "Telefónne čísla"},
+    {"Postcodes", "Poštovní směrovací čísla", "Poštové smerovacie čísla"},
+    {"Codes: bookings, flights, number plates", "Kódy: rezervace, lety, SPZ",
+     "Kódy: rezervácie, lety, EČV"},
+};
+inline constexpr Text listNamesInLine[] = {
+    {"names", "jména", "mená"},
+    {"e-mail addresses", "e-mailové adresy", "e-mailové adresy"},
+    {"phone numbers", "telefonní čísla", "telefónne čísla"},
+    {"postcodes", "PSČ", "PSČ"},
+    {"codes", "kódy", "kódy"},
+};
+static_assert(std::size(listNamesInLine) == std::size(listCaptions));
+// %1 the file's name, %2 how many items it gave.
+inline constexpr Text ownListCaption{"Own list: %1 (%2)", "Vlastní seznam: %1 (%2)",
+                                     "Vlastný zoznam: %1 (%2)"};
+inline constexpr Text loadListButton{"Load list…", "Načíst seznam…", "Načítať zoznam…"};
+inline constexpr Text loadListTip{
+    "A UTF-8 text file, one item a line, at most %1 items; blank lines and lines beginning "
+    "with # are skipped.",
+    "Textový soubor v UTF-8, jedna položka na řádek, nejvýše %1 položek; prázdné řádky a "
+    "řádky začínající # se přeskočí.",
+    "Textový súbor v UTF-8, jedna položka na riadok, najviac %1 položiek; prázdne riadky a "
+    "riadky začínajúce # sa preskočia."};
+inline constexpr Text loadListTitle{"Load a list to spell", "Načíst seznam k hláskování",
+                                    "Načítať zoznam na hláskovanie"};
+inline constexpr Text textFilesFilter{"Text files (*.txt)", "Textové soubory (*.txt)",
+                                      "Textové súbory (*.txt)"};
+inline constexpr Text allFilesFilter{"All files (*)", "Všechny soubory (*)", "Všetky súbory (*)"};
+// %1 how many items, %2 the file's name.
+inline constexpr Text listLoaded{"Items loaded from %2: %1.", "Položky načtené ze souboru %2: %1.",
+                                 "Položky načítané zo súboru %2: %1."};
+// Why a file gave no list, each followed by listUnchanged.
+inline constexpr Text listUnreadable{"The list was not loaded: the file cannot be read.",
+                                     "Seznam nebyl načten: soubor nelze přečíst.",
+                                     "Zoznam nebol načítaný: súbor nemožno prečítať."};
+// %1 the largest file, in kB.
+inline constexpr Text listTooLarge{"The list was not loaded: the file is larger than %1 kB.",
+                                   "Seznam nebyl načten: soubor je větší než %1 kB.",
+                                   "Zoznam nebol načítaný: súbor je väčší ako %1 kB."};
+inline constexpr Text listNotUtf8{
+    "The list was not loaded: the file is not UTF-8 text. Save it as UTF-8 and load it again.",
+    "Seznam nebyl načten: soubor není text v kódování UTF-8. Uložte ho jako UTF-8 a načtěte "
+    "ho znovu.",
+    "Zoznam nebol načítaný: súbor nie je text v kódovaní UTF-8. Uložte ho ako UTF-8 a "
+    "načítajte ho znova."};
+inline constexpr Text listEmpty{"The list was not loaded: the file holds nothing to spell.",
+                                "Seznam nebyl načten: soubor neobsahuje nic k hláskování.",
+                                "Zoznam nebol načítaný: súbor neobsahuje nič na hláskovanie."};
+// %1 the most items a list holds.
+inline constexpr Text listTooManyItems{"The list was not loaded: it has more than %1 items.",
+                                       "Seznam nebyl načten: má víc než %1 položek.",
+                                       "Zoznam nebol načítaný: má viac ako %1 položiek."};
+// %1 the line, %2 the most characters an item has.
+inline constexpr Text listItemTooLong{
+    "The list was not loaded: line %1 is longer than %2 characters.",
+    "Seznam nebyl načten: řádek %1 je delší než %2 znaků.",
+    "Zoznam nebol načítaný: riadok %1 je dlhší ako %2 znakov."};
+inline constexpr Text listUnchanged{"The lists stay as they were.", "Seznamy zůstávají beze změny.",
+                                    "Zoznamy zostávajú bez zmeny."};
+// The menu's line while Dictation spells other lists than the built-in ones:
+// "Practising: names, codes, class4.txt in Dictation". %1 the lists.
+inline constexpr Text listsInDictation{"%1 in Dictation", "%1 v diktátu", "%1 v diktáte"};
+inline constexpr Text noListInDictation{"no list in Dictation", "žádný seznam v diktátu",
+                                        "žiadny zoznam v diktáte"};
+
 } // namespace texts

@@ -656,24 +656,29 @@ void MenuOptionsTest::tabVisitsTheOptionsInOrder_data()
     QTest::addColumn<QString>("gap");   // the selected pause between letters
     QTest::addColumn<QStringList>("order");
     // Tab enters the voices and the pauses at the one selected; the arrow
-    // keys choose among them.
+    // keys choose among them. Dictation's lists follow, in their column.
     const QStringList groups = {"problemLettersBox", "aeiGroupBox", "ghjGroupBox", "csGroupBox",
                                 "yvwuqGroupBox"};
+    const QStringList lists = {"listBoxes(0)", "listBoxes(1)",   "listBoxes(2)", "listBoxes(3)",
+                               "listBoxes(4)", "loadListButton", "closeButton"};
     QTest::newRow("groups shown") << true << "randomVoiceOption"
                                   << "letterGapOptions(2)"
-                                  << groups + QStringList{"practiseSelectedBox", "ownLettersBox",
-                                                          "randomVoiceOption",
-                                                          "letterGapOptions(2)", "closeButton"};
+                                  << groups +
+                                         QStringList{"practiseSelectedBox", "ownLettersBox",
+                                                     "randomVoiceOption", "letterGapOptions(2)"} +
+                                         lists;
     QTest::newRow("groups hidden")
         << false << "randomVoiceOption"
         << "letterGapOptions(2)"
         << QStringList{"problemLettersBox", "practiseSelectedBox", "ownLettersBox",
-                       "randomVoiceOption", "letterGapOptions(2)", "closeButton"};
+                       "randomVoiceOption", "letterGapOptions(2)"} +
+               lists;
     QTest::newRow("female voice, longest pause")
         << false << "femaleVoiceOption"
         << "letterGapOptions(4)"
         << QStringList{"problemLettersBox", "practiseSelectedBox", "ownLettersBox",
-                       "femaleVoiceOption", "letterGapOptions(4)", "closeButton"};
+                       "femaleVoiceOption", "letterGapOptions(4)"} +
+               lists;
 }
 
 void MenuOptionsTest::tabVisitsTheOptionsInOrder()

@@ -295,8 +295,8 @@ void LayoutTest::shownControlsDoNotOverlap_data()
                           << "mainWindow" << QStringList{"practisingLine"};
     QTest::newRow("Options window")
         << "optionsWindow"
-        << "optionsWindow"
-        << QStringList{"aeiGroupBox", "ghjGroupBox", "csGroupBox", "yvwuqGroupBox"};
+        << "optionsWindow" << QStringList{"aeiGroupBox",   "ghjGroupBox", "csGroupBox",
+                                          "yvwuqGroupBox", "ownListBox",  "listNotice"};
     // The notice of a start that found nothing, which stands in for the line.
     QTest::newRow("menu with the notice") << "menuFrame"
                                           << "mainWindow" << QStringList{"nothingToPractiseNotice"};
@@ -314,6 +314,8 @@ void LayoutTest::shownControlsDoNotOverlap()
     QFETCH(QStringList, shownByTheTest);
     const WindowControls& c = m_f->c();
     c.problemLettersBox->setChecked(true); // shows the groups, and the line on the menu
+    c.ownListBox->show();                  // once a list is loaded
+    c.listNotice->show();                  // once one has been loaded or refused
     if (QByteArray(QTest::currentDataTag()) == "menu with the notice") {
         c.practiseSelectedBox->setChecked(true); // nothing left to practise
         modeButton(c, "listeningButton")->click();
@@ -368,7 +370,7 @@ void LayoutTest::optionsWindowIsFixedInSize()
     for (QWidget* w : shownControls(options))
         controls |= w->geometry();
     for (const ControlRow& row : optionsWindowRows())
-        if (!row.parent)
+        if (!row.parent && row.kind != ControlKind::Notice) // a notice is never seen
             controls |= row.place.pixels();
     QCOMPARE(options->width() - controls.right() - 1, controls.left());
     QCOMPARE(options->height() - controls.bottom() - 1, controls.top());
