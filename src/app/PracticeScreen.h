@@ -54,6 +54,7 @@ public:
     void askByEar() override;
     void showSlot(int k, const QString& text, SlotMark mark, const QString& spoken) override;
     void clearAnswers() override;
+    void showSpelledAnswer(const std::vector<SpelledSlot>& positions, int notShown) override;
     void showCheckScreen() override;
 
     void askTypedAnswer() override;
@@ -95,4 +96,7 @@ private:
     const engine::Settings& m_settings;
     std::function<void(const std::string&)> m_keepOwnLetters;
     bool m_levelShown = false; // the grade area shows the level of groups
+    // The spelled slot of an item's first position: one line stands in the
+    // middle of the row.
+    int m_firstSpelledSlot = 0;
 };

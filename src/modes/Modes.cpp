@@ -133,6 +133,11 @@ void Modes::slotClicked(int k)
     playSlot(m_ctx, k);
 }
 
+void Modes::spelledSlotClicked(int k)
+{
+    playSpelledSlot(m_ctx, k);
+}
+
 void Modes::playCurrentItem()
 {
     ::playCurrentItem(m_ctx);

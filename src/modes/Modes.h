@@ -78,6 +78,9 @@ public:
     void languageChanged();
     // A click on answer slot k: plays the letter it holds, if it is playable.
     void slotClicked(int k);
+    // A click on position k of the spelled row, or on the correction beneath
+    // it (k + kSpelledSlots): plays what it holds.
+    void spelledSlotClicked(int k);
     // The small hidden loudspeaker: the current item, whatever the mode.
     void playCurrentItem();
     // A letter heard again from "My letters": in the voice chosen under

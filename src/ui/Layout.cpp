@@ -98,6 +98,33 @@ ControlRow answerSlotRow(std::size_t k)
             .target = {&PracticeControls::answerSlots, k}};
 }
 
+// Dictation's spelled row, where the answer box stands while an item is
+// asked: positions a pitch apart, each wide enough for a W, in lines far
+// enough apart for a correction beneath each, clear of the "_" of a position
+// left empty, and of the line below.
+ControlRow spelledSlotRow(std::size_t k)
+{
+    constexpr int kLeft = 330;
+    constexpr int kPitch = 375;
+    constexpr int kTop = 3090;
+    constexpr int kLinePitch = 630;
+    constexpr int kAnswerHeight = 375;
+    const bool answer = k < kSpelledSlots;
+    const int position = static_cast<int>(answer ? k : k - kSpelledSlots);
+    const int left = kLeft + kPitch * (position % kSpelledColumns);
+    const int top = kTop + kLinePitch * (position / kSpelledColumns);
+    return {.kind = ControlKind::Label,
+            .name = indexedName("spelledSlots", k),
+            .parent = "practiceFrame",
+            .place = answer ? TwipsPlace{left, top, kPitch, kAnswerHeight}
+                            : TwipsPlace{left, top + kAnswerHeight, kPitch, 240},
+            .font = answer ? FontChoice{"Georgia", 15, true} : FontChoice{"Georgia", 9.75, true},
+            .ink = answer ? QColor() : kDarkRed,
+            .align = kTopCentre,
+            .hidden = true,
+            .target = {&PracticeControls::spelledSlots, k}};
+}
+
 // The button of the mode at `row` from the top of the menu's panel, of
 // `count` buttons. They stand at one left edge, four of them 600 twips apart.
 // More share the panel's height, less a narrower margin above the first and
@@ -357,7 +384,20 @@ void appendPracticeRows(std::vector<ControlRow>& rows)
     for (std::size_t k = 0; k < kSlotCount; ++k)
         rows.push_back(answerSlotRow(k));
 
+    for (std::size_t k = 0; k < 2 * kSpelledSlots; ++k)
+        rows.push_back(spelledSlotRow(k));
+
     rows.insert(rows.end(), {
+                                // Left of NEXT, below the spelled row.
+                                {.kind = ControlKind::Label,
+                                 .name = "spelledOverflowNotice",
+                                 .parent = practice,
+                                 .place = {330, 5040, 6390, 255},
+                                 .font = {"Arial", 9.75, true},
+                                 .ink = kDarkRed,
+                                 .align = kTopLeft,
+                                 .hidden = true,
+                                 .target = &PracticeControls::spelledOverflowNotice},
                                 {.kind = ControlKind::FlatButton,
                                  .name = "loudspeaker",
                                  .parent = practice,

@@ -350,4 +350,21 @@ inline constexpr Text listsInDictation{"%1 in Dictation", "%1 v diktátu", "%1 v
 inline constexpr Text noListInDictation{"no list in Dictation", "žádný seznam v diktátu",
                                         "žiadny zoznam v diktáte"};
 
+// Dictation's judged item, as a screen reader hears each position: the
+// characters spelled by a word are named in the interface language; a
+// position the answer did not reach, and a character typed beyond the item;
+// and the line under the spelled row when more was typed than it holds (%1
+// how many more).
+inline constexpr Text atSpoken{"at", "zavináč", "zavináč"};
+inline constexpr Text dotSpoken{"dot", "tečka", "bodka"};
+inline constexpr Text dashSpoken{"dash", "pomlčka", "pomlčka"};
+inline constexpr Text underscoreSpoken{"underscore", "podtržítko", "podčiarkovník"};
+inline constexpr Text slotMissed{"nothing typed, correct answer %1",
+                                 "nic nenapsáno, správná odpověď %1",
+                                 "nič nenapísané, správna odpoveď %1"};
+inline constexpr Text slotExtra{"%1, typed too many", "%1, napsáno navíc", "%1, napísané navyše"};
+inline constexpr Text spelledNotShown{"%1 more typed characters are not shown.",
+                                      "Další napsané znaky se nevejdou: %1.",
+                                      "Ďalšie napísané znaky sa nezmestia: %1."};
+
 } // namespace texts
