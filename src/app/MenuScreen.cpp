@@ -78,7 +78,8 @@ void MenuScreen::applyLanguage(Language language)
     c.recordingsCredit->setText(credits::recordings.in(language));
     c.noticeCredit->setText(credits::notice.in(language));
     // A notice shown reads on in the new language.
-    c.nothingToPractiseNotice->setText(texts::nothingToPractise.in(language));
+    m_language = language;
+    c.nothingToPractiseNotice->setText(m_nothingToPractise.in(language));
     setCaption(c.optionsButton, texts::optionsButton.in(language));
     setCaption(c.myLettersButton, texts::myLetters.in(language));
     c.myLettersButton->setToolTip(texts::myLettersTip.in(language));
@@ -100,12 +101,14 @@ void MenuScreen::setLettersAndNumbers(bool letters, bool numbers)
     m_controls.numbersBox->setChecked(numbers);
 }
 
-void MenuScreen::showNothingToPractise()
+void MenuScreen::showNothingToPractise(const Text& notice)
 {
-    QLabel* notice = m_controls.nothingToPractiseNotice;
-    notice->show();
+    m_nothingToPractise = notice;
+    QLabel* shown = m_controls.nothingToPractiseNotice;
+    shown->setText(notice.in(m_language));
+    shown->show();
     // A learner who cannot see the notice hears it.
-    m_controls.menuSpokenNotice->say(notice->text());
+    m_controls.menuSpokenNotice->say(shown->text());
 }
 
 void MenuScreen::hideNothingToPractise()

@@ -36,7 +36,7 @@ public:
     void showPractising(const engine::Settings& settings);
     // What a start that found nothing to practise says, seen and spoken, in
     // the line's place; it goes when an option changes or a mode starts.
-    void showNothingToPractise();
+    void showNothingToPractise(const Text& notice = texts::nothingToPractise);
     void hideNothingToPractise();
     // The keyboard on a mode's button, as when the menu is back from it.
     void focusModeButton(std::size_t index);
@@ -60,4 +60,7 @@ private:
     static QString dictationPart(const engine::DictationLists& lists, Language language);
 
     MenuControls m_controls;
+    // The notice shown last, which a change of language reads on.
+    Text m_nothingToPractise = texts::nothingToPractise;
+    Language m_language = Language::English;
 };

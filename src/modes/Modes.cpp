@@ -93,6 +93,11 @@ bool Modes::start(std::size_t index)
     return true;
 }
 
+const Text& Modes::nothingToPractise(std::size_t index) const
+{
+    return index < m_modes.size() ? m_modes[index]->nothingToPractise() : texts::nothingToPractise;
+}
+
 void Modes::next()
 {
     if (Mode* owner = m_ctx.state.nextOwner)
@@ -109,6 +114,12 @@ void Modes::replayKey()
 {
     if (!m_menuShown)
         replay(ReplayControl::Key);
+}
+
+void Modes::replaySlowKey()
+{
+    if (!m_menuShown)
+        replay(ReplayControl::SlowKey);
 }
 
 void Modes::verdictPressed(VerdictButton button)

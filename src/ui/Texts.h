@@ -367,4 +367,25 @@ inline constexpr Text spelledNotShown{"%1 more typed characters are not shown.",
                                       "Další napsané znaky se nevejdou: %1.",
                                       "Ďalšie napísané znaky sa nezmestia: %1."};
 
+// Dictation's screen: the prompt over the answer box (%1 the item's place in
+// the series, %2 its length), the prompt over a judged item, the end of a
+// series (%1 the share of characters right, in per cent), and the menu's
+// notice when no list is left to spell.
+inline constexpr Text dictationPrompt{"Item %1 of %2: listen to the spelling and type it below:",
+                                      "Položka %1 z %2: poslechněte si hláskování a napište ji:",
+                                      "Položka %1 z %2: vypočujte si hláskovanie a napíšte ju:"};
+inline constexpr Text dictationCheckPrompt{"Check your answer and press NEXT >>",
+                                           "Zkontrolujte si odpověď a stiskněte DALŠÍ >>",
+                                           "Skontrolujte si odpoveď a stisnite ĎALŠIE >>"};
+inline constexpr Text dictationPerfect{"Spelled without a mistake! Press NEXT >>",
+                                       "Bez chyby! Stiskněte DALŠÍ >>",
+                                       "Bez chyby! Stisnite ĎALŠIE >>"};
+inline constexpr Text dictationSeriesDone{"Series done: %1% of the characters right. NEXT >>",
+                                          "Série hotova: správně %1 % znaků. DALŠÍ >>",
+                                          "Séria hotová: správne %1 % znakov. ĎALŠIE >>"};
+inline constexpr Text nothingToDictate{
+    "Nothing to spell: tick a list under Options, or load your own.",
+    "Není co hláskovat: zaškrtněte seznam v Možnostech, nebo načtěte vlastní.",
+    "Nie je čo hláskovať: začiarknite zoznam v Možnostiach, alebo načítajte vlastný."};
+
 } // namespace texts

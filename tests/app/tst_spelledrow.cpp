@@ -2,9 +2,10 @@
 // sixty-six positions where the answer box stands, one line in the middle
 // or several from the left, a correction beneath each wrong position, what a
 // screen reader hears of each, a line for what was typed beyond the row, and
-// each position playing what it shows. The practice screen is built from
-// the layout as the main window builds it, over a mode context of its own,
-// so that the row is tested before any mode shows it.
+// each position playing what it shows; and Dictation's prompts and notice
+// fitting their places. The practice screen is built from the layout as the
+// main window builds it, over a mode context of its own, so that the row is
+// tested before any mode shows it.
 
 #include "app/PracticeScreen.h"
 #include "engine/Spelling.h"
@@ -109,6 +110,8 @@ private slots:
     void clickedPositionPlaysWhatItShows_data();
     void clickedPositionPlaysWhatItShows();
     void clearedRowShowsNothing();
+    void dictationTextsFitTheirPlaces_data();
+    void dictationTextsFitTheirPlaces();
 };
 
 void SpelledRowTest::positionsStandWhereTheLineHoldsThem_data()
@@ -295,6 +298,38 @@ void SpelledRowTest::clearedRowShowsNothing()
     QTest::mouseClick(f.practice.spelledSlots[0], Qt::LeftButton);
     QVERIFY(QTest::qWaitFor([&] { return !f.sound.playTimer().isActive(); }, 2000));
     QVERIFY(f.player.names.isEmpty());
+}
+
+void SpelledRowTest::dictationTextsFitTheirPlaces_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::newRow("English") << Language::English;
+    QTest::newRow("Czech") << Language::Czech;
+    QTest::newRow("Slovak") << Language::Slovak;
+}
+
+// Dictation's prompts read on the one line of the prompt over the answer box
+// at their longest, and the menu's notice when no list is left fits its
+// place in the lines it wraps to.
+void SpelledRowTest::dictationTextsFitTheirPlaces()
+{
+    QFETCH(Language, language);
+    SpelledRowFixture f(language);
+    const QLabel* prompt = f.practice.groupsPrompt;
+    const QFontMetrics metrics(prompt->font());
+    for (const QString& text :
+         {texts::dictationPrompt.in(language).arg(10).arg(10),
+          texts::dictationCheckPrompt.in(language), texts::dictationPerfect.in(language),
+          texts::dictationSeriesDone.in(language).arg(100)}) {
+        QVERIFY2(metrics.horizontalAdvance(text) <= prompt->width(), qPrintable(text));
+        QVERIFY2(metrics.height() <= prompt->height(), qPrintable(text));
+    }
+    const QLabel* notice = f.menu.nothingToPractiseNotice;
+    const QRect place(QPoint(0, 0), notice->size());
+    const QRect needed = QFontMetrics(notice->font())
+                             .boundingRect(place, Qt::AlignHCenter | Qt::TextWordWrap,
+                                           texts::nothingToDictate.in(language));
+    QVERIFY(needed.height() <= place.height() && needed.width() <= place.width());
 }
 
 QTEST_MAIN(SpelledRowTest)
