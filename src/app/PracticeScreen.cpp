@@ -65,7 +65,7 @@ void PracticeScreen::connectTo(Modes& modes, SoundQueue& sound)
         connect(c.answerSlots[k], &ClickLabel::clicked, this,
                 [&modes, k] { modes.slotClicked(k); });
     // A spelled slot stands for the position it shows.
-    for (int k = 0; k < 2 * kSpelledSlots; ++k)
+    for (int k = 0; k < kSpelledSlotCount; ++k)
         connect(c.spelledSlots[std::size_t(k)], &ClickLabel::clicked, this, [this, &modes, k] {
             const int slot = k % kSpelledSlots - m_firstSpelledSlot;
             if (slot >= 0)
@@ -232,7 +232,8 @@ void PracticeScreen::showSpelledAnswer(const std::vector<SpelledSlot>& positions
     m_firstSpelledSlot = count <= kSpelledColumns ? (kSpelledColumns - count) / 2 : 0;
     for (int i = 0; i < count; ++i) {
         const SpelledSlot& position = positions[std::size_t(i)];
-        ClickLabel* answer = c.spelledSlots[std::size_t(m_firstSpelledSlot + i)];
+        const int slot = m_firstSpelledSlot + i;
+        ClickLabel* answer = c.spelledSlots[static_cast<std::size_t>(slot)];
         answer->setText(position.shown);
         setTextColour(answer, rgb(position.mark == SlotMark::Right ? kRightColour : kWrongColour));
         answer->setAccessibleName(position.spoken);
@@ -240,7 +241,7 @@ void PracticeScreen::showSpelledAnswer(const std::vector<SpelledSlot>& positions
         answer->show();
         if (position.correction.isEmpty())
             continue;
-        ClickLabel* beneath = c.spelledSlots[std::size_t(kSpelledSlots + m_firstSpelledSlot + i)];
+        ClickLabel* beneath = c.spelledSlots[static_cast<std::size_t>(kSpelledSlots + slot)];
         beneath->setText(position.correction);
         beneath->setAccessibleName(position.correctionSpoken);
         setHandPointer(beneath, true);

@@ -207,7 +207,7 @@ QStringList showSpelledAnswer(ModeContext& ctx, const engine::JudgedSpelling& ju
 
 void playSpelledSlot(ModeContext& ctx, int k)
 {
-    if (k < 0 || k >= 2 * kSpelledSlots)
+    if (k < 0 || k >= kSpelledSlotCount)
         return;
     const QString& name = ctx.state.spelledRecordings[static_cast<std::size_t>(k)];
     if (!name.isEmpty())

@@ -48,7 +48,7 @@ struct PracticeRun {
     std::array<Voice, kSlotCount> slotVoice{};
     // The recording each position of Dictation's spelled row plays when
     // clicked, in the current item's voice; empty for one that plays nothing.
-    std::array<QString, 2 * kSpelledSlots> spelledRecordings{};
+    std::array<QString, kSpelledSlotCount> spelledRecordings{};
 
     // The mode whose check screen shows NEXT: the one that showed it last.
     Mode* nextOwner = nullptr;

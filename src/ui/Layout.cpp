@@ -384,7 +384,7 @@ void appendPracticeRows(std::vector<ControlRow>& rows)
     for (std::size_t k = 0; k < kSlotCount; ++k)
         rows.push_back(answerSlotRow(k));
 
-    for (std::size_t k = 0; k < 2 * kSpelledSlots; ++k)
+    for (std::size_t k = 0; k < kSpelledSlotCount; ++k)
         rows.push_back(spelledSlotRow(k));
 
     rows.insert(rows.end(), {

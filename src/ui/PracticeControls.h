@@ -30,7 +30,7 @@ struct PracticeControls {
     FlatButton* loudspeaker = nullptr;
     std::array<ClickLabel*, kSlotCount> answerSlots{}; // answers, then the corrections beneath
     // Dictation's judged item: answers, then the corrections beneath.
-    std::array<ClickLabel*, 2 * kSpelledSlots> spelledSlots{};
+    std::array<ClickLabel*, kSpelledSlotCount> spelledSlots{};
     QLabel* spelledOverflowNotice = nullptr; // typed characters the row has no room for
     ClickLabel* practiceBackground = nullptr;
     SpokenNotice* spokenNotice = nullptr; // what a screen reader is told, never seen

@@ -12,3 +12,4 @@ inline constexpr int kSlotCount = 2 * kAnswerSlots;
 inline constexpr int kSpelledColumns = 22;
 inline constexpr int kSpelledLines = 3;
 inline constexpr int kSpelledSlots = kSpelledColumns * kSpelledLines;
+inline constexpr int kSpelledSlotCount = 2 * kSpelledSlots;

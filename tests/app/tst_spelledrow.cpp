@@ -204,7 +204,7 @@ void SpelledRowTest::moreThanTheRowHoldsIsToldInALine()
     const QFontMetrics metrics(line->font());
     QVERIFY(metrics.horizontalAdvance(told) <= line->width());
     QVERIFY(!line->geometry().intersects(f.practice.nextButton->geometry()));
-    QVERIFY(f.practice.spelledSlots[2 * kSpelledSlots - 1]->geometry().bottom() < line->y());
+    QVERIFY(f.practice.spelledSlots[kSpelledSlotCount - 1]->geometry().bottom() < line->y());
 }
 
 void SpelledRowTest::everyGlyphFitsItsSlotAndClearsTheLineBelow_data()
