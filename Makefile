@@ -65,7 +65,8 @@ fuzz: deps
 
 # The program beside a bare Qt 6 window of its size, under a private Xvfb:
 # start-up, CPU, memory, key to sound (bench/window_bench; not part of
-# `make test`). It prints figures and judges none. RUNS runs of each program,
+# `make test`), for nobody and with a learner chosen in a file of 200
+# learners and 1,000,000 answers. It prints figures and judges none. RUNS runs of each program,
 # PRESSES key presses in all; BASELINE=/path/to/korvanta adds another build of
 # the program, such as main before a change, as a third column. Then the cost
 # of the My letters window: the menu's memory while it was never opened, and

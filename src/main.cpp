@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 #include "app/Startup.h"
 #include "engine/RandomSource.h"
+#include "progress/ProgressStore.h"
 #include "sound/AlsaPlayer.h"
 
 #include <QApplication>
@@ -53,6 +54,9 @@ int main(int argc, char** argv)
     qInstallMessageHandler(standard);
     // The desktop matches the windows to the launcher and its icon by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(KORVANTA_APP_ID));
+    // The learners' file lives in the data folder of this name:
+    // ~/.local/share/korvanta, or under $XDG_DATA_HOME.
+    QCoreApplication::setApplicationName(QStringLiteral("korvanta"));
 
     // Started from the desktop menu, the working directory is the home folder,
     // which has no recordings; the installed ones stand in there.
@@ -64,9 +68,16 @@ int main(int argc, char** argv)
     // The voices draw from a generator of their own, seeded apart.
     engine::TimeOfDayRandom voices(engine::TimeOfDayRandom::secondsSinceMidnight,
                                    0x566F69636573); // "Voices"
-    Startup startup([&](const engine::Settings& settings) {
-        return std::make_unique<MainWindow>(settings, player, random, voices);
-    });
+    // Read only when its file is there; nothing is created until a learner
+    // is. It outlives the windows, and ends before the application does, its
+    // pending writes written and its threads joined.
+    progress::ProgressStore store(progress::ProgressStore::defaultFilePath());
+    Startup startup(
+        [&](const engine::Settings& settings) {
+            return std::make_unique<MainWindow>(settings, player, random, voices, ModeClock(),
+                                                &store);
+        },
+        &store);
     startup.start();
     return app.exec();
 }

@@ -11,8 +11,9 @@ packages=(
   sound-theme-freedesktop xdg-utils fonts-liberation2 fonts-dejavu-core libqt6sql6-sqlite
   # tests and tools that need a real window; a window manager that reserves
   # a strip of the screen, and xprop to read what it publishes; the time
-  # zones the store's tests count local days in
-  xvfb xauth xdotool imagemagick openbox x11-utils tzdata
+  # zones the store's tests count local days in; the command line that reads
+  # the learners' file in the end-to-end test
+  xvfb xauth xdotool imagemagick openbox x11-utils tzdata sqlite3
   # the screen reader test: a private session bus, the AT-SPI bus and
   # registry, and the listener's bindings
   dbus-bin dbus-daemon at-spi2-core python3-pyatspi

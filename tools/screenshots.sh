@@ -10,7 +10,10 @@
 # again, two series of Listening on letters and digits and the My letters
 # window after them (opened by its button, and in Slovak by F2 from the
 # practice screen), then "Practise these" and the menu naming what it took;
-# and a run without any sound device, whose practice screen says so. The
+# then the Learner window in each language, with three learners made by
+# keyboard, and the menu naming the one chosen, and the menu's notice of a
+# learners' file from a newer version; and a run without any sound device,
+# whose practice screen says so. The
 # English check screen is also saved as the window alone, appstream-check-en.png: the
 # screenshot that the software centres show (assets/desktop/).
 # The program hears short synthetic tones instead of the recordings, and its
@@ -46,6 +49,7 @@ harness_control readingButton READING
 harness_control optionsButton OPTIONS
 harness_indicator lettersBox LETTERS
 harness_control myLettersButton MY_LETTERS
+harness_control learnerButton LEARNER
 harness_indicator numbersBox NUMBERS
 harness_control nextButton NEXT
 harness_control practiseTheseButton PRACTISE_THESE
@@ -234,6 +238,54 @@ harness_click "${EXIT[@]}"
 shoot "$(printf '%02d' $step)-menu-practise-these-sk"
 step=$((step + 1))
 
+harness_click "${EXIT[@]}"
+harness_wait 5 harness_program_ended || harness_fail "the program did not end after Exit"
+
+# The learners, in a run of their own: the Learner window before anyone is
+# made, three learners made by keyboard, one chosen; then in each language
+# the window and the menu naming the learner with what is due today.
+harness_start_program "$binary"
+harness_wait_main_window
+harness_key Tab
+harness_key Return
+harness_wait_learners
+shoot "$(printf '%02d' $step)-learners-none-cs"
+step=$((step + 1))
+for name in "Šárka Nováková" "Ľubomír Čermák" "Cibulka"; do
+    harness_type "$name"
+    harness_key Return
+    harness_key Tab # from the list back round to the name box
+    harness_key Tab
+    harness_key Tab
+done
+harness_key Escape
+harness_wait_learners_closed
+for language in cs en sk; do
+    click_flag "$language"
+    harness_click "${LEARNER[@]}"
+    harness_wait_learners
+    shoot "$(printf '%02d' $step)-learners-$language"
+    harness_screenshot "$outdir/learner-window-$language.png" "$HARNESS_LEARNERS"
+    step=$((step + 1))
+    if [[ $language == cs ]]; then
+        harness_type "sar"
+        harness_key Return
+    else
+        harness_key Escape
+    fi
+    harness_wait_learners_closed
+    shoot "$(printf '%02d' $step)-menu-learner-$language"
+    step=$((step + 1))
+done
+harness_click "${EXIT[@]}"
+harness_wait 5 harness_program_ended || harness_fail "the program did not end after Exit"
+
+# A learners' file from a newer version: the menu says it is left alone.
+sqlite3 "$XDG_DATA_HOME/korvanta/progress.sqlite" "PRAGMA user_version = 999"
+harness_start_program "$binary"
+harness_wait_main_window
+shoot "$(printf '%02d' $step)-menu-newer-file-cs"
+step=$((step + 1))
 harness_click "${EXIT[@]}"
 harness_wait 5 harness_program_ended || harness_fail "the program did not end after Exit"
 

@@ -3,13 +3,17 @@
 #include "app/AccessibleMainWindow.h"
 #include "app/HeldKeyGuard.h"
 #include "app/KeyRouter.h"
+#include "app/LearnerWindow.h"
 #include "app/MenuScreen.h"
 #include "app/MyLettersWindow.h"
 #include "app/OptionsWindow.h"
 #include "app/PracticeScreen.h"
+#include "app/ProgressNotices.h"
 #include "app/WindowZoom.h"
 #include "engine/RandomSource.h"
 #include "modes/Modes.h"
+#include "progress/LocalDays.h"
+#include "progress/ProgressStore.h"
 #include "sound/SoundQueue.h"
 #include "ui/ClickLabel.h"
 #include "ui/Colours.h"
@@ -30,12 +34,12 @@
 
 MainWindow::MainWindow(const engine::Settings& settings, SoundPlayer& player,
                        engine::RandomSource& random, engine::RandomSource& voices, ModeClock clock,
-                       QWidget* parent)
+                       progress::ProgressStore* store, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_settings(settings), m_clock(clock),
-      m_sound(std::make_unique<SoundQueue>(player, [this] { paintBeforePlay(); })),
-      m_endProgram([] { QCoreApplication::quit(); })
+      m_sound(std::make_unique<SoundQueue>(player, [this] { paintBeforePlay(); })), m_store(store),
+      m_log(store), m_endProgram([] { QCoreApplication::quit(); })
 {
     AccessibleMainWindow::install();
     setObjectName(QStringLiteral("mainWindow"));
@@ -58,8 +62,8 @@ MainWindow::MainWindow(const engine::Settings& settings, SoundPlayer& player,
             m_options->showOwnLetters(QString::fromStdString(letters));
         },
         this);
-    m_modes = std::make_unique<Modes>(
-        ModeContext{*m_practice, m_run, *m_sound, random, voices, m_clock, *c.practiceFrame});
+    m_modes = std::make_unique<Modes>(ModeContext{*m_practice, m_run, *m_sound, random, voices,
+                                                  m_clock, *c.practiceFrame, m_log});
     m_practice->connectTo(*m_modes, *m_sound);
     m_keyRouter = new KeyRouter(
         {this, practice.repeatButton, practice.loudspeaker, c.exitButton, practice.answerBox},
@@ -70,6 +74,7 @@ MainWindow::MainWindow(const engine::Settings& settings, SoundPlayer& player,
     m_zoom = new WindowZoom(this, m_skins, [this] {
         copySkinPictures();
         showPractising(); // cut to the width of its line at the new size
+        m_menu->refitLearner();
     });
 
     // The load, in order.
@@ -82,6 +87,28 @@ MainWindow::MainWindow(const engine::Settings& settings, SoundPlayer& player,
         applyLanguage();
     m_practice->describeGradeArea();
     showPractising();
+
+    // The run starts as the store's current learner, in their choices: what
+    // they remember of what was heard as what, and their boxes already in
+    // My letters.
+    m_keptSettings = m_settings;
+    if (m_store) {
+        if (const std::optional<progress::LearnerId> current = m_store->currentLearner()) {
+            m_log.setLearner(current);
+            m_run.confusions = m_store->progress(*current).confusions;
+            m_modes->rebuildPool();
+        }
+        connect(m_store, &progress::ProgressStore::writeFaultChanged, this, [this] {
+            m_writesTold = true;
+            showProgressNotice();
+        });
+    } else {
+        // Nobody can be chosen without the learners' store.
+        m_menu->controls().learnerButton->setEnabled(false);
+    }
+    readLearnerName();
+    showLearner();
+    showProgressNotice();
 
     centreOnScreen(this);
     c.exitButton->setFocus();
@@ -149,6 +176,7 @@ void MainWindow::connectMenu()
     connect(m_menu, &MenuScreen::languageChosen, this, &MainWindow::selectLanguage);
     connect(m_menu, &MenuScreen::optionsAsked, m_options, &OptionsWindow::openAtFirstOption);
     connect(m_menu, &MenuScreen::myLettersAsked, this, &MainWindow::openMyLetters);
+    connect(m_menu, &MenuScreen::learnerAsked, this, &MainWindow::openLearners);
 
     // The menu and the Options window share the rule that the own selection
     // takes the place of Letters and Numbers, and Numbers that of the own
@@ -166,6 +194,7 @@ void MainWindow::connectMenu()
         takeChoices();
         m_menu->hideNothingToPractise();
         showPractising();
+        keepSettings();
     };
     connect(m_menu, &MenuScreen::choicesChanged, this, optionChanged);
     connect(m_options, &OptionsWindow::choicesChanged, this, optionChanged);
@@ -242,6 +271,105 @@ void MainWindow::selectLanguage(Language language)
     // NEXT's caption is now the plain one of the language, and so is what
     // NEXT does: a level-up or an end it offered is dropped.
     m_modes->languageChanged();
+    keepSettings();
+}
+
+void MainWindow::keepSettings()
+{
+    const std::optional<progress::LearnerId> learner = m_log.learner();
+    if (m_applyingLearner || !m_store || !learner || m_settings == m_keptSettings)
+        return;
+    m_keptSettings = m_settings;
+    m_store->saveSettings(*learner, m_settings);
+}
+
+void MainWindow::openLearners()
+{
+    if (!m_store)
+        return;
+    if (!m_learnerWindow) {
+        m_learnerWindow = new LearnerWindow(*m_store, this);
+        connect(m_learnerWindow, &LearnerWindow::learnerChosen, this, &MainWindow::chooseLearner);
+        // A new learner starts from the choices the program has now.
+        connect(
+            m_learnerWindow, &LearnerWindow::learnerCreated, this,
+            [this](progress::LearnerId learner) { m_store->saveSettings(learner, m_settings); });
+        connect(m_learnerWindow, &LearnerWindow::learnersChanged, this, [this] {
+            // Deleting the learner who practises leaves nobody chosen.
+            if (m_store->currentLearner() != m_log.learner()) {
+                chooseLearner(m_store->currentLearner());
+            } else {
+                readLearnerName();
+                showLearner();
+            }
+        });
+    }
+    m_learnerWindow->openFor(m_log.learner(), m_settings.language);
+}
+
+void MainWindow::chooseLearner(std::optional<progress::LearnerId> learner)
+{
+    if (!m_store)
+        return;
+    m_store->setCurrentLearner(learner);
+    m_log.setLearner(learner);
+    if (learner) {
+        // Their choices, shown as if made on the menu and in Options, and
+        // what they remember of what was heard as what.
+        const progress::LearnerProgress kept = m_store->progress(*learner);
+        m_applyingLearner = true;
+        if (kept.settings.language != m_settings.language)
+            selectLanguage(kept.settings.language);
+        showChoices(kept.settings);
+        m_applyingLearner = false;
+        m_run.confusions = kept.confusions;
+        // Where a choice reads back otherwise than the store had it, the
+        // store then has what is shown.
+        m_keptSettings = kept.settings;
+        keepSettings();
+    } else {
+        m_run.confusions = engine::Confusions{};
+    }
+    if (learner || m_modes->running())
+        m_modes->rebuildPool();
+    showPractising();
+    readLearnerName();
+    showLearner();
+}
+
+void MainWindow::readLearnerName()
+{
+    m_learnerName.clear();
+    const std::optional<progress::LearnerId> learner = m_log.learner();
+    if (!m_store || !learner)
+        return;
+    for (const progress::Learner& each : m_store->learners())
+        if (each.id == *learner)
+            m_learnerName = each.name;
+}
+
+void MainWindow::showLearner()
+{
+    const std::optional<progress::LearnerId> learner = m_log.learner();
+    std::optional<int> due;
+    if (m_store && learner)
+        due = m_store->dueCount(*learner, progress::localToday());
+    m_menu->showLearner(m_learnerName, due);
+}
+
+void MainWindow::showProgressNotice()
+{
+    if (!m_store)
+        return;
+    // A fault of writing while it lasts; otherwise what the start found,
+    // unless it was a file that could not be written, which the next writes
+    // tell about.
+    progress::FaultReport fault = m_store->writeFault();
+    const progress::FaultReport opened = m_store->openFault();
+    if (fault.fault == progress::Fault::None &&
+        (!m_writesTold || opened.fault != progress::Fault::NotSaved))
+        fault = opened;
+    m_menu->showProgressNotice(progressNotice(fault, m_settings.language));
 }
 
 void MainWindow::applyLanguage()
@@ -254,6 +382,8 @@ void MainWindow::applyLanguage()
     m_practice->applyLanguage(language);
     m_options->applyLanguage(language);
     showPractising();
+    // A notice shown reads on in the new language.
+    showProgressNotice();
 }
 
 void MainWindow::paintBeforePlay()
@@ -271,7 +401,7 @@ void MainWindow::openMyLetters()
         connect(m_myLetters, &MyLettersWindow::practiseLetters, m_options,
                 &OptionsWindow::setOwnSelection);
     }
-    m_myLetters->openOnLetters();
+    m_myLetters->openOnLetters(m_log.learner().has_value());
 }
 
 void MainWindow::onExitClicked()
@@ -319,6 +449,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         m_modes->setMenuShown(menuShown);
         for (QShortcut* key : m_replayKeys)
             key->setEnabled(!menuShown);
+        if (menuShown) {
+            // What the answers left due, and a notice that came meanwhile.
+            showLearner();
+            m_menu->menuShown();
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

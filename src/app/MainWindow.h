@@ -3,13 +3,17 @@
 // mainWindow: the window the learner works in. It builds its layout, keeps
 // the learner's choices and the practice of the run, and wires its rooms
 // together: the menu and the practice screen lying one over the other, the
-// Options and My letters windows, the key routing and the zoom. It handles
-// the navigation between its two screens and the end of the program.
+// Options, My letters and Learner windows, the key routing and the zoom. It
+// handles the navigation between its two screens and the end of the program.
+// With a learner chosen it keeps their choices and their practice in the
+// learners' store.
 
+#include "app/LearnerLog.h"
 #include "app/SkinPictures.h"
 #include "engine/Settings.h"
 #include "modes/ModeClock.h"
 #include "modes/PracticeRun.h"
+#include "progress/Records.h"
 #include "ui/MainWindowControls.h"
 #include "ui/Texts.h"
 
@@ -17,9 +21,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class KeyRouter;
+class LearnerWindow;
 class MenuScreen;
 class Modes;
 class MyLettersWindow;
@@ -33,6 +39,10 @@ namespace engine
 {
 class RandomSource;
 }
+namespace progress
+{
+class ProgressStore;
+}
 
 class MainWindow : public QWidget
 {
@@ -42,10 +52,13 @@ public:
     // texts of the language the choices give.
     // The player and the random sources (of the letters, and of the voices
     // they are heard in) must outlive the window. The clock paces the modes'
-    // timers; tests speed it up or drive it.
+    // timers; tests speed it up or drive it. The learners' store, when there
+    // is one, must outlive the window too; the run starts as its current
+    // learner, whose choices the settings given must be. Without a store
+    // nobody can be chosen and nothing is kept.
     MainWindow(const engine::Settings& settings, SoundPlayer& player, engine::RandomSource& random,
                engine::RandomSource& voices, ModeClock clock = ModeClock(),
-               QWidget* parent = nullptr);
+               progress::ProgressStore* store = nullptr, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The learner's choices as they stand.
@@ -67,6 +80,9 @@ public:
     OptionsWindow& optionsWindow() const { return *m_options; }
     // Null until the window first opens.
     MyLettersWindow* myLettersWindow() const { return m_myLetters; }
+    LearnerWindow* learnerWindow() const { return m_learnerWindow; }
+    // The learner whose practice is kept; none: practise without saving.
+    std::optional<progress::LearnerId> learner() const { return m_log.learner(); }
 
     // What ends the program; tests replace it to observe the end.
     void setProgramEnd(std::function<void()> end) { m_endProgram = std::move(end); }
@@ -81,6 +97,10 @@ public:
 
     // The menu's My letters button, or F2: the window, built the first time.
     void openMyLetters();
+    // The menu's Learner control: the Learner window, built the first time.
+    void openLearners();
+    // Practise as this learner from now on, in their choices, or as nobody.
+    void chooseLearner(std::optional<progress::LearnerId> learner);
 
 protected:
     bool event(QEvent* event) override;
@@ -105,6 +125,12 @@ private:
     void onNextClicked();
     void onActivated();
     void showPractising();
+    // The learner's choices as they stand, kept for them when they changed.
+    void keepSettings();
+    // The Learner control, what is due, and what the file could not do.
+    void readLearnerName();
+    void showLearner();
+    void showProgressNotice();
 
     engine::Settings m_settings;
     ModeClock m_clock;
@@ -122,6 +148,15 @@ private:
     // for it: a run that never opens it pays nothing for it.
     MyLettersWindow* m_myLetters = nullptr;
     WindowZoom* m_zoom = nullptr; // a child of the window
+    progress::ProgressStore* m_store;
+    LearnerLog m_log;
+    LearnerWindow* m_learnerWindow = nullptr; // a child, made when first asked for
+    QString m_learnerName;
+    engine::Settings m_keptSettings; // the learner's choices as the store has them
+    bool m_applyingLearner = false;  // their choices are being shown, not changed
+    // Whether a write has been tried since the start, so that the start's
+    // notice of a file that could not be written gives way to what writes say.
+    bool m_writesTold = false;
     std::function<void()> m_endProgram;
     std::function<void()> m_firstActivation;
     bool m_activated = false;

@@ -56,6 +56,7 @@ MenuScreen::MenuScreen(const MenuControls& controls, QObject* parent)
             [] { openWebPage(QString::fromLatin1(credits::webAddress)); });
     connect(c.optionsButton, &QAbstractButton::clicked, this, &MenuScreen::optionsAsked);
     connect(c.myLettersButton, &QAbstractButton::clicked, this, &MenuScreen::myLettersAsked);
+    connect(c.learnerButton, &QAbstractButton::clicked, this, &MenuScreen::learnerAsked);
 
     // Setting a box from the program reacts exactly like a click on it.
     connect(c.numbersBox, &QCheckBox::toggled, this, [this](bool checked) {
@@ -83,6 +84,67 @@ void MenuScreen::applyLanguage(Language language)
     setCaption(c.optionsButton, texts::optionsButton.in(language));
     setCaption(c.myLettersButton, texts::myLetters.in(language));
     c.myLettersButton->setToolTip(texts::myLettersTip.in(language));
+    m_language = language;
+    c.learnerButton->setToolTip(texts::learnerTip.in(language));
+    c.dueTodayLine->setToolTip(texts::dueTodayTip.in(language));
+    showLearner(m_learnerName, m_dueToday);
+}
+
+void MenuScreen::showLearner(const QString& name, std::optional<int> dueToday)
+{
+    m_learnerName = name;
+    m_dueToday = name.isEmpty() ? std::nullopt : dueToday;
+    showLearnerCaption();
+    QLabel* due = m_controls.dueTodayLine;
+    if (m_dueToday) {
+        due->setText(texts::dueToday.in(m_language).arg(*m_dueToday));
+        due->setAccessibleName(due->text());
+    }
+    due->setVisible(m_dueToday.has_value());
+}
+
+void MenuScreen::showLearnerCaption()
+{
+    GraphicalButton* button = m_controls.learnerButton;
+    const QString caption =
+        m_learnerName.isEmpty() ? texts::practiseWithoutSaving.in(m_language) : m_learnerName;
+    // A long name is cut with an ellipsis; a screen reader and the tooltip
+    // have it whole.
+    const int room = button->width() - button->fontMetrics().averageCharWidth();
+    button->setText(button->fontMetrics().elidedText(caption, Qt::ElideRight, room));
+    button->setAccessibleName(
+        m_learnerName.isEmpty() ? caption : texts::learnerNamed.in(m_language).arg(caption));
+    button->setToolTip((m_learnerName.isEmpty()
+                            ? QString()
+                            : texts::learnerNamed.in(m_language).arg(caption) + QLatin1Char('\n')) +
+                       texts::learnerTip.in(m_language));
+}
+
+void MenuScreen::showProgressNotice(const QString& text)
+{
+    QLabel* notice = m_controls.progressNotice;
+    if (text.isEmpty()) {
+        notice->hide();
+        m_noticeUnspoken = false;
+        return;
+    }
+    if (text == notice->text() && !notice->isHidden())
+        return;
+    notice->setText(text);
+    notice->setAccessibleName(text);
+    notice->show();
+    m_noticeUnspoken = true;
+    if (notice->isVisible())
+        menuShown();
+}
+
+void MenuScreen::menuShown()
+{
+    if (!m_noticeUnspoken)
+        return;
+    m_noticeUnspoken = false;
+    // A learner who cannot see the notice hears it.
+    m_controls.menuSpokenNotice->say(m_controls.progressNotice->text());
 }
 
 bool MenuScreen::lettersTicked() const

@@ -11,7 +11,10 @@
 
 #include <QObject>
 
+#include <QString>
+
 #include <cstddef>
+#include <optional>
 
 class MenuScreen : public QObject
 {
@@ -41,6 +44,19 @@ public:
     // The keyboard on a mode's button, as when the menu is back from it.
     void focusModeButton(std::size_t index);
 
+    // Who practises: the learner's name on the Learner control, or
+    // "Practise without saving" for an empty name; with a learner, how many
+    // of their items are due today.
+    void showLearner(const QString& name, std::optional<int> dueToday);
+    // What the learners' file could not do, in its place beside the mode
+    // panel, seen and spoken; an empty text takes it away. It is spoken when
+    // the menu shows.
+    void showProgressNotice(const QString& text);
+    // The menu shows again: a notice that came while it was hidden is spoken.
+    void menuShown();
+    // The Learner control's caption cut anew, as at another zoom.
+    void refitLearner() { showLearnerCaption(); }
+
     // The controls, for the tests that look at them.
     const MenuControls& controls() const { return m_controls; }
 
@@ -49,6 +65,7 @@ signals:
     void languageChosen(Language language);
     void optionsAsked();
     void myLettersAsked();
+    void learnerAsked();
     // Letters or Numbers ticked or unticked.
     void choicesChanged();
     // Numbers ticked: the own selection gives way.
@@ -58,9 +75,14 @@ private:
     // The line's part that names Dictation's lists; empty while they are the
     // built-in ones.
     static QString dictationPart(const engine::DictationLists& lists, Language language);
+    // The Learner control's caption, cut to its width.
+    void showLearnerCaption();
 
     MenuControls m_controls;
     // The notice shown last, which a change of language reads on.
     Text m_nothingToPractise = texts::nothingToPractise;
     Language m_language = Language::English;
+    QString m_learnerName; // empty: nobody
+    std::optional<int> m_dueToday;
+    bool m_noticeUnspoken = false;
 };

@@ -126,9 +126,9 @@ MyLettersWindow::MyLettersWindow(const PracticeRun& run, Modes& modes,
     connect(this, &QDialog::finished, parent, [parent] { parent->activateWindow(); });
 }
 
-void MyLettersWindow::openOnLetters()
+void MyLettersWindow::openOnLetters(bool learnerKept)
 {
-    fill();
+    fill(learnerKept);
     if (m_shownTiles > 0)
         m_controls.tiles[0]->setFocus();
     else
@@ -136,7 +136,7 @@ void MyLettersWindow::openOnLetters()
     open();
 }
 
-void MyLettersWindow::fill()
+void MyLettersWindow::fill(bool learnerKept)
 {
     const Language language = m_settings.language;
     setWindowTitle(texts::myLetters.in(language));
@@ -147,13 +147,16 @@ void MyLettersWindow::fill()
         m_controls.boxHeadings[box]->setAccessibleName(m_controls.boxHeadings[box]->text());
         m_controls.boxColumns[box]->setAccessibleName(m_controls.boxHeadings[box]->text());
     }
-    m_controls.confusionsHeading->setText(texts::confusionsHeading.in(language));
+    m_controls.confusionsHeading->setText(
+        (learnerKept ? texts::keptConfusionsHeading : texts::confusionsHeading).in(language));
     m_controls.confusionsList->setAccessibleName(speakable(m_controls.confusionsHeading->text()));
     setCaption(m_controls.closeLettersButton, texts::closeButton.in(language));
 
-    // The boxes belong to the pool of the mode started last; before any
-    // start there is none to show.
-    const bool started = m_modes.running() != nullptr;
+    // The boxes belong to the pool of the mode started last, or to the pool
+    // a learner's boxes were restored into; before either there is none to
+    // show.
+    const bool started =
+        m_modes.running() != nullptr || (learnerKept && m_run.boxes.itemCount() > 0);
     m_controls.noPracticeNote->setText(texts::noPracticeYet.in(language));
     m_controls.noPracticeNote->setVisible(!started);
     for (int box = engine::kFirstBox; box <= engine::kLastBox; ++box) {

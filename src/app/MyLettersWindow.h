@@ -31,8 +31,9 @@ public:
 
     // Shows the window over its parent without blocking the caller, the
     // keyboard focus on the first tile, or on Close when there is none. Esc
-    // or Close hides it again.
-    void openOnLetters();
+    // or Close hides it again. A learner whose practice is kept sees the
+    // confusions of all of it, and their boxes before any mode has started.
+    void openOnLetters(bool learnerKept = false);
 
     const MyLettersControls& controls() const { return m_controls; }
 
@@ -41,7 +42,7 @@ signals:
     void practiseLetters(const QString& letters);
 
 private:
-    void fill();
+    void fill(bool learnerKept);
     void placeTiles(bool started);
     void listConfusions();
     void offerPractice();

@@ -2,9 +2,23 @@
 
 #include "app/MainWindow.h"
 #include "app/SplashWindow.h"
+#include "progress/ProgressStore.h"
 #include "ui/Texts.h"
 
-Startup::Startup(MainWindowFactory makeMainWindow) : m_makeMainWindow(std::move(makeMainWindow)) {}
+Startup::Startup(MainWindowFactory makeMainWindow, progress::ProgressStore* store)
+    : m_makeMainWindow(std::move(makeMainWindow)), m_store(store)
+{
+}
+
+engine::Settings Startup::startSettings(progress::ProgressStore* store)
+{
+    if (store)
+        if (const std::optional<progress::LearnerId> learner = store->currentLearner())
+            return store->progress(*learner).settings;
+    engine::Settings settings;
+    settings.language = Language::Czech;
+    return settings;
+}
 
 Startup::~Startup()
 {
@@ -20,14 +34,15 @@ void Startup::start()
 
 void Startup::onSplashTick()
 {
-    // Every run starts in Czech.
-    engine::Settings settings;
-    settings.language = Language::Czech;
-    m_main = m_makeMainWindow(settings);
+    m_main = m_makeMainWindow(startSettings(m_store));
     m_main->setFirstActivation([this] { closeSplash(); });
     m_main->show();
     m_main->activateWindow();
     closeSplash();
+    // The day's copy of the learners' file, once the window shows; it runs
+    // on a thread of its own, at idle priority.
+    if (m_store)
+        m_store->startDailyBackup();
 }
 
 void Startup::closeSplash()

@@ -4,6 +4,7 @@
 #include "modes/ModeClock.h"
 #include "modes/ModeContext.h"
 #include "modes/ModeSteps.h"
+#include "modes/PracticeLog.h"
 #include "modes/PracticeRun.h"
 #include "modes/PracticeView.h"
 #include "sound/SoundQueue.h"
@@ -18,10 +19,13 @@ namespace
 // when it lasts longer.
 constexpr int kFirstLetterDelay = 1;
 
+constexpr char kModeKey[] = "groups";
+
 } // namespace
 
 GroupsMode::GroupsMode(ModeContext& context)
-    : Mode(context), m_spellTimer(makeModeTimer(context, "spellTimer"))
+    : Mode(context), m_spellTimer(makeModeTimer(context, "spellTimer")),
+      m_response(context.sound, context.clock)
 {
     QObject::connect(m_spellTimer, &QTimer::timeout, m_spellTimer, [this] { spellNextLetter(); });
 }
@@ -82,6 +86,7 @@ void GroupsMode::presentGroup()
     for (int k = m_firstSlot; k < m_firstSlot + length; ++k)
         showWaitingSlot(m_ctx, k);
 
+    m_response.itemAsked(m_group);
     startSpelling();
 }
 
@@ -126,19 +131,36 @@ void GroupsMode::judgeGroup(const QString& typedGroup)
 {
     PracticeView& view = m_ctx.view;
     m_spellTimer->stop(); // a letter already queued is still heard
+    const ResponseClock::Response response = m_response.answeredNow();
 
     const std::u32string typed = typedGroup.toStdU32String();
     const std::vector<engine::JudgedPosition> judged = m_round.judge(m_ctx.state.boxes, typed);
     QStringList announced;
+    std::vector<AnsweredItem> answers;
     for (std::size_t i = 0; i < judged.size(); ++i) {
         const engine::JudgedPosition& position = judged[i];
         const QString shown = QString::fromUcs4(&position.shown, 1);
-        announced << showJudgedSlot(m_ctx, m_firstSlot + static_cast<int>(i), shown,
-                                    QString(QLatin1Char(position.right)), position.isRight);
+        const QString right(QLatin1Char(position.right));
+        announced << showJudgedSlot(m_ctx, m_firstSlot + static_cast<int>(i), shown, right,
+                                    position.isRight);
         m_ctx.state.confusions.countAnswer(static_cast<unsigned char>(position.right),
                                            position.shown);
         if (!position.isRight)
             m_groupPerfect = false;
+
+        // Each position is an answer of its own, with the boxes the whole
+        // group's judging left.
+        AnsweredItem& answer = answers.emplace_back(
+            AnsweredItem{.mode = QString::fromLatin1(kModeKey),
+                         .asked = right,
+                         .given = shown,
+                         .right = position.isRight,
+                         .voice = response.heard ? std::optional(m_voice) : std::nullopt,
+                         .responseMs = response.ms,
+                         .counted = AnswerCount::Heard});
+        noteBox(m_ctx, answer, right);
+        if (!position.isRight)
+            noteBox(m_ctx, answer, shown);
     }
 
     makeSlotsPlayable(m_ctx);
@@ -162,6 +184,9 @@ void GroupsMode::judgeGroup(const QString& typedGroup)
     view.showText(ScreenText::TypedPrompt, prompt);
     m_ctx.state.nextOwner = this;
     view.showTypedAnswerJudged();
+    for (const AnsweredItem& answer : answers)
+        m_ctx.log.answered(answer);
+    m_ctx.log.seriesEnded(QString::fromLatin1(kModeKey), QString::number(m_levels.level()));
     announced << prompt;
     view.announce(joinAnnounced(announced));
 }

@@ -12,6 +12,7 @@
 #include "modes/Mode.h"
 
 #include "engine/GroupRound.h"
+#include "modes/ResponseClock.h"
 #include "sound/Voice.h"
 
 #include <QString>
@@ -64,4 +65,5 @@ private:
     int m_spelledPos = 0;          // 1-based position of the next letter to spell
     int m_firstSlot = 0;           // the answer slot of the group's first letter
     Voice m_voice = Voice::Female; // the voice that spells the group
+    ResponseClock m_response;      // from the end of the group's last letter heard to Enter
 };

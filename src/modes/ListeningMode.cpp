@@ -1,12 +1,26 @@
 #include "modes/ListeningMode.h"
 
 #include "engine/AsciiCase.h"
+#include "engine/Grade.h"
 #include "modes/ModeContext.h"
 #include "modes/ModeSteps.h"
+#include "modes/PracticeLog.h"
 #include "modes/PracticeRun.h"
 #include "modes/PracticeView.h"
 
 #include <string>
+
+namespace
+{
+
+constexpr char kModeKey[] = "listening";
+
+} // namespace
+
+ListeningMode::ListeningMode(ModeContext& context)
+    : Mode(context), m_response(context.sound, context.clock)
+{
+}
 
 bool ListeningMode::start()
 {
@@ -44,6 +58,7 @@ void ListeningMode::presentNextItem()
     m_ctx.state.voice = drawVoice(m_ctx);
 
     m_ctx.view.askByEar();
+    m_response.itemAsked(m_askedLetter);
     playCurrentItem(m_ctx);
     m_awaitingAnswer = true;
 }
@@ -70,6 +85,7 @@ void ListeningMode::replay(ReplayControl from)
 
 void ListeningMode::judgeAnswer()
 {
+    const ResponseClock::Response response = m_response.answeredNow();
     PracticeRun& run = m_ctx.state;
     engine::Verdict verdict = engine::Verdict::Right;
     std::string confused;
@@ -93,13 +109,30 @@ void ListeningMode::judgeAnswer()
     if (!typed.isEmpty() && !m_askedLetter.isEmpty())
         run.confusions.countAnswer(m_askedLetter.front().unicode(), typed.front().unicode());
 
+    AnsweredItem answer{.mode = QString::fromLatin1(kModeKey),
+                        .asked = m_askedLetter,
+                        .given = typed.toUpper(),
+                        .right = verdict == engine::Verdict::Right,
+                        .voice = response.heard ? std::optional(run.voice) : std::nullopt,
+                        .responseMs = response.ms,
+                        .counted = typed.isEmpty() ? AnswerCount::Nothing : AnswerCount::Heard};
+    noteBox(m_ctx, answer, m_askedLetter);
+    if (!confused.empty())
+        noteBox(m_ctx, answer, typed);
+
     // Only a Listening series fills eleven slots, so the check screen after
     // the eleventh answer is Listening's alone: no other mode's verdict can
     // reach it, whatever slot this series stood at when it was left.
-    if (m_seriesSlot == kLastSeriesSlot)
+    const bool seriesEnds = m_seriesSlot == kLastSeriesSlot;
+    if (seriesEnds)
         announced << showCheckScreen();
     else
         presentNextItem(); // queued in the same handler that judged the key
+    // Kept once the next item's sound is queued, never on its way.
+    m_ctx.log.answered(answer);
+    if (seriesEnds)
+        m_ctx.log.seriesEnded(QString::fromLatin1(kModeKey),
+                              QString::fromStdString(engine::gradeFor(run.boxes).caption));
     m_ctx.view.announce(joinAnnounced(announced));
 }
 

@@ -6,6 +6,7 @@
 // boxes as they stand.
 
 #include "modes/Mode.h"
+#include "modes/ResponseClock.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,7 +14,7 @@
 class ListeningMode : public Mode
 {
 public:
-    using Mode::Mode;
+    explicit ListeningMode(ModeContext& context);
 
     // The Listening button on the menu.
     bool start() override;
@@ -40,4 +41,5 @@ private:
     bool m_awaitingAnswer = false; // from the item's queuing until a key answers it
     int m_seriesSlot = -1;         // the answer slot of the current item, -1 before a series
     bool m_onCheckScreen = false;  // from the eleventh answer until NEXT
+    ResponseClock m_response;      // from the end of the item's play to its key
 };

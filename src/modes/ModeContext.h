@@ -2,10 +2,12 @@
 
 // What every practice mode works with: the view of the practice screen, the
 // shared practice state, the sound queue, the random sources of the letters
-// and of the voices, the clock of the modes' timers and the object that owns
-// those timers. The owner of the modes fills it once; no mode sees a widget.
+// and of the voices, the clock of the modes' timers, the object that owns
+// those timers, and the log of the learner's practice. The owner of the modes
+// fills it once; no mode sees a widget.
 
 class ModeClock;
+class PracticeLog;
 class PracticeView;
 class QObject;
 class SoundQueue;
@@ -26,4 +28,7 @@ struct ModeContext {
     const ModeClock& clock;
     // The parent of the modes' timers, where the tests find them by name.
     QObject& timerOwner;
+    // Where the pool, the answers and the series go: kept for a learner, or
+    // nowhere when nobody is chosen.
+    PracticeLog& log;
 };

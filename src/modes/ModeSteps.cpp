@@ -5,6 +5,7 @@
 #include "engine/Spelling.h"
 #include "modes/ModeClock.h"
 #include "modes/ModeContext.h"
+#include "modes/PracticeLog.h"
 #include "modes/PracticeRun.h"
 #include "modes/PracticeView.h"
 #include "sound/SoundQueue.h"
@@ -37,6 +38,14 @@ bool composePracticeSet(ModeContext& ctx)
 void rebuildPool(ModeContext& ctx)
 {
     ctx.state.boxes.buildPool(ctx.state.practiceSet);
+    ctx.log.poolBuilt(ctx.state.boxes);
+}
+
+void noteBox(const ModeContext& ctx, AnsweredItem& answer, const QString& letter)
+{
+    const int box = ctx.state.boxes.boxOf(letter.toStdString());
+    if (box >= 0)
+        answer.boxes.emplace_back(letter.toUpper(), box);
 }
 
 QString showGrade(ModeContext& ctx)

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+struct AnsweredItem;
 struct ModeContext;
 class QTimer;
 namespace engine
@@ -33,8 +34,13 @@ void startModeTimer(const ModeContext& ctx, QTimer* timer, int ms);
 // own selection in them) and tells whether there is anything to practise.
 bool composePracticeSet(ModeContext& ctx);
 
-// Every item of the set into box 0.
+// Every item of the set into box 0, then the learner's remembered items into
+// the boxes their log gives them.
 void rebuildPool(ModeContext& ctx);
+
+// The box a letter's item stands in after a verdict, for the log of an
+// answer; nothing when no item of the pool carries it.
+void noteBox(const ModeContext& ctx, AnsweredItem& answer, const QString& letter);
 
 // The grade of the boxes as it stands, in the grade area; returns what a
 // screen reader is told of it: "Grade 2+".

@@ -159,6 +159,12 @@ void Modes::playLetter(const QString& letter)
     m_ctx.sound.queue({letter, drawVoice(m_ctx)});
 }
 
+void Modes::rebuildPool()
+{
+    composePracticeSet(m_ctx);
+    ::rebuildPool(m_ctx);
+}
+
 QChar Modes::answerKey(QChar typed, KeySource holder)
 {
     return m_running ? m_running->answerKey(typed, holder) : typed;

@@ -91,6 +91,11 @@ public:
     // A letter heard again from "My letters": in the voice chosen under
     // Options, or either at random, through the queue of every other play.
     void playLetter(const QString& letter);
+    // Another learner chosen: the set composed from the choices as they
+    // stand and the pool built afresh in the boxes the log gives, as a mode
+    // start would build it, so that My letters shows that learner's. Any
+    // mode goes on only from its own start.
+    void rebuildPool();
 
     // The keys of the practice screen, for the running mode.
     QChar answerKey(QChar typed, KeySource holder) override;

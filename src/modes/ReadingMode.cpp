@@ -2,6 +2,7 @@
 
 #include "modes/ModeContext.h"
 #include "modes/ModeSteps.h"
+#include "modes/PracticeLog.h"
 #include "modes/PracticeRun.h"
 #include "modes/PracticeView.h"
 
@@ -15,11 +16,14 @@ namespace
 constexpr int kHearAfterMs = 1000;
 constexpr int kNextAfterMs = 200;
 
+constexpr char kModeKey[] = "reading";
+
 } // namespace
 
 ReadingMode::ReadingMode(ModeContext& context)
     : Mode(context), m_revealTimer(makeModeTimer(context, "revealTimer")),
-      m_nextLetterTimer(makeModeTimer(context, "nextLetterTimer"))
+      m_nextLetterTimer(makeModeTimer(context, "nextLetterTimer")),
+      m_response(context.sound, context.clock)
 {
     for (QTimer* timer : {m_revealTimer, m_nextLetterTimer})
         timer->setSingleShot(true);
@@ -71,12 +75,13 @@ void ReadingMode::showNextLetter()
 {
     engine::BoxScheduler& boxes = m_ctx.state.boxes;
     boxes.drawItem(m_ctx.random);
-    m_ctx.state.voice = drawVoice(m_ctx);
+    m_ctx.state.voice = m_shownVoice = drawVoice(m_ctx);
     const std::string& letter = boxes.currentLetter();
     m_shownLetter = letter.empty() ? 0 : static_cast<unsigned char>(letter.front());
     startModeTimer(m_ctx, m_revealTimer, kHearAfterMs);
     m_letterShown = true;
     m_ctx.view.showLetterToRead(QString::fromStdString(letter));
+    m_response.itemShown(QString::fromStdString(letter));
 }
 
 void ReadingMode::offerVerdict()
@@ -92,11 +97,23 @@ void ReadingMode::offerVerdict()
 
 void ReadingMode::judge(engine::Verdict verdict)
 {
+    const ResponseClock::Response response = m_response.answeredNow();
     PracticeView& view = m_ctx.view;
     m_letterShown = false;
     view.clearLetterToRead();
     m_ctx.state.boxes.judge(verdict); // a reading has no confused letter
-    m_ctx.state.confusions.countReading(m_shownLetter, verdict == engine::Verdict::Right);
+    const bool right = verdict == engine::Verdict::Right;
+    m_ctx.state.confusions.countReading(m_shownLetter, right);
     view.announce(showGrade(m_ctx));
     startModeTimer(m_ctx, m_nextLetterTimer, kNextAfterMs);
+
+    const QString letter = QString::fromUcs4(&m_shownLetter, 1).toUpper();
+    AnsweredItem answer{.mode = QString::fromLatin1(kModeKey),
+                        .asked = letter,
+                        .right = right,
+                        .voice = response.heard ? std::optional(m_shownVoice) : std::nullopt,
+                        .responseMs = response.ms,
+                        .counted = AnswerCount::Read};
+    noteBox(m_ctx, answer, letter);
+    m_ctx.log.answered(answer);
 }

@@ -7,6 +7,8 @@
 
 #include "engine/BoxScheduler.h"
 #include "modes/Mode.h"
+#include "modes/ResponseClock.h"
+#include "sound/Voice.h"
 
 class QTimer;
 
@@ -40,5 +42,7 @@ private:
 
     // The letter on screen, which a verdict is about.
     char32_t m_shownLetter = 0;
-    bool m_letterShown = false; // from the letter's showing until its verdict
+    Voice m_shownVoice = Voice::Female; // the voice it is heard in
+    bool m_letterShown = false;         // from the letter's showing until its verdict
+    ResponseClock m_response;           // from the letter's showing to its verdict
 };

@@ -445,17 +445,18 @@ PlayOutcome AlsaPlayer::play(const Recording& recording)
     // It is the desktop's own file, so any format that libsndfile reads will do.
     const QString bell = findDefaultSound();
     if (bell.isEmpty())
-        return PlayOutcome::Played;
+        return PlayOutcome::DefaultSound;
     auto bellSound =
         RecordingFile::open(QFile::encodeName(bell).constData(), RecordingFile::Formats::Any);
     if (!bellSound)
-        return PlayOutcome::Played;
+        return PlayOutcome::DefaultSound;
     // A refusal may have come late; the whole play still ends within the
     // longest sound plus the grace.
     const auto deadline = std::min(Clock::now() + bellSound->length() + kGrace,
                                    start + RecordingFile::kLongestSound + kGrace);
-    return playOnDevice(std::move(bellSound), deadline) == Outcome::Silent ? PlayOutcome::NoDevice
-                                                                           : PlayOutcome::Played;
+    return playOnDevice(std::move(bellSound), deadline) == Outcome::Silent
+               ? PlayOutcome::NoDevice
+               : PlayOutcome::DefaultSound;
 }
 
 // The prepared play, ordered once its recording and device are open; empty

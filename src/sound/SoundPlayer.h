@@ -4,11 +4,13 @@
 
 // What a play came to for the learner's ears.
 enum class PlayOutcome {
-    // What there was to play went to a sound device: the recording, or the
-    // default sound in its place. A play with nothing at all to play (no
-    // recording and no default sound) counts here too: the device was not
-    // at fault.
+    // The recording went to a sound device.
     Played,
+    // The recording could not be played (no playable file, or a format the
+    // device refused), and the desktop's default sound went to the device in
+    // its place, or nothing where there is none: the device was not at fault,
+    // but the learner did not hear the recording.
+    DefaultSound,
     // No sound device could be opened, or it took nothing in time: the
     // learner heard nothing.
     NoDevice,

@@ -69,6 +69,7 @@ void SoundQueue::playQueuedSound()
     if (m_beforePlay)
         m_beforePlay();
     // A copy: what runs during the play may queue the next sound.
-    const Recording recording = m_queued;
-    emit played(m_player.play(recording));
+    m_played = m_queued;
+    const PlayOutcome outcome = m_player.play(m_played);
+    emit played(outcome);
 }

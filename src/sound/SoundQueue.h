@@ -33,6 +33,9 @@ public:
 
     // The recording queued last; playing does not clear it.
     const Recording& queued() const { return m_queued; }
+    // The recording of the last play, set before played() is emitted: what
+    // runs during a play may queue another.
+    const Recording& lastPlayed() const { return m_played; }
     const QTimer& playTimer() const { return m_playTimer; }
 
 signals:
@@ -46,6 +49,7 @@ private:
     SoundPlayer& m_player;
     std::function<void()> m_beforePlay;
     Recording m_queued;
+    Recording m_played;
     QTimer m_playTimer;
     // Wakes the event loop when the tick is due; -1 when there is none.
     int m_dueFd = -1;

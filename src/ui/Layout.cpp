@@ -45,8 +45,9 @@ const QColor kWrongRed = rgb(0xFF8080);
 constexpr Qt::Alignment kTopLeft = Qt::AlignLeft | Qt::AlignTop;
 constexpr Qt::Alignment kTopCentre = Qt::AlignHCenter | Qt::AlignTop;
 
-// The main window's tab chain, from the first stop. On the menu the flags
-// come first, as they stand at its top, My letters follows the mode buttons,
+// The main window's tab chain, from the first stop. On the menu the Learner
+// control and the flags come first, as they stand at its top, My letters
+// follows the mode buttons,
 // at the height of the last, and the web link comes last; the options that
 // narrow the set are tabbed through in their own window, and the button that
 // opens it follows the check boxes. Reading's Correct comes before Wrong, as
@@ -57,6 +58,7 @@ enum MainWindowTab {
     RepeatTab,
     ExitTab,
     LoudspeakerTab,
+    LearnerTab,
     EnglishFlagTab,
     CzechFlagTab,
     SlovakFlagTab,
@@ -168,6 +170,47 @@ ControlRow modeButtonRow(const ModeButton& mode, std::size_t row, std::size_t co
             .tab = {ModeButtonsTab, static_cast<int>(row)},
             .arrowKeys = true,
             .target = {&MenuControls::modeButtons, row}};
+}
+
+// Who practises, along the top of the menu left of the flags: the Learner
+// control and what is due today for the learner it names. In the column left
+// of the mode panel, shown only when there is one, what the learners' file
+// could not do.
+void appendLearnerRows(std::vector<ControlRow>& rows)
+{
+    const char* const menu = "menuFrame";
+    rows.insert(rows.end(), {
+                                {.kind = ControlKind::GraphicalButton,
+                                 .name = "learnerButton",
+                                 .parent = menu,
+                                 .place = {240, 45, 3300, 390},
+                                 .font = {"Georgia", 9.75, true},
+                                 .caption = {.languages = texts::practiseWithoutSaving},
+                                 .tip = {.languages = texts::learnerTip},
+                                 .back = kLightGrey,
+                                 .pointer = Pointer::Hand,
+                                 .tab = {LearnerTab},
+                                 .target = &MenuControls::learnerButton},
+                                {.kind = ControlKind::Label,
+                                 .name = "dueTodayLine",
+                                 .parent = menu,
+                                 .place = {3660, 105, 2460, 270},
+                                 .font = {"Georgia", 8.25, true},
+                                 .tip = {.languages = texts::dueTodayTip},
+                                 .align = Qt::AlignLeft | Qt::AlignVCenter,
+                                 .hidden = true,
+                                 .target = &MenuControls::dueTodayLine},
+                                {.kind = ControlKind::Label,
+                                 .name = "progressNotice",
+                                 .parent = menu,
+                                 .place = {240, 480, 1440, 3330},
+                                 .font = {"Arial", 8.25},
+                                 .ink = kDarkRed,
+                                 .align = kTopLeft,
+                                 .wrap = true,
+                                 .hidden = true,
+                                 .target = &MenuControls::progressNotice},
+                            });
 }
 
 void appendMenuRows(std::vector<ControlRow>& rows, const std::vector<ModeButton>& modes)
@@ -357,6 +400,7 @@ void appendMenuRows(std::vector<ControlRow>& rows, const std::vector<ModeButton>
                                  .tab = {NumbersTab},
                                  .target = &MenuControls::numbersBox},
                             });
+    appendLearnerRows(rows);
 }
 
 void appendPracticeRows(std::vector<ControlRow>& rows)
@@ -1183,6 +1227,97 @@ QSize optionsWindowSize(const std::vector<ControlRow>& rows)
     return {px(right + kMargin), px(bottom + kMargin)};
 }
 
+std::vector<ControlRow> learnerWindowRows()
+{
+    const FontChoice captionFont{"Georgia", 9.75, true};
+    auto button = [&](const char* name, const Text& caption, TwipsPlace place, int tab,
+                      GraphicalButton* LearnerControls::*target) {
+        return ControlRow{.kind = ControlKind::GraphicalButton,
+                          .name = name,
+                          .place = place,
+                          .font = captionFont,
+                          .caption = {.languages = caption},
+                          .speaksCaption = true,
+                          .back = kLightGrey,
+                          .pointer = Pointer::Hand,
+                          .tab = {tab},
+                          .target = target};
+    };
+    // The list with its find box above it, and what acts on the learner
+    // chosen in it beside it; the name box below it, with what takes its
+    // name beside it; at the foot, the way to practise as nobody, and Close.
+    return {
+        {.kind = ControlKind::Notice,
+         .name = "learnerSpokenNotice",
+         .place = {0, 0, 15, 15},
+         .hidden = true,
+         .target = &LearnerControls::learnerSpokenNotice},
+        {.kind = ControlKind::PlainLabel,
+         .name = "findHeading",
+         .place = {240, 270, 1140, 330},
+         .font = captionFont,
+         .caption = {.languages = texts::findLearner},
+         .speaksCaption = true,
+         .align = Qt::AlignLeft | Qt::AlignVCenter,
+         .target = &LearnerControls::findHeading},
+        {.kind = ControlKind::LineEdit,
+         .name = "findLearnerBox",
+         .place = {1440, 240, 3840, 390},
+         .font = captionFont,
+         .spokenName = {.languages = texts::findLearner},
+         .tip = {.languages = texts::findLearnerTip},
+         .back = kLightGrey,
+         .tab = {1},
+         .target = &LearnerControls::findLearnerBox},
+        {.kind = ControlKind::List,
+         .name = "learnerList",
+         .place = {240, 750, 5040, 3090},
+         // Not bold, so that the learner practising stands out in bold.
+         .font = {"Georgia", 9.75},
+         .spokenName = {.languages = texts::learnerList},
+         .back = kLightGrey,
+         .tab = {2},
+         .target = &LearnerControls::learnerList},
+        button("chooseLearnerButton", texts::chooseLearner, {5520, 750, 1740, 450}, 3,
+               &LearnerControls::chooseLearnerButton),
+        button("deleteLearnerButton", texts::deleteLearner, {5520, 1320, 1740, 450}, 4,
+               &LearnerControls::deleteLearnerButton),
+        {.kind = ControlKind::PlainLabel,
+         .name = "nameHeading",
+         .place = {240, 4065, 1140, 330},
+         .font = captionFont,
+         .caption = {.languages = texts::learnerName},
+         .speaksCaption = true,
+         .align = Qt::AlignLeft | Qt::AlignVCenter,
+         .target = &LearnerControls::nameHeading},
+        {.kind = ControlKind::LineEdit,
+         .name = "learnerNameBox",
+         .place = {1440, 4035, 3840, 390},
+         .font = captionFont,
+         .spokenName = {.languages = texts::learnerName},
+         .tip = {.languages = texts::learnerNameTip},
+         .back = kLightGrey,
+         .tab = {5},
+         .target = &LearnerControls::learnerNameBox},
+        button("createLearnerButton", texts::createLearner, {5520, 4005, 1740, 450}, 6,
+               &LearnerControls::createLearnerButton),
+        button("renameLearnerButton", texts::renameLearner, {5520, 4575, 1740, 450}, 7,
+               &LearnerControls::renameLearnerButton),
+        {.kind = ControlKind::PlainLabel,
+         .name = "learnerMessage",
+         .place = {240, 4545, 5040, 720},
+         .font = {"Arial", 9.75, true},
+         .ink = kDarkRed,
+         .align = kTopLeft,
+         .wrap = true,
+         .target = &LearnerControls::learnerMessage},
+        button("nobodyButton", texts::practiseWithoutSaving, {240, 5385, 3600, 450}, 8,
+               &LearnerControls::nobodyButton),
+        button("closeLearnerButton", texts::closeButton, {5520, 5385, 1740, 450}, 9,
+               &LearnerControls::closeLearnerButton),
+    };
+}
+
 QRect tileRect(int box, int place)
 {
     const int perRow = kTilesPerColumnRow;
@@ -1223,6 +1358,15 @@ void buildMainWindowLayout(QWidget* window, const std::vector<ModeButton>& modes
     own.mainWindow = window;
     window->setToolTip(texts::zoomKeysTip.in(Language::English));
     buildRows(window, mainWindowRows(modes), own, menu, practice);
+}
+
+void buildLearnerWindowLayout(QDialog* window, LearnerControls& c)
+{
+    c.learnerWindow = window;
+    window->setObjectName(QStringLiteral("learnerWindow"));
+    window->setFixedSize(px(7500), px(6090));
+    setBack(window, kMidGrey);
+    buildRows(window, learnerWindowRows(), c);
 }
 
 void buildOptionsWindowLayout(QDialog* window, OptionsControls& c)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/ControlRow.h"
+#include "ui/LearnerControls.h"
 #include "ui/MainWindowControls.h"
 #include "ui/MenuControls.h"
 #include "ui/ModeButton.h"
@@ -26,6 +27,7 @@ class QLabel;
 std::vector<ControlRow> mainWindowRows(const std::vector<ModeButton>& modes);
 std::vector<ControlRow> optionsWindowRows();
 std::vector<ControlRow> myLettersWindowRows();
+std::vector<ControlRow> learnerWindowRows();
 
 // Builds every control of the main window from its table, and keeps each in
 // the controls of the window itself, of the menu or of the practice screen.
@@ -50,6 +52,11 @@ QSize optionsWindowSize(const std::vector<ControlRow>& rows);
 // column for each box with its number above it, tiles enough for any pool
 // (hidden until placed), the confusions, "Practise these" and Close.
 void buildMyLettersWindowLayout(QDialog* window, MyLettersControls& c);
+
+// Builds the controls of the Learner window in the given dialog: the list of
+// learners with its find box, the name box, the buttons, and the line of its
+// messages.
+void buildLearnerWindowLayout(QDialog* window, LearnerControls& c);
 
 // Tiles stand this many to a row within the column of their box; nine rows
 // hold a whole pool of 36 in one box.

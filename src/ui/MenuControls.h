@@ -37,4 +37,10 @@ struct MenuControls {
     SpokenNotice* menuSpokenNotice = nullptr;
     // Opens the My letters window.
     GraphicalButton* myLettersButton = nullptr;
+    // Names the learner chosen, or "Practise without saving"; opens the
+    // Learner window.
+    GraphicalButton* learnerButton = nullptr;
+    QLabel* dueTodayLine = nullptr; // the chosen learner's items due today
+    // What the learners' file could not do: refused, moved aside, not saving.
+    QLabel* progressNotice = nullptr;
 };

@@ -388,4 +388,70 @@ inline constexpr Text nothingToDictate{
     "Není co hláskovat: zaškrtněte seznam v Možnostech, nebo načtěte vlastní.",
     "Nie je čo hláskovať: začiarknite zoznam v Možnostiach, alebo načítajte vlastný."};
 
+// The learners: the menu's Learner control and its line of what is due, and
+// the Learner window. %1 of the learner's texts is a name.
+inline constexpr Text practiseWithoutSaving{"Practise without saving", "Procvičovat bez ukládání",
+                                            "Precvičovať bez ukladania"};
+inline constexpr Text learnerTitle{"Learner", "Žák", "Žiak"};
+// The window's title, and the control on the menu as a screen reader names it.
+inline constexpr Text learnerNamed{"Learner: %1", "Žák: %1", "Žiak: %1"};
+inline constexpr Text learnerTip{
+    "Choose who practises: a learner's progress is kept from one run to the next.",
+    "Vyberte, kdo procvičuje: pokrok žáka se uchová do dalšího spuštění.",
+    "Vyberte, kto precvičuje: pokrok žiaka sa uchová do ďalšieho spustenia."};
+inline constexpr Text dueToday{"Due today: %1", "Dnes k opakování: %1", "Dnes na opakovanie: %1"};
+inline constexpr Text dueTodayTip{
+    "Letters whose review falls due today: they come back more often until answered right.",
+    "Písmena, která je dnes třeba zopakovat: vracejí se častěji, dokud nejsou zodpovězena "
+    "správně.",
+    "Písmená, ktoré treba dnes zopakovať: vracajú sa častejšie, kým nie sú zodpovedané "
+    "správne."};
+inline constexpr Text findLearner{"Find:", "Najít:", "Nájsť:"};
+inline constexpr Text findLearnerTip{"Type part of a name to narrow the list.",
+                                     "Napište část jména a seznam se zúží.",
+                                     "Napíšte časť mena a zoznam sa zúži."};
+inline constexpr Text learnerList{"Learners", "Žáci", "Žiaci"};
+inline constexpr Text nowPractising{"%1, practising now", "%1, právě procvičuje",
+                                    "%1, práve precvičuje"};
+inline constexpr Text chooseLearner{"Choose", "Vybrat", "Vybrať"};
+inline constexpr Text deleteLearner{"Delete…", "Smazat…", "Vymazať…"};
+inline constexpr Text learnerName{"Name:", "Jméno:", "Meno:"};
+inline constexpr Text learnerNameTip{"A new learner's name, or a new name for the one chosen "
+                                     "in the list (at most 40 characters).",
+                                     "Jméno nového žáka, nebo nové jméno žáka vybraného v seznamu "
+                                     "(nejvýše 40 znaků).",
+                                     "Meno nového žiaka alebo nové meno žiaka vybraného v zozname "
+                                     "(najviac 40 znakov)."};
+inline constexpr Text createLearner{"Create", "Vytvořit", "Vytvoriť"};
+inline constexpr Text renameLearner{"Rename", "Přejmenovat", "Premenovať"};
+inline constexpr Text noLearnersYet{"No learners yet: type a name and press Create.",
+                                    "Zatím tu nejsou žádní žáci: napište jméno a stiskněte "
+                                    "Vytvořit.",
+                                    "Zatiaľ tu nie sú žiadni žiaci: napíšte meno a stisnite "
+                                    "Vytvoriť."};
+inline constexpr Text chooseInListFirst{"Choose a learner in the list first.",
+                                        "Nejdříve vyberte žáka v seznamu.",
+                                        "Najprv vyberte žiaka v zozname."};
+inline constexpr Text learnerCreated{"New learner: %1. Press Choose to practise under this name.",
+                                     "Nový žák: %1. Stiskněte Vybrat a procvičujte pod tímto "
+                                     "jménem.",
+                                     "Nový žiak: %1. Stisnite Vybrať a precvičujte pod týmto "
+                                     "menom."};
+inline constexpr Text learnerRenamed{"Renamed: %1", "Přejmenováno: %1", "Premenované: %1"};
+inline constexpr Text learnerDeleted{"Deleted: %1", "Smazáno: %1", "Vymazané: %1"};
+inline constexpr Text confirmDelete{
+    "Delete %1 with all their progress? Their answers, boxes and settings cannot be "
+    "brought back.",
+    "Smazat žáka %1 i s celým jeho pokrokem? Jeho odpovědi, přihrádky a nastavení už nepůjde "
+    "vrátit.",
+    "Vymazať žiaka %1 aj s celým jeho pokrokom? Jeho odpovede, priehradky a nastavenia už "
+    "nebude možné vrátiť."};
+inline constexpr Text deleteButton{"Delete", "Smazat", "Vymazať"};
+inline constexpr Text keepButton{"Keep", "Ponechat", "Ponechať"};
+// My letters' heading of the confusions when a learner keeps them.
+inline constexpr Text keptConfusionsHeading{
+    "Confused in all your practice: the letter heard → the letters given for it",
+    "Záměny za celé vaše procvičování: slyšené písmeno → písmena zadaná místo něj",
+    "Zámeny za celé vaše precvičovanie: počuté písmeno → písmená zadané namiesto neho"};
+
 } // namespace texts

@@ -12,6 +12,7 @@
 #include "modes/ModeClock.h"
 #include "modes/ModeContext.h"
 #include "modes/ModeSteps.h"
+#include "modes/PracticeLog.h"
 #include "modes/Modes.h"
 #include "modes/PracticeRun.h"
 #include "sound/SoundQueue.h"
@@ -48,7 +49,7 @@ struct SpelledRowFixture {
             PracticeSurroundings{&window, own.menuFrame, own.gradeLabel, own.gradeCaption},
             settings, [](const std::string&) {}, nullptr);
         ctx = std::make_unique<ModeContext>(
-            ModeContext{*screen, run, sound, random, voices, clock, *own.practiceFrame});
+            ModeContext{*screen, run, sound, random, voices, clock, *own.practiceFrame, log});
         modes = std::make_unique<Modes>(*ctx);
         screen->connectTo(*modes, sound);
         screen->beginPractice(PracticeScreenKind::Typed);
@@ -80,6 +81,7 @@ struct SpelledRowFixture {
     ScriptedRandom voices{{0.75}};
     PracticeRun run;
     ModeClock clock = ModeClock::driven();
+    PracticeLog log; // keeps nothing, as for nobody
     std::unique_ptr<PracticeScreen> screen;
     std::unique_ptr<ModeContext> ctx;
     std::unique_ptr<Modes> modes;

@@ -8,6 +8,7 @@
 // zoom_screens.json (a large one, 1920 x 1080 beside it, and one with two
 // pixels to the layout's), once as they are and once with Qt's scale factor 2.
 
+#include "app/LearnerWindow.h"
 #include "app/MyLettersWindow.h"
 #include "app/WindowZoom.h"
 #include "modes/ListeningMode.h"
@@ -24,6 +25,7 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QListWidget>
 #include <QPaintEvent>
 #include <QScreen>
 #include <QStyle>
@@ -144,6 +146,7 @@ private slots:
     void fullScreenKeepsEscAsExit();
     void zoomOutDoesNothingInFullScreen();
     void myLettersFollowsTheZoom();
+    void learnerWindowFollowsTheZoom();
     void aZoomChangeRepaintsOnce_data();
     void aZoomChangeRepaintsOnce();
     void backAt100PercentAllIsAsAtStart();
@@ -612,6 +615,42 @@ void ZoomTest::myLettersFollowsTheZoom()
         QVERIFY(shown > 0);
         letters->reject();
         QTRY_VERIFY(!letters->isVisible());
+    }
+}
+
+// The Learner window is made when it first opens, perhaps while the main
+// window is zoomed: it stands at its 1x size times the zoom of the moment,
+// and so do its list's names, the learner practising among them.
+void ZoomTest::learnerWindowFollowsTheZoom()
+{
+    QScreen* large = screenNamed(QStringLiteral("large"));
+    QVERIFY(showOn(large));
+    MainWindow* window = m_f->window.get();
+    if (!holds(large, 2))
+        QSKIP("the screen does not hold 200 % at this scale factor");
+    const progress::LearnerId anna = m_f->store->createLearner(QStringLiteral("Anna")).id;
+    m_f->store->createLearner(QStringLiteral("Bob"));
+    window->chooseLearner(anna);
+    for (const qreal step : {2.0, 1.0, 1.5}) {
+        press(window, Qt::Key_0, Qt::ControlModifier);
+        QVERIFY(zoomTo(step));
+        window->openLearners();
+        LearnerWindow* learners = window->learnerWindow();
+        QVERIFY(learners);
+        QTRY_VERIFY(learners->isVisible());
+        QCOMPARE(learners->size(), zoomedSize(QSize(500, 406), step));
+        const LearnerControls& l = learners->controls();
+        QCOMPARE(l.learnerList->geometry(), zoomedRect(twipsRect(240, 750, 5040, 3090), step));
+        // 9.75 points are 13 pixels at 1x.
+        const int listPixels = QFontInfo(l.learnerList->font()).pixelSize();
+        QVERIFY2(qAbs(listPixels - 13 * step) <= 1, qPrintable(QString::number(listPixels)));
+        // The learner practising, in bold, at the list's size.
+        const QListWidgetItem* current =
+            l.learnerList->findItems(QStringLiteral("Anna"), Qt::MatchExactly).front();
+        QVERIFY(current->font().bold());
+        QCOMPARE(QFontInfo(current->font()).pixelSize(), listPixels);
+        learners->reject();
+        QTRY_VERIFY(!learners->isVisible());
     }
 }
 

@@ -36,6 +36,10 @@ HARNESS_SPLASH_HEIGHT=$((145 * HARNESS_SCALE))
 # The My letters window's client area in pixels (11280 x 7560 twips).
 HARNESS_MY_LETTERS_WIDTH=752
 HARNESS_MY_LETTERS_HEIGHT=504
+
+# The Learner window's client area in pixels (7500 x 6090 twips).
+HARNESS_LEARNERS_WIDTH=$((500 * HARNESS_SCALE))
+HARNESS_LEARNERS_HEIGHT=$((406 * HARNESS_SCALE))
 # The size of the virtual screen, WIDTH x HEIGHT pixels; by default one that
 # holds the main window at the scale above.
 HARNESS_SCREEN=${HARNESS_SCREEN:-$((1024 * HARNESS_SCALE))x$((768 * HARNESS_SCALE))}
@@ -75,6 +79,10 @@ harness_init() {
     # Qt wants a private runtime folder; ours goes away with the rest.
     export XDG_RUNTIME_DIR=$HARNESS_DIR/runtime
     mkdir -m 700 "$XDG_RUNTIME_DIR"
+    # The learners' file, if a run makes one, goes there too and never into
+    # the user's data folder.
+    export XDG_DATA_HOME=$HARNESS_DIR/data
+    mkdir "$XDG_DATA_HOME"
     HARNESS_XVFB_PID=
     HARNESS_PROGRAM_PID=
     trap harness_cleanup EXIT
@@ -384,6 +392,33 @@ harness_my_letters_closed() {
 harness_wait_my_letters_closed() {
     harness_wait 10 harness_my_letters_closed || harness_fail "the My letters window did not close"
     harness_focus_main_window
+}
+
+# harness_wait_learners: waits for the Learner window, opened by a click or
+# by a key, and gives it the keyboard; sets HARNESS_LEARNERS.
+harness_wait_learners() {
+    harness_wait 10 harness_find_window '' "$HARNESS_LEARNERS_WIDTH" "$HARNESS_LEARNERS_HEIGHT" ||
+        harness_fail "the Learner window did not appear"
+    HARNESS_LEARNERS=$HARNESS_FOUND
+    timeout 10 xdotool windowfocus --sync "$HARNESS_LEARNERS" ||
+        harness_fail "could not focus the Learner window"
+    harness_log "Learner window $HARNESS_LEARNERS"
+}
+
+harness_learners_closed() {
+    ! harness_find_window '' "$HARNESS_LEARNERS_WIDTH" "$HARNESS_LEARNERS_HEIGHT"
+}
+
+# harness_wait_learners_closed: the window has gone, and the keyboard is the
+# main window's again.
+harness_wait_learners_closed() {
+    harness_wait 10 harness_learners_closed || harness_fail "the Learner window did not close"
+    harness_focus_main_window
+}
+
+# harness_type TEXT: typed into the focused window, any Unicode letters too.
+harness_type() {
+    timeout 20 xdotool type --delay 30 -- "$1" || harness_fail "typing $1 failed"
 }
 
 # harness_key KEYSYM: one key press to the focused window.

@@ -17,7 +17,8 @@ int main(int argc, char** argv)
     // Some rows take the desktop's colours, which an application knows.
     const QGuiApplication application(argc, argv);
     for (const std::vector<ControlRow>& rows :
-         {mainWindowRows(Modes::menuButtons()), optionsWindowRows(), myLettersWindowRows()}) {
+         {mainWindowRows(Modes::menuButtons()), optionsWindowRows(), myLettersWindowRows(),
+          learnerWindowRows()}) {
         QHash<QByteArray, QPoint> origins;
         for (const ControlRow& row : rows) {
             const QPoint origin = row.parent ? origins.value(row.parent) : QPoint();

@@ -137,7 +137,7 @@ private:
         // Whatever is played, the recording or the default sound, the device
         // was reached.
         const PlayOutcome outcome = player().play({name, Voice::Female});
-        return outcome == PlayOutcome::Played ? readBytes(capture()) : QByteArray("no device");
+        return outcome != PlayOutcome::NoDevice ? readBytes(capture()) : QByteArray("no device");
     }
     // The default sound comes from our own theme folder, so that the tests do
     // not depend on what the machine has installed.
@@ -361,6 +361,7 @@ pcm.korvanta_mono {
             QVERIFY(writeBytes(recording(name), content));
         // The recording's name is the file's without ".wav".
         QCOMPARE(playAndCapture(name.chopped(4)), decodedSamples(themeBell()));
+        QCOMPARE(player().play({name.chopped(4), Voice::Female}), PlayOutcome::DefaultSound);
     }
 
     // An entry of Files/ that is not a regular file must not be opened in a
@@ -427,7 +428,8 @@ pcm.korvanta_mono {
 
         QVERIFY(writeTone(recording(QStringLiteral("T.wav")), kWav16, channels, rate, 4));
         QFile::remove(capture());
-        alsa.play({QStringLiteral("T"), Voice::Female});
+        // Heard, but not the recording: the outcome says so.
+        QCOMPARE(alsa.play({QStringLiteral("T"), Voice::Female}), PlayOutcome::DefaultSound);
         QCOMPARE(readBytes(capture()), expected);
     }
 
@@ -570,8 +572,8 @@ pcm.korvanta_mono {
         QCOMPARE(findDefaultSound(), QString());
         AlsaPlayer alsa = player();
         QFile::remove(capture());
-        // Nothing to play is no fault of the device.
-        QCOMPARE(alsa.play({QStringLiteral("Q"), Voice::Female}), PlayOutcome::Played);
+        // Nothing to play is no fault of the device, nor a recording heard.
+        QCOMPARE(alsa.play({QStringLiteral("Q"), Voice::Female}), PlayOutcome::DefaultSound);
         QVERIFY(readBytes(capture()).isEmpty());
         QVERIFY(!alsa.lastFirstFrame().has_value());
     }

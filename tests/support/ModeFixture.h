@@ -12,6 +12,7 @@
 #include "modes/PracticeRun.h"
 #include "sound/SoundQueue.h"
 
+#include "support/RecordedLog.h"
 #include "support/RecordedView.h"
 #include "support/RecorderPlayer.h"
 #include "support/ScriptedRandom.h"
@@ -81,5 +82,6 @@ public:
     QObject timers;
     PracticeRun run;
     ModeClock clock = ModeClock::driven();
-    Modes modes{ModeContext{view, run, sound, random, voices, clock, timers}};
+    RecordedLog log{sound};
+    Modes modes{ModeContext{view, run, sound, random, voices, clock, timers, log}};
 };

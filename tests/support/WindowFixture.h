@@ -10,9 +10,11 @@
 #include "app/MenuScreen.h"
 #include "app/OptionsWindow.h"
 #include "app/PracticeScreen.h"
+#include "app/Startup.h"
 #include "engine/BoxScheduler.h"
 #include "modes/GroupsMode.h"
 #include "modes/Modes.h"
+#include "progress/ProgressStore.h"
 #include "sound/SoundQueue.h"
 
 #include "support/ModeButtons.h"
@@ -21,6 +23,7 @@
 #include "support/WindowControls.h"
 
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -31,16 +34,29 @@ class WindowFixture
 {
 public:
     // voiceSource stands in for the scripted voices, such as a real
-    // generator with a fixed seed.
+    // generator with a fixed seed. The learners' store keeps its file in a
+    // folder of the test's own, never in the user's data folder: the file
+    // given, or none at first in a fresh folder. With a learner current in
+    // that file the window starts in their choices, as a run of the program
+    // does.
     explicit WindowFixture(Language language = Language::English, std::vector<double> draws = {0.5},
                            ModeClock clock = ModeClock::driven(),
-                           engine::RandomSource* voiceSource = nullptr)
-        : random(std::move(draws))
+                           engine::RandomSource* voiceSource = nullptr,
+                           const QString& progressFile = QString(),
+                           progress::ProgressStore::Limits limits = {})
+        : random(std::move(draws)), modeClock(clock)
     {
-        engine::Settings settings;
-        settings.language = language;
-        window = std::make_unique<MainWindow>(settings, player, random,
-                                              voiceSource ? *voiceSource : voices, clock);
+        // Whatever looks for the user's data folder finds the test's.
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dataFolder.path()));
+        store = std::make_unique<progress::ProgressStore>(
+            progressFile.isEmpty() ? dataFolder.filePath(QStringLiteral("progress.sqlite"))
+                                   : progressFile,
+            limits);
+        engine::Settings settings = Startup::startSettings(store.get());
+        if (!store->currentLearner())
+            settings.language = language;
+        window = std::make_unique<MainWindow>(
+            settings, player, random, voiceSource ? *voiceSource : voices, clock, store.get());
         window->setProgramEnd([this] { ++programEnds; });
         static_cast<MainWindowControls&>(m_controls) = window->controls();
         static_cast<MenuControls&>(m_controls) = window->menuScreen().controls();
@@ -106,6 +122,10 @@ public:
     ScriptedRandom random;
     // The voices' draws: the female voice unless a test scripts others.
     ScriptedRandom voices{{0.75}};
+    // The modes' clock, which a test moves on when it is driven.
+    ModeClock modeClock;
+    QTemporaryDir dataFolder;
+    std::unique_ptr<progress::ProgressStore> store;
     std::unique_ptr<MainWindow> window;
     int programEnds = 0;
 

@@ -4,6 +4,7 @@
 // lying exactly over each other, nothing shown lying over anything else, and
 // every caption fitting its control in each language.
 
+#include "app/ProgressNotices.h"
 #include "ui/ClickLabel.h"
 #include "ui/FlatButton.h"
 #include "ui/GraphicalButton.h"
@@ -71,7 +72,18 @@ std::vector<ControlRow> rowsOf(const QString& window)
         return mainWindowRows(Modes::menuButtons());
     if (window == QLatin1String("optionsWindow"))
         return optionsWindowRows();
+    if (window == QLatin1String("learnerWindow"))
+        return learnerWindowRows();
     return myLettersWindowRows();
+}
+
+// The windows that are built the first time they open.
+void openIfMadeOnDemand(MainWindow& main, const QString& window)
+{
+    if (window == QLatin1String("myLettersWindow"))
+        main.openMyLetters();
+    if (window == QLatin1String("learnerWindow"))
+        main.openLearners();
 }
 
 const ControlRow* rowNamed(const std::vector<ControlRow>& rows, const QString& name)
@@ -133,7 +145,7 @@ std::vector<const ControlRow*> rowsIn(const std::vector<ControlRow>& rows, const
 void LayoutTest::controlsStandWhereTheirRowsPutThem_data()
 {
     QTest::addColumn<QString>("window");
-    for (const char* window : {"mainWindow", "optionsWindow", "myLettersWindow"})
+    for (const char* window : {"mainWindow", "optionsWindow", "myLettersWindow", "learnerWindow"})
         for (const ControlRow& row : rowsOf(QString::fromLatin1(window)))
             QTest::newRow(row.name.constData()) << QString::fromLatin1(window);
 }
@@ -144,8 +156,7 @@ void LayoutTest::controlsStandWhereTheirRowsPutThem_data()
 void LayoutTest::controlsStandWhereTheirRowsPutThem()
 {
     QFETCH(QString, window);
-    if (window == QLatin1String("myLettersWindow"))
-        m_f->window->openMyLetters(); // it is built the first time it opens
+    openIfMadeOnDemand(*m_f->window, window);
     const std::vector<ControlRow> rows = rowsOf(window);
     const QString name = QString::fromLatin1(QTest::currentDataTag());
     const ControlRow& row = *rowNamed(rows, name);
@@ -193,15 +204,14 @@ void LayoutTest::controlsStandWhereTheirRowsPutThem()
 void LayoutTest::stackingAndTabFollowTheTable_data()
 {
     QTest::addColumn<QString>("window");
-    for (const char* window : {"mainWindow", "optionsWindow", "myLettersWindow"})
+    for (const char* window : {"mainWindow", "optionsWindow", "myLettersWindow", "learnerWindow"})
         QTest::newRow(window) << QString::fromLatin1(window);
 }
 
 void LayoutTest::stackingAndTabFollowTheTable()
 {
     QFETCH(QString, window);
-    if (window == QLatin1String("myLettersWindow"))
-        m_f->window->openMyLetters();
+    openIfMadeOnDemand(*m_f->window, window);
     const std::vector<ControlRow> rows = rowsOf(window);
     auto* host = m_f->window->findChild<QWidget*>(window);
     if (!host)
@@ -300,6 +310,12 @@ void LayoutTest::shownControlsDoNotOverlap_data()
     // The notice of a start that found nothing, which stands in for the line.
     QTest::newRow("menu with the notice") << "menuFrame"
                                           << "mainWindow" << QStringList{"nothingToPractiseNotice"};
+    // A learner chosen, with what is due, and a notice of the learners' file.
+    QTest::newRow("menu with a learner and a file's notice")
+        << "menuFrame"
+        << "mainWindow" << QStringList{"dueTodayLine", "progressNotice"};
+    QTest::newRow("Learner window") << "learnerWindow"
+                                    << "learnerWindow" << QStringList{};
 }
 
 // Every control that a container shows can be seen and clicked whole: none
@@ -321,6 +337,12 @@ void LayoutTest::shownControlsDoNotOverlap()
         modeButton(c, "listeningButton")->click();
         QVERIFY(!c.nothingToPractiseNotice->isHidden());
     }
+    if (QByteArray(QTest::currentDataTag()) == "menu with a learner and a file's notice") {
+        m_f->window->chooseLearner(m_f->store->createLearner(QStringLiteral("Anna")).id);
+        QVERIFY(!c.dueTodayLine->isHidden());
+        c.progressNotice->show();
+    }
+    openIfMadeOnDemand(*m_f->window, window);
 
     auto* host = m_f->window->findChild<QWidget*>(container);
     QVERIFY(host);
@@ -418,7 +440,8 @@ void LayoutTest::captionsFitTheirControls()
         return w->width();
     };
     int captioned = 0;
-    for (const char* window : {"mainWindow", "optionsWindow"}) {
+    m_f->window->openLearners();
+    for (const char* window : {"mainWindow", "optionsWindow", "learnerWindow"}) {
         for (const ControlRow& row : rowsOf(QString::fromLatin1(window))) {
             if (!row.design && row.caption.isEmpty())
                 continue;
@@ -462,10 +485,21 @@ void LayoutTest::captionsFitTheirControls()
     }
     QVERIFY(captioned > 0);
 
-    // The notices wrap, and each is read whole within its place.
+    // What is due today, at its widest, on its one line.
+    c.dueTodayLine->setText(texts::dueToday.in(language).arg(36));
+    const QFontMetricsF dueMetrics(c.dueTodayLine->font());
+    QVERIFY2(dueMetrics.horizontalAdvance(c.dueTodayLine->text()) <= c.dueTodayLine->width(),
+             qPrintable(c.dueTodayLine->text()));
+
+    // The notices wrap, and each is read whole within its place; the file's
+    // with a long path in it.
     c.practiseSelectedBox->setChecked(true);
     modeButton(c, "listeningButton")->click();
-    for (QLabel* notice : {c.nothingToPractiseNotice, c.noSoundNotice}) {
+    c.progressNotice->setText(progressNotice(
+        {progress::Fault::NewerFile, progress::FaultReason::None,
+         QStringLiteral("/home/an-ordinary-user-name/.local/share/korvanta/progress.sqlite")},
+        language));
+    for (QLabel* notice : {c.nothingToPractiseNotice, c.noSoundNotice, c.progressNotice}) {
         if (notice == c.noSoundNotice)
             notice->setText(texts::noSound.in(language));
         QVERIFY2(notice->wordWrap(), qPrintable(notice->objectName()));
