@@ -1,5 +1,6 @@
 #include "modes/Modes.h"
 
+#include "modes/DictationMode.h"
 #include "modes/GroupsMode.h"
 #include "modes/LearnSpellingMode.h"
 #include "modes/ListeningMode.h"
@@ -40,6 +41,7 @@ const Registration kRegistry[] = {
       {"Listening: Groups", "Poslech: skupiny", "Počúvanie: skupiny"}},
      make<GroupsMode>},
     {{"readingButton", "Reading", {"Reading", "Čtení", "Čítanie"}}, make<ReadingMode>},
+    {{"dictationButton", "Dictation", {"Dictation", "Diktát", "Diktát"}}, make<DictationMode>},
 };
 
 } // namespace
