@@ -2,14 +2,22 @@
 // lists chosen spelled step by step at the pause chosen, the typed answer
 // judged position by position with the boxes, the confusions and the log
 // after it, a series of ten with its share of characters right and grade,
-// the replays, and what the menu says when no list gives anything to spell.
+// the replays, and what the menu says when no list gives anything to spell;
+// then one item in the window, from the mode's button to NEXT.
 
 #include "modes/DictationMode.h"
 #include "modes/ModeSteps.h"
 #include "modes/SpellingLists.h"
 
-#include "support/ModeFixture.h"
+#include "ui/ClickLabel.h"
+#include "ui/GraphicalButton.h"
 
+#include "support/ModeButtons.h"
+#include "support/ModeFixture.h"
+#include "support/WindowFixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
 #include <QtTest>
 
 namespace
@@ -51,6 +59,7 @@ private slots:
     void itemsWithNothingToSpellAreSkipped();
     void nothingToSpellKeepsTheMenu_data();
     void nothingToSpellKeepsTheMenu();
+    void anItemInTheWindowFromItsButton();
 };
 
 void DictationTest::stepsFollowThePauseChosen_data()
@@ -364,6 +373,55 @@ void DictationTest::nothingToSpellKeepsTheMenu()
     });
     QCOMPARE(f.modes.nothingToPractise(std::size_t(row - buttons.begin())).in(Language::English),
              QStringLiteral("Nothing to spell: tick a list under Options, or load your own."));
+}
+
+// In the window: the button starts a series on the built-in lists with the
+// keyboard in the answer box; Enter shows the spelled row in the box's place
+// with NEXT taking the keyboard; NEXT brings the box back, empty and with
+// the keyboard, for the second item; Shift+F5 spells it at twice the gap.
+void DictationTest::anItemInTheWindowFromItsButton()
+{
+    constexpr int kSlower = 100'000; // no step falls due by itself
+    WindowFixture f(Language::Czech, {0.5}, ModeClock::scaled(kSlower));
+    QVERIFY(f.show());
+    const WindowControls& c = f.c();
+    QCOMPARE(modeButton(c, "dictationButton")->text(), QStringLiteral("Diktát"));
+    QTest::mouseClick(modeButton(c, "dictationButton"), Qt::LeftButton);
+    QVERIFY(f.runs<DictationMode>());
+    const DictationMode& mode = f.mode<DictationMode>();
+    QVERIFY(!mode.item().isEmpty());
+    QTRY_COMPARE(QApplication::focusWidget(), c.answerBox);
+    QCOMPARE(c.groupsPrompt->text(),
+             QStringLiteral("Položka 1 z 10: poslechněte si hláskování a napište ji:"));
+    QVERIFY(f.fire("dictationTimer"));
+    QVERIFY(!f.lastPlayed().isEmpty());
+
+    c.answerBox->setText(mode.item());
+    QTest::keyClick(c.answerBox, Qt::Key_Return);
+    QVERIFY(c.answerBox->isHidden());
+    QVERIFY(!c.nextButton->isHidden());
+    QCOMPARE(QApplication::focusWidget(), c.nextButton);
+    QCOMPARE(c.groupsPrompt->text(), QStringLiteral("Bez chyby! Stiskněte DALŠÍ >>"));
+    int shown = 0;
+    for (int k = 0; k < kSpelledSlots; ++k)
+        shown += c.spelledSlots[std::size_t(k)]->isHidden() ? 0 : 1;
+    QCOMPARE(shown, int(QString(mode.item()).remove(u' ').size()));
+
+    QTest::keyClick(c.nextButton, Qt::Key_Return);
+    QCOMPARE(mode.itemNumber(), 2);
+    for (const ClickLabel* slot : c.spelledSlots)
+        QVERIFY(slot->isHidden());
+    QVERIFY(!c.answerBox->isHidden());
+    QVERIFY(c.answerBox->text().isEmpty());
+    QTRY_COMPARE(QApplication::focusWidget(), c.answerBox);
+
+    QTest::keyClick(c.answerBox, Qt::Key_F5, Qt::ShiftModifier);
+    QVERIFY(mode.spellTimer().isActive());
+    QVERIFY(f.fire("dictationTimer"));
+    // Every item has a second step, a pause before it at most.
+    const int interval = mode.spellTimer().interval();
+    QVERIFY2(interval == 1400 * kSlower || interval == 2800 * kSlower,
+             qPrintable(QString::number(interval)));
 }
 
 QTEST_MAIN(DictationTest)
