@@ -3,10 +3,10 @@
 # to 0.5 s in the Options window, Dictation started from its button on the
 # menu, an item of the built-in lists heard through the capture step by step,
 # each step the pause after the one before it (twice that where the item has
-# a space), their median within 10 ms of it; the item, as the steps spell it, typed into the
-# answer box and judged with Enter, after which the first position of the
-# spelled row plays what it shows; Shift+F5 spells it again at twice the
-# pause; Exit twice ends the program.
+# a space), their median within 10 ms of it; the item, as the steps spell
+# it, typed into the answer box and judged with Enter, after which the first
+# position of the spelled row plays what it shows; Shift+F5 spells it again
+# at twice the pause; Exit twice ends the program.
 #
 # Usage: dictation_e2e.sh PATH/TO/korvanta
 set -euo pipefail
@@ -23,23 +23,20 @@ harness_control optionsButton OPTIONS
 harness_control closeButton CLOSE_OPTIONS
 harness_control "letterGapOptions(1)" HALF_SECOND # 0.5 s
 
-# waits_for_play N: play N comes within the longest wait of a spelling.
+# waits_for_play SECONDS N: play N comes within the time.
 waits_for_play() {
     harness_wait "$1" harness_has_plays "$2"
 }
 
-# spelled_steps FIRST_POSITION: the plays from FIRST_POSITION on until none follows for three
-# seconds, into STEPS (what each sounded) and ONSETS (when each began, ms).
+# spelled_steps FIRST: the steps from play FIRST on (harness_spelled_steps)
+# into STEPS, and when each began (ms) into ONSETS.
 spelled_steps() {
-    local n=$1
-    STEPS=()
+    local i
+    harness_spelled_steps "$1"
+    STEPS=("${HARNESS_STEPS[@]}")
     ONSETS=()
-    waits_for_play 15 "$n" || harness_fail "play $n did not come"
-    while :; do
-        STEPS+=("$(harness_played "$n")")
-        ONSETS+=("$(harness_play_onset "$n")")
-        n=$((n + 1))
-        waits_for_play 3 "$n" || break
+    for i in "${!STEPS[@]}"; do
+        ONSETS+=("$(harness_play_onset $(($1 + i)))")
     done
 }
 
@@ -76,28 +73,6 @@ near() {
     awk -v v="$1" -v t="$2" -v d="$3" 'BEGIN { exit !(v - t <= d && t - v <= d) }'
 }
 
-# The item as its steps spell it: a letter or digit as it is, "double" and
-# the one after it twice, and the words as their characters.
-item_of_steps() {
-    local i step item=
-    for ((i = 0; i < ${#STEPS[@]}; i++)); do
-        step=${STEPS[$i]}
-        case $step in
-        double)
-            i=$((i + 1))
-            item+=${STEPS[$i]}${STEPS[$i]}
-            ;;
-        at) item+=@ ;;
-        dot) item+=. ;;
-        dash) item+=- ;;
-        underscore) item+=_ ;;
-        [A-Z0-9]) item+=$step ;;
-        *) harness_fail "step $((i + 1)) sounded no recording of ours ($step)" ;;
-        esac
-    done
-    echo "$item"
-}
-
 # harness_start, with the time of each play kept.
 harness_init
 harness_make_recordings
@@ -114,7 +89,7 @@ harness_wait_options_closed
 harness_click "${DICTATION[@]}"
 spelled_steps 1
 check_gaps "$PAUSE_MS"
-item=$(item_of_steps)
+item=$(harness_spelled_item)
 harness_log "heard ${STEPS[*]} as $item, gaps ${GAPS[*]} ms, median ${MEDIAN:-none} ms ($PAUSES of twice the pause)"
 ((${#STEPS[@]} >= 2)) || harness_fail "an item of one step leaves no gap to measure"
 
@@ -146,7 +121,7 @@ plays=$((plays + 1))
 # Shift+F5: the same steps at twice the pause.
 harness_key shift+F5
 spelled_steps $((plays + 1))
-slow_item=$(item_of_steps)
+slow_item=$(harness_spelled_item)
 [[ $slow_item == "$item" ]] || harness_fail "Shift+F5 spelled $slow_item, not $item"
 MEDIAN=
 check_gaps $((2 * PAUSE_MS))

@@ -546,6 +546,43 @@ print("?")
 PY
 }
 
+# harness_spelled_steps FIRST: what the plays from FIRST on sounded, until
+# none follows for three seconds (longer than any pause of a spelling), into
+# HARNESS_STEPS.
+harness_spelled_steps() {
+    local n=$1
+    HARNESS_STEPS=()
+    harness_wait 15 harness_has_plays "$n" || harness_fail "play $n did not come"
+    while :; do
+        HARNESS_STEPS+=("$(harness_played "$n")")
+        n=$((n + 1))
+        harness_wait 3 harness_has_plays "$n" || break
+    done
+}
+
+# harness_spelled_item: the item as HARNESS_STEPS spell it: a letter or digit
+# as it is, "double" and the one after it twice, and the words as their
+# characters; the pauses of its spaces are not heard as steps.
+harness_spelled_item() {
+    local i step item=
+    for ((i = 0; i < ${#HARNESS_STEPS[@]}; i++)); do
+        step=${HARNESS_STEPS[$i]}
+        case $step in
+        double)
+            i=$((i + 1))
+            item+=${HARNESS_STEPS[$i]}${HARNESS_STEPS[$i]}
+            ;;
+        at) item+=@ ;;
+        dot) item+=. ;;
+        dash) item+=- ;;
+        underscore) item+=_ ;;
+        [A-Z0-9]) item+=$step ;;
+        *) harness_fail "step $((i + 1)) sounded no recording of ours ($step)" ;;
+        esac
+    done
+    echo "$item"
+}
+
 # harness_screenshot FILE [WINDOW]: the whole virtual screen as PNG, or only
 # the window given, without the empty screen around it.
 harness_screenshot() {
