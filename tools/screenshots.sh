@@ -2,7 +2,8 @@
 # Screenshots of the real program under a virtual X display, for a person to
 # look at: the splash, the menu in Czech, English and Slovak, and in each
 # language a Listening series half done and its check screen with the grade,
-# then a group of Listening: groups being typed and the group judged; then, in
+# then a group of Listening: groups being typed and the group judged, and an
+# item of Dictation judged with a mistake; then, in
 # English, a key in Learn spelling and a Reading letter to judge; in each
 # language, the Options window with two problem groups chosen and the menu
 # naming the letters that they leave, then the menu's notice when Letters
@@ -46,6 +47,7 @@ harness_control groupsButton CMD_GROUPS
 harness_control exitButton EXIT
 harness_control learnSpellingButton LEARN
 harness_control readingButton READING
+harness_control dictationButton DICTATION
 harness_control optionsButton OPTIONS
 harness_indicator lettersBox LETTERS
 harness_control myLettersButton MY_LETTERS
@@ -102,6 +104,22 @@ group() {
     step=$((step + 1))
 }
 
+# dictation N LANGUAGE: Dictation from its button, the item heard from the
+# N-th play on, typed with its last character wrong and judged by Enter:
+# the spelled row with its correction, shot.
+dictation() {
+    local n=$1 language=$2 item last
+    harness_click "${DICTATION[@]}"
+    harness_spelled_steps "$n"
+    item=$(harness_spelled_item)
+    last=${item: -1}
+    [[ $last == Q ]] && last=x || last=q
+    harness_type "$(tr '[:upper:]' '[:lower:]' <<<"${item%?}")$last"
+    harness_key Return
+    shoot "$(printf '%02d' $step)-dictation-judged-$language"
+    step=$((step + 1))
+}
+
 harness_init
 harness_make_recordings
 harness_redirect_sound
@@ -147,6 +165,10 @@ for language in cs en sk; do
     harness_click "${CMD_GROUPS[@]}"
     group $((plays + 1)) "$language"
     plays=$((plays + 3))
+    harness_click "${EXIT[@]}"
+
+    dictation $((plays + 1)) "$language"
+    plays=$((plays + ${#HARNESS_STEPS[@]}))
     harness_click "${EXIT[@]}"
 done
 
