@@ -12,8 +12,8 @@
 #include "modes/ModeClock.h"
 #include "modes/ModeContext.h"
 #include "modes/ModeSteps.h"
-#include "modes/PracticeLog.h"
 #include "modes/Modes.h"
+#include "modes/PracticeLog.h"
 #include "modes/PracticeRun.h"
 #include "sound/SoundQueue.h"
 #include "ui/ClickLabel.h"
@@ -230,7 +230,7 @@ void SpelledRowTest::everyGlyphFitsItsSlotAndClearsTheLineBelow()
     for (int line = 0; line < kSpelledLines; ++line) {
         const int k = line * kSpelledColumns; // the spelled of a line differ only in their left
         const QLabel* answer = spelled[std::size_t(k)];
-        const QLabel* correction = spelled[std::size_t(k + kSpelledSlots)];
+        const QLabel* correction = spelled[std::size_t(k) + kSpelledSlots];
         int lowestAnswer = 0;
         int lowestCorrection = 0;
         for (const QChar ch : characters) {
