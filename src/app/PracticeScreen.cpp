@@ -241,7 +241,8 @@ void PracticeScreen::showSpelledAnswer(const std::vector<SpelledSlot>& positions
         answer->show();
         if (position.correction.isEmpty())
             continue;
-        ClickLabel* beneath = c.spelledSlots[static_cast<std::size_t>(kSpelledSlots + slot)];
+        const int below = kSpelledSlots + slot;
+        ClickLabel* beneath = c.spelledSlots[static_cast<std::size_t>(below)];
         beneath->setText(position.correction);
         beneath->setAccessibleName(position.correctionSpoken);
         setHandPointer(beneath, true);
