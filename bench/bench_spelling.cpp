@@ -5,7 +5,9 @@
 // onset, since a recording blocks the window while it plays. The whole window
 // runs, with groups of one practised letter whose recording takes each length
 // in turn at the default pause of 0.7 s; then a short recording at each pause
-// offered, where the onsets should lie the pause apart, within 10 ms.
+// offered, where the onsets should lie the pause apart, within 10 ms; and
+// the same for an item of Dictation, "Q Q-Q", whose space waits twice the
+// pause.
 //   korvanta_bench_spelling [spellings per length]
 
 #include "BenchSupport.h"
@@ -13,6 +15,7 @@
 #include "app/MainWindow.h"
 #include "engine/RandomSource.h"
 #include "modes/Modes.h"
+#include "modes/SpellingLists.h"
 #include "sound/AlsaPlayer.h"
 
 #include <QApplication>
@@ -24,7 +27,9 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -36,6 +41,11 @@ constexpr int kRate = 22050;
 constexpr int kGroupLength = 3; // nothing is answered, so the level stays at 3
 constexpr int kShortRecording = 100;
 constexpr double kTolerance = 10; // ms either way
+// Q, the pause of the space, Q, "dash", Q: the gaps are twice the pause, then
+// the pause twice.
+constexpr const char* kDictationItem = "Q Q-Q";
+constexpr int kDictationSteps = 4;
+constexpr std::array<int, kDictationSteps - 1> kDictationGaps{2, 1, 1}; // in pauses
 
 // Plays through the real player and notes when each recording's first frame
 // reached ALSA; leaves the event loop once a whole group has been heard.
@@ -85,8 +95,15 @@ int main(int argc, char** argv)
     settings.practice.letters = false;
     settings.practice.ownSelection = true;
     settings.practice.ownLetters = "q";
+    // Dictation spells one item of its own list.
+    settings.dictation.leftOut.assign(kBuiltInListKeys.begin(), kBuiltInListKeys.end());
+    settings.dictation.ownItems = {kDictationItem};
+    settings.dictation.ownName = "bench";
     MainWindow window(settings, player, random, random);
 
+    // The mode whose button spells, the steps it spells, and whether it runs.
+    QString modeButton = QStringLiteral("groupsButton");
+    int steps = kGroupLength;
     bool started = false;
     // The onsets of `runs` spellings of the group, as gaps from one to the
     // next, and the time from the click to the first.
@@ -95,13 +112,13 @@ int main(int argc, char** argv)
             QEventLoop loop;
             player.onsets.clear();
             player.loop = &loop;
-            player.expected = kGroupLength;
+            player.expected = steps;
             const auto asked = Clock::now();
             if (!started) {
-                window.findChild<QAbstractButton*>(QStringLiteral("groupsButton"))->click();
+                window.findChild<QAbstractButton*>(modeButton)->click();
                 started = true;
             } else {
-                window.modes().replay(ReplayControl::Loudspeaker); // the group once more
+                window.modes().replay(ReplayControl::Loudspeaker); // once more
             }
             loop.exec();
             if (player.onsets.size() < 2) {
@@ -158,6 +175,41 @@ int main(int argc, char** argv)
                     gap, quantile(gaps, 0.5), quantile(gaps, 0.0), quantile(gaps, 1.0),
                     quantile(gaps, 0.5) - gap, worst <= kTolerance ? "yes" : "NO", worst,
                     gaps.size());
+    }
+
+    // Dictation at each pause: the recordings of Q and of "dash" short.
+    if (!writeToneRecording(tmp.filePath(QStringLiteral("Files/dash.wav")), kRate,
+                            kShortRecording)) {
+        std::fprintf(stderr, "cannot write the recording of dash\n");
+        return 1;
+    }
+    window.modes().leave();
+    modeButton = QStringLiteral("dictationButton");
+    steps = kDictationSteps;
+    started = false;
+    std::printf("\nDictation, \"%s\": Q, a space, Q, dash, Q\n", kDictationItem);
+    std::printf("%9s | %29s | %9s | %s\n", "pause", "Q to Q over the space: median, min, max",
+                "the rest", "every gap within 10 ms of the pause or twice it");
+    for (std::size_t i = 0; i < engine::kLetterGaps.size(); ++i) {
+        const int gap = engine::kLetterGaps[i];
+        window.findChild<QRadioButton*>(QStringLiteral("letterGapOptions(%1)").arg(i))
+            ->setChecked(true);
+        std::vector<double> gaps;
+        std::vector<double> firsts;
+        if (!spell(gaps, firsts))
+            return 1;
+        std::vector<double> overSpace;
+        std::vector<double> plain;
+        double worst = 0;
+        for (std::size_t k = 0; k < gaps.size(); ++k) {
+            const int expected = gap * kDictationGaps[k % kDictationGaps.size()];
+            (expected == gap ? plain : overSpace).push_back(gaps[k]);
+            worst = std::max(worst, std::abs(gaps[k] - expected));
+        }
+        std::printf("%6d ms | %9.1f ms %7.1f %7.1f | %6.1f ms | %s (worst %.1f ms, %zu gaps)\n",
+                    gap, quantile(overSpace, 0.5), quantile(overSpace, 0.0),
+                    quantile(overSpace, 1.0), quantile(plain, 0.5),
+                    worst <= kTolerance ? "yes" : "NO", worst, gaps.size());
     }
     return 0;
 }
