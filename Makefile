@@ -70,7 +70,10 @@ fuzz: deps
 # PRESSES key presses in all; BASELINE=/path/to/korvanta adds another build of
 # the program, such as main before a change, as a third column. Then the cost
 # of the My letters window: the menu's memory while it was never opened, and
-# the time to open it (bench/bench_myletters.cpp). Last the learners' store
+# the time to open it (bench/bench_myletters.cpp). Then the cadence of a
+# spelled group through ALSA's file PCM: onset to onset against the length of
+# the recordings, and against each pause between letters offered under Options
+# (bench/bench_spelling.cpp). Last the learners' store
 # (bench/bench_progress.cpp): an answer's way to its commit, the file's size
 # for 100,000 answers, and a start on a file of 200 learners and 1,000,000
 # answers, generated into the build folder the first time. Then the Progress
@@ -85,6 +88,8 @@ bench: build
 		$(if $(BASELINE),--baseline $(BASELINE))
 	@echo
 	@$(BUILD_DIR)/bench/korvanta_bench_myletters $(RUNS)
+	@echo
+	@$(BUILD_DIR)/bench/korvanta_bench_spelling
 	@echo
 	@$(BUILD_DIR)/bench/korvanta_bench_progress $(BUILD_DIR)/bench/progress-200x1M.sqlite $(RUNS)
 	@echo

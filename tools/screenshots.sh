@@ -4,7 +4,8 @@
 # language a Listening series half done and its check screen with the score
 # and the grade, then a group of Listening: groups heard twice, being typed,
 # and judged, with the line that the replay cost it its count, then a Reading
-# letter judged Correct with the grade and the score; then, in
+# letter judged Correct with the grade and the score, and an item of
+# Dictation judged with a mistake; then, in
 # English, a key in Learn spelling and a Reading letter to judge; in each
 # language, the Options window with two problem groups chosen and the menu
 # naming the letters that they leave, then the menu's notice when Letters
@@ -49,6 +50,7 @@ harness_control exitButton EXIT
 harness_control learnSpellingButton LEARN
 harness_control readingButton READING
 harness_control loudspeaker LOUDSPEAKER
+harness_control dictationButton DICTATION
 harness_control optionsButton OPTIONS
 harness_indicator lettersBox LETTERS
 harness_control myLettersButton MY_LETTERS
@@ -105,6 +107,22 @@ group() {
     if [[ ${letters[2]} == Q ]]; then harness_key x; else harness_key q; fi
     harness_key Return
     shoot "$(printf '%02d' $step)-groups-judged-$language"
+    step=$((step + 1))
+}
+
+# dictation N LANGUAGE: Dictation from its button, the item heard from the
+# N-th play on, typed with its last character wrong and judged by Enter:
+# the spelled row with its correction, shot.
+dictation() {
+    local n=$1 language=$2 item last
+    harness_click "${DICTATION[@]}"
+    harness_spelled_steps "$n"
+    item=$(harness_spelled_item)
+    last=${item: -1}
+    [[ $last == Q ]] && last=x || last=q
+    harness_type "$(tr '[:upper:]' '[:lower:]' <<<"${item%?}")$last"
+    harness_key Return
+    shoot "$(printf '%02d' $step)-dictation-judged-$language"
     step=$((step + 1))
 }
 
@@ -167,6 +185,9 @@ for language in cs en sk; do
     harness_click "${EXIT[@]}"
     harness_wait_plays $((plays + 2))
     plays=$((plays + 2))
+    dictation $((plays + 1)) "$language"
+    plays=$((plays + ${#HARNESS_STEPS[@]}))
+    harness_click "${EXIT[@]}"
 done
 
 click_flag en

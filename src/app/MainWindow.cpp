@@ -212,12 +212,21 @@ void MainWindow::connectReplayKeys()
 {
     // A key to hear it again, wherever the focus is: it answers nothing and
     // types nothing. The Up arrow moves nothing on the practice screen, so it
-    // may. On the menu the keys are off: there Up moves among the mode buttons.
-    for (const QKeySequence& key : {QKeySequence(Qt::Key_F5), QKeySequence(Qt::Key_Up)}) {
+    // may. On the menu the keys are off: there Up moves among the mode
+    // buttons. Shift+F5 asks for a spelled item more slowly.
+    const std::pair<QKeySequence, bool> keys[] = {{QKeySequence(Qt::Key_F5), false},
+                                                  {QKeySequence(Qt::Key_Up), false},
+                                                  {QKeySequence(Qt::SHIFT | Qt::Key_F5), true}};
+    for (const auto& [key, slow] : keys) {
         auto* again = new QShortcut(key, this);
         again->setContext(Qt::WindowShortcut);
         again->setEnabled(false);
-        connect(again, &QShortcut::activated, this, [this] { m_modes->replayKey(); });
+        connect(again, &QShortcut::activated, this, [this, slow = slow] {
+            if (slow)
+                m_modes->replaySlowKey();
+            else
+                m_modes->replayKey();
+        });
         m_replayKeys.push_back(again);
     }
 }
@@ -230,6 +239,8 @@ void MainWindow::takeChoices()
     m_settings.practice = practice;
     m_settings.voice = m_options->chosenVoice();
     m_settings.speechPause = m_options->chosenSpeechPause();
+    m_settings.letterGap = m_options->chosenLetterGap();
+    m_settings.dictation = m_options->dictationLists();
 }
 
 void MainWindow::showChoices(const engine::Settings& settings)
@@ -240,6 +251,8 @@ void MainWindow::showChoices(const engine::Settings& settings)
     const engine::Settings shown = settings;
     m_options->showChoices(shown.practice, shown.voice);
     m_options->showSpeechPause(shown.speechPause);
+    m_options->showLetterGap(shown.letterGap);
+    m_options->showDictationLists(shown.dictation);
     m_menu->setLettersAndNumbers(shown.practice.letters, shown.practice.numbers);
     m_settings.language = shown.language;
     takeChoices();
@@ -258,7 +271,7 @@ void MainWindow::startMode(std::size_t index)
     if (m_modes->start(index))
         m_menu->hideNothingToPractise();
     else
-        m_menu->showNothingToPractise();
+        m_menu->showNothingToPractise(m_modes->nothingToPractise(index));
     showPractising();
 }
 

@@ -143,7 +143,7 @@ private:
     std::unique_ptr<Modes> m_modes;
     OptionsWindow* m_options = nullptr;   // a child of the window
     KeyRouter* m_keyRouter = nullptr;     // a child of the window
-    std::vector<QShortcut*> m_replayKeys; // F5 and Up, children of the window
+    std::vector<QShortcut*> m_replayKeys; // F5, Up and Shift+F5, children of the window
     // A child of the window too, but made only when the learner first asks
     // for it: a run that never opens it pays nothing for it.
     MyLettersWindow* m_myLetters = nullptr;

@@ -2,6 +2,7 @@
 
 #include "engine/PracticeSet.h"
 #include "modes/Modes.h"
+#include "modes/SpellingLists.h"
 #include "ui/Captions.h"
 #include "ui/Credits.h"
 #include "ui/FlatButton.h"
@@ -115,7 +116,8 @@ void MenuScreen::applyLanguage(Language language)
     c.recordingsCredit->setText(credits::recordings.in(language));
     c.noticeCredit->setText(credits::notice.in(language));
     // A notice shown reads on in the new language.
-    c.nothingToPractiseNotice->setText(texts::nothingToPractise.in(language));
+    m_language = language;
+    c.nothingToPractiseNotice->setText(m_nothingToPractise.in(language));
     setCaption(c.optionsButton, texts::optionsButton.in(language));
     setCaption(c.myLettersButton, texts::myLetters.in(language));
     c.myLettersButton->setToolTip(texts::myLettersTip.in(language));
@@ -200,12 +202,14 @@ void MenuScreen::setLettersAndNumbers(bool letters, bool numbers)
     m_controls.numbersBox->setChecked(numbers);
 }
 
-void MenuScreen::showNothingToPractise()
+void MenuScreen::showNothingToPractise(const Text& notice)
 {
-    QLabel* notice = m_controls.nothingToPractiseNotice;
-    notice->show();
+    m_nothingToPractise = notice;
+    QLabel* shown = m_controls.nothingToPractiseNotice;
+    shown->setText(notice.in(m_language));
+    shown->show();
     // A learner who cannot see the notice hears it.
-    m_controls.menuSpokenNotice->say(notice->text());
+    m_controls.menuSpokenNotice->say(shown->text());
 }
 
 void MenuScreen::hideNothingToPractise()
@@ -254,6 +258,8 @@ void MenuScreen::showPractising(const engine::Settings& settings)
         label->hide();
         return;
     }
+    const Language language = settings.language;
+    QStringList parts;
     // The engine composes the set as a mode start will, from the choices as
     // they stand; the own selection box is left as typed until a start.
     const engine::MenuOptions& options = settings.practice;
@@ -262,23 +268,54 @@ void MenuScreen::showPractising(const engine::Settings& settings)
     plain.problemLettersOnly = false;
     plain.ownSelection = false;
     const std::string plainItems = distinctItems(engine::composeSet(plain).practiceSet);
-    if (!items.empty() && sameItems(items, plainItems)) {
+    if (items.empty() || !sameItems(items, plainItems)) {
+        QStringList names;
+        for (char ch : items)
+            names << QString(QLatin1Char(ch)).toUpper();
+        if (items.empty())
+            names << texts::nothingSelected.in(language);
+        parts << names.join(QLatin1Char(' '));
+    }
+    const QString lists = dictationPart(settings.dictation, language);
+    if (!lists.isEmpty())
+        parts << lists;
+    if (parts.isEmpty()) {
         label->hide();
         return;
     }
 
-    const Language language = settings.language;
-    QStringList names;
-    for (char ch : items)
-        names << QString(QLatin1Char(ch)).toUpper();
-    if (items.empty())
-        names << texts::nothingSelected.in(language);
     const QString line =
-        texts::practising.in(language) + QLatin1Char(' ') + names.join(QLatin1Char(' '));
+        texts::practising.in(language) + QLatin1Char(' ') + parts.join(QStringLiteral("; "));
     // An own selection can name all 36 characters; what does not fit is cut
     // with an ellipsis, and the whole line stays in the tooltip.
     label->setText(QFontMetrics(label->font()).elidedText(line, Qt::ElideRight, label->width()));
     label->setToolTip(line);
     label->setAccessibleName(line);
     label->show();
+}
+
+QString MenuScreen::dictationPart(const engine::DictationLists& lists, Language language)
+{
+    const auto isLeftOut = [&lists](const char* key) {
+        return std::find(lists.leftOut.begin(), lists.leftOut.end(), key) != lists.leftOut.end();
+    };
+    // Dictation spelling every built-in list and nothing more is not worth
+    // a word, as Letters alone are not.
+    bool builtInOnly = true;
+    QStringList names;
+    for (std::size_t i = 0; i < kBuiltInListKeys.size(); ++i) {
+        if (isLeftOut(kBuiltInListKeys[i]))
+            builtInOnly = false;
+        else
+            names << texts::listNamesInLine[i].in(language);
+    }
+    if (!lists.ownItems.empty() && !isLeftOut(engine::DictationLists::kOwnListKey)) {
+        builtInOnly = false;
+        names << QString::fromStdString(lists.ownName);
+    }
+    if (builtInOnly)
+        return {};
+    if (names.isEmpty())
+        return texts::noListInDictation.in(language);
+    return texts::listsInDictation.in(language).arg(names.join(QStringLiteral(", ")));
 }

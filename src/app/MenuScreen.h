@@ -37,11 +37,13 @@ public:
 
     // The line that names what a mode start will practise, shown only while
     // the problem groups or the own selection change the set from what
-    // Letters and Numbers alone give, or when nothing is left to practise.
+    // Letters and Numbers alone give, or when nothing is left to practise;
+    // and the lists that Dictation spells, while they are not the built-in
+    // ones, all of them.
     void showPractising(const engine::Settings& settings);
     // What a start that found nothing to practise says, seen and spoken, in
     // the line's place; it goes when an option changes or a mode starts.
-    void showNothingToPractise();
+    void showNothingToPractise(const Text& notice = texts::nothingToPractise);
     void hideNothingToPractise();
     // The keyboard on a mode's button, as when the menu is back from it.
     void focusModeButton(std::size_t index);
@@ -85,10 +87,15 @@ private:
     // A flag pressed by the mouse, a key or a screen reader's press chooses
     // its language; one toggled on by a screen reader alone does so too.
     void connectFlag(FlatButton* flag, Language language);
+    // The line's part that names Dictation's lists; empty while they are the
+    // built-in ones.
+    static QString dictationPart(const engine::DictationLists& lists, Language language);
     // The Learner control's caption, cut to its width.
     void showLearnerCaption();
 
     MenuControls m_controls;
+    // The notice shown last, which a change of language reads on.
+    Text m_nothingToPractise = texts::nothingToPractise;
     Language m_language = Language::English; // the language the menu speaks
     QString m_learnerName;                   // empty: nobody
     std::optional<int> m_dueToday;

@@ -1,14 +1,29 @@
 #include "app/OptionsWindow.h"
 
 #include "ui/Captions.h"
+#include "ui/Colours.h"
 #include "ui/GraphicalButton.h"
 #include "ui/Layout.h"
+#include "ui/SpokenNotice.h"
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+
+#include <algorithm>
+
+namespace
+{
+
+// The dark red of the practice screen's notices.
+constexpr QRgb kRefusalInk = 0x800000;
+
+} // namespace
 
 OptionsWindow::OptionsWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -42,15 +57,36 @@ OptionsWindow::OptionsWindow(QWidget* parent)
         emit problemLettersToggled();
     });
 
+    m_chooseListFile = [this] {
+        const QString filters = texts::textFilesFilter.in(m_language) + QStringLiteral(";;") +
+                                texts::allFilesFilter.in(m_language);
+        return QFileDialog::getOpenFileName(this, texts::loadListTitle.in(m_language), QString(),
+                                            filters);
+    };
+    connect(c.loadListButton, &QAbstractButton::clicked, this, &OptionsWindow::loadOwnList);
+    c.loadListButton->setToolTip(texts::loadListTip.in(m_language).arg(SpellingList::kMostItems));
+
     // Connected after the reactions above, so that whoever listens reads the
     // choices they leave.
     for (QAbstractButton* option : std::initializer_list<QAbstractButton*>{
              c.problemLettersBox, c.aeiGroupBox, c.ghjGroupBox, c.csGroupBox, c.yvwuqGroupBox,
              c.practiseSelectedBox, c.randomVoiceOption, c.maleVoiceOption, c.femaleVoiceOption})
         connect(option, &QAbstractButton::toggled, this, &OptionsWindow::choicesChanged);
+    // Of two options that change places, only the one that comes on tells.
+    for (QRadioButton* gap : c.letterGapOptions)
+        connect(gap, &QAbstractButton::toggled, this, [this](bool on) {
+            if (on)
+                emit choicesChanged();
+        });
     connect(c.ownLettersBox, &QLineEdit::textChanged, this, &OptionsWindow::choicesChanged);
     for (QRadioButton* pause : c.speechPauseOptions)
-        connect(pause, &QAbstractButton::toggled, this, &OptionsWindow::choicesChanged);
+        connect(pause, &QAbstractButton::toggled, this, [this](bool on) {
+            if (on)
+                emit choicesChanged();
+        });
+    for (QCheckBox* list : c.listBoxes)
+        connect(list, &QAbstractButton::toggled, this, &OptionsWindow::choicesChanged);
+    connect(c.ownListBox, &QAbstractButton::toggled, this, &OptionsWindow::choicesChanged);
 }
 
 void OptionsWindow::openAtFirstOption()
@@ -100,6 +136,14 @@ void OptionsWindow::showSpeechPause(int ms)
             m_controls.speechPauseOptions[i]->setChecked(true);
 }
 
+int OptionsWindow::chosenLetterGap() const
+{
+    for (std::size_t i = 0; i < engine::kLetterGaps.size(); ++i)
+        if (m_controls.letterGapOptions[i]->isChecked())
+            return engine::kLetterGaps[i];
+    return engine::kDefaultLetterGap;
+}
+
 void OptionsWindow::setOwnSelection(const QString& letters)
 {
     // Ticked afresh, so that its reaction clears Letters and Numbers even
@@ -144,9 +188,147 @@ void OptionsWindow::showChoices(const engine::MenuOptions& options, engine::Voic
     }
 }
 
+void OptionsWindow::showLetterGap(int gap)
+{
+    const auto& gaps = engine::kLetterGaps;
+    const auto* offered = std::find(gaps.begin(), gaps.end(), gap);
+    if (offered == gaps.end())
+        offered = std::find(gaps.begin(), gaps.end(), engine::kDefaultLetterGap);
+    m_controls.letterGapOptions[static_cast<std::size_t>(offered - gaps.begin())]->setChecked(true);
+}
+
+static_assert(kBuiltInListKeys.size() == std::size(texts::listCaptions),
+              "a tick box and a name for each built-in list");
+
+engine::DictationLists OptionsWindow::dictationLists() const
+{
+    const OptionsControls& c = m_controls;
+    engine::DictationLists lists;
+    for (std::size_t i = 0; i < kBuiltInListKeys.size(); ++i)
+        if (!c.listBoxes[i]->isChecked())
+            lists.leftOut.emplace_back(kBuiltInListKeys[i]);
+    if (!m_ownItems.empty() && !c.ownListBox->isChecked())
+        lists.leftOut.emplace_back(engine::DictationLists::kOwnListKey);
+    lists.ownItems = m_ownItems;
+    lists.ownName = m_ownName.toStdString();
+    return lists;
+}
+
+void OptionsWindow::showDictationLists(const engine::DictationLists& lists)
+{
+    const auto isLeftOut = [&lists](const char* key) {
+        return std::find(lists.leftOut.begin(), lists.leftOut.end(), key) != lists.leftOut.end();
+    };
+    // The own list first, so that each box set below is taken with it.
+    m_ownItems = lists.ownItems;
+    m_ownName = QString::fromStdString(lists.ownName);
+    m_listOutcome = ListOutcome::None;
+    showListNotice();
+    showOwnList();
+    m_controls.ownListBox->setChecked(!isLeftOut(engine::DictationLists::kOwnListKey));
+    for (std::size_t i = 0; i < kBuiltInListKeys.size(); ++i)
+        m_controls.listBoxes[i]->setChecked(!isLeftOut(kBuiltInListKeys[i]));
+}
+
+void OptionsWindow::loadOwnList()
+{
+    const QString path = m_chooseListFile();
+    if (path.isEmpty())
+        return; // the learner thought better of it
+    const SpellingList list = loadSpellingListFile(path);
+    if (list.failure != SpellingList::Failure::None) {
+        m_listOutcome = ListOutcome::Failed;
+        m_failure = list.failure;
+        m_failureLine = list.line;
+        showListNotice();
+        m_controls.optionsSpokenNotice->say(m_controls.listNotice->text());
+        return;
+    }
+    m_ownItems.clear();
+    for (const QString& item : list.items)
+        m_ownItems.push_back(item.toStdString());
+    m_ownName = QFileInfo(path).fileName();
+    m_listOutcome = ListOutcome::Loaded;
+    showOwnList();
+    showListNotice();
+    m_controls.optionsSpokenNotice->say(m_controls.listNotice->text());
+    // A list loaded is a list to spell, and the choice is taken afresh even
+    // when its box was ticked already.
+    const QSignalBlocker quiet(m_controls.ownListBox);
+    m_controls.ownListBox->setChecked(true);
+    emit choicesChanged();
+}
+
+void OptionsWindow::showOwnList()
+{
+    QCheckBox* box = m_controls.ownListBox;
+    box->setVisible(!m_ownItems.empty());
+    const QString caption =
+        texts::ownListCaption.in(m_language).arg(m_ownName).arg(m_ownItems.size());
+    // A long file name gives way in its middle, and the whole caption stays
+    // in the tooltip and with a screen reader.
+    const QFontMetrics metrics(box->font());
+    const int room = box->width() -
+                     (metrics.horizontalAdvance(caption) - metrics.horizontalAdvance(m_ownName)) -
+                     box->height();
+    const QString name = metrics.elidedText(m_ownName, Qt::ElideMiddle, std::max(room, 0));
+    box->setText(texts::ownListCaption.in(m_language).arg(name).arg(m_ownItems.size()));
+    box->setToolTip(caption);
+    box->setAccessibleName(caption);
+}
+
+void OptionsWindow::showListNotice()
+{
+    QLabel* notice = m_controls.listNotice;
+    const Language language = m_language;
+    QString text;
+    switch (m_listOutcome) {
+    case ListOutcome::None:
+        notice->hide();
+        return;
+    case ListOutcome::Loaded:
+        text = texts::listLoaded.in(language).arg(m_ownItems.size()).arg(m_ownName);
+        break;
+    case ListOutcome::Failed:
+        switch (m_failure) {
+        case SpellingList::Failure::None:
+        case SpellingList::Failure::Unreadable:
+            text = texts::listUnreadable.in(language);
+            break;
+        case SpellingList::Failure::TooLarge:
+            text = texts::listTooLarge.in(language).arg(SpellingList::kLargestFile / 1024);
+            break;
+        case SpellingList::Failure::NotUtf8:
+            text = texts::listNotUtf8.in(language);
+            break;
+        case SpellingList::Failure::Empty:
+            text = texts::listEmpty.in(language);
+            break;
+        case SpellingList::Failure::TooManyItems:
+            text = texts::listTooManyItems.in(language).arg(SpellingList::kMostItems);
+            break;
+        case SpellingList::Failure::ItemTooLong:
+            text = texts::listItemTooLong.in(language)
+                       .arg(m_failureLine)
+                       .arg(SpellingList::kLongestItem);
+            break;
+        }
+        text += QLatin1Char(' ') + texts::listUnchanged.in(language);
+        break;
+    }
+    // A loaded list reads in the ink of the window's texts, a refusal in red.
+    setTextColour(notice, m_listOutcome == ListOutcome::Failed
+                              ? rgb(kRefusalInk)
+                              : systemColour(SystemColour::WindowText));
+    notice->setText(text);
+    notice->setAccessibleName(text);
+    notice->show();
+}
+
 void OptionsWindow::applyLanguage(Language language)
 {
     const OptionsControls& c = m_controls;
+    m_language = language;
     setWindowTitle(texts::optionsTitle.in(language));
     setCaption(c.problemLettersBox, texts::problemLettersBox.in(language));
     setCaption(c.practiseSelectedBox, texts::practiseSelectedBox.in(language));
@@ -167,6 +349,22 @@ void OptionsWindow::applyLanguage(Language language)
         pause->setAccessibleName(texts::speechPauseSpoken[i].in(language));
         pause->setToolTip(texts::speechPauseTip.in(language));
     }
+    c.letterGapHeading->setText(texts::letterGapHeading.in(language));
+    c.letterGapHeading->setAccessibleName(c.letterGapHeading->text());
+    for (std::size_t i = 0; i < c.letterGapOptions.size(); ++i) {
+        c.letterGapOptions[i]->setText(texts::letterGapCaptions[i].in(language));
+        c.letterGapOptions[i]->setAccessibleName(texts::letterGapSpoken[i].in(language));
+    }
+    c.listsHeading->setText(texts::listsHeading.in(language));
+    c.listsHeading->setAccessibleName(c.listsHeading->text());
+    for (std::size_t i = 0; i < c.listBoxes.size(); ++i)
+        setCaption(c.listBoxes[i], texts::listCaptions[i].in(language));
+    setCaption(c.loadListButton, texts::loadListButton.in(language));
+    c.loadListButton->setToolTip(texts::loadListTip.in(language).arg(SpellingList::kMostItems));
+    showOwnList();
+    // A notice shown reads on in the new language.
+    if (!c.listNotice->isHidden())
+        showListNotice();
     setCaption(c.closeButton, texts::closeButton.in(language));
 }
 

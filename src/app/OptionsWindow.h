@@ -1,16 +1,21 @@
 #pragma once
 
 // The Options window: the problem groups, the learner's own selection, the
-// voice and the pause a screen reader is given, in a modal dialog over the
-// main window. It is built once, with the main window, and closing it only
-// hides it, so its controls keep their state for the whole run. It tells what
-// it chooses; nothing outside it touches its controls.
+// voice, the pause between spelled letters, the pause a screen reader is
+// given, and the lists that Dictation spells, with the learner's own list
+// loaded from a file, in a modal dialog over the main window. It is built
+// once, with the main window, and closing it only hides it, so its controls
+// keep their state for the whole run. It tells what it chooses; nothing
+// outside it touches its controls.
 
 #include "engine/Settings.h"
+#include "modes/SpellingLists.h"
 #include "ui/OptionsControls.h"
 #include "ui/Texts.h"
 
 #include <QDialog>
+
+#include <functional>
 
 class OptionsWindow : public QDialog
 {
@@ -32,6 +37,8 @@ public:
     // reader speaks, in ms: one of engine::kSpeechPauses.
     int chosenSpeechPause() const;
     void showSpeechPause(int ms);
+    // The pause between spelled letters, in ms: one of engine::kLetterGaps.
+    int chosenLetterGap() const;
     // Puts letters into the own selection and puts it in use afresh, as the
     // learner would: the next start practises them alone.
     void setOwnSelection(const QString& letters);
@@ -42,6 +49,22 @@ public:
     // Shows choices made earlier: its part of what is practised, and the
     // voice.
     void showChoices(const engine::MenuOptions& options, engine::VoiceChoice voice);
+    // The pause between letters chosen earlier; a value that is not offered
+    // shows the default.
+    void showLetterGap(int gap);
+
+    // The lists that Dictation spells: the built-in ones ticked, and the own
+    // list as loaded, ticked or not.
+    engine::DictationLists dictationLists() const;
+    // Shows lists chosen earlier, and an own list kept with them; a key that
+    // names no built-in list is passed over.
+    void showDictationLists(const engine::DictationLists& lists);
+    // "Load list…": asks for a file, through a dialog unless a test gives
+    // another way. A file that gives a list makes it the own list, ticked; one
+    // that gives none changes nothing, and the window says why.
+    using ListFileChooser = std::function<QString()>;
+    void setListFileChooser(ListFileChooser choose) { m_chooseListFile = std::move(choose); }
+    void loadOwnList();
 
     // Its standing texts in a language.
     void applyLanguage(Language language);
@@ -64,5 +87,19 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The own list's tick box and what the last load came to, in the
+    // language of the moment.
+    void showOwnList();
+    void showListNotice();
+
     OptionsControls m_controls;
+    Language m_language = Language::English;
+    ListFileChooser m_chooseListFile;
+    std::vector<std::string> m_ownItems; // as the file gave them
+    QString m_ownName;
+    // What the last load came to: nothing yet, a list, or why there was none.
+    enum class ListOutcome { None, Loaded, Failed };
+    ListOutcome m_listOutcome = ListOutcome::None;
+    SpellingList::Failure m_failure = SpellingList::Failure::None;
+    int m_failureLine = 0; // the line of an item too long
 };

@@ -73,6 +73,13 @@ void PracticeScreen::connectTo(Modes& modes, SoundQueue& sound)
     for (int k = 0; k < kSlotCount; ++k)
         connect(c.answerSlots[k], &ClickLabel::clicked, this,
                 [&modes, k] { modes.slotClicked(k); });
+    // A spelled slot stands for the position it shows.
+    for (int k = 0; k < kSpelledSlotCount; ++k)
+        connect(c.spelledSlots[std::size_t(k)], &ClickLabel::clicked, this, [this, &modes, k] {
+            const int slot = k % kSpelledSlots - m_firstSpelledSlot;
+            if (slot >= 0)
+                modes.spelledSlotClicked(slot + (k < kSpelledSlots ? 0 : kSpelledSlots));
+        });
 
     // The one message the program shows: a play that reached no sound device
     // shows it, the next one that reached a device takes it away. It covers
@@ -235,6 +242,42 @@ void PracticeScreen::clearAnswers()
     for (ClickLabel* slot : m_controls.answerSlots)
         slot->hide();
     setSlotsPlayable(false);
+    for (ClickLabel* slot : m_controls.spelledSlots)
+        slot->hide();
+    m_controls.spelledOverflowNotice->hide();
+}
+
+void PracticeScreen::showSpelledAnswer(const std::vector<SpelledSlot>& positions, int notShown)
+{
+    const PracticeControls& c = m_controls;
+    for (ClickLabel* slot : c.spelledSlots)
+        slot->hide();
+    const int count = std::min(static_cast<int>(positions.size()), kSpelledSlots);
+    m_firstSpelledSlot = count <= kSpelledColumns ? (kSpelledColumns - count) / 2 : 0;
+    for (int i = 0; i < count; ++i) {
+        const SpelledSlot& position = positions[std::size_t(i)];
+        const int slot = m_firstSpelledSlot + i;
+        ClickLabel* answer = c.spelledSlots[static_cast<std::size_t>(slot)];
+        answer->setText(position.shown);
+        setTextColour(answer, rgb(position.mark == SlotMark::Right ? kRightColour : kWrongColour));
+        answer->setAccessibleName(position.spoken);
+        setHandPointer(answer, true);
+        answer->show();
+        if (position.correction.isEmpty())
+            continue;
+        const int below = kSpelledSlots + slot;
+        ClickLabel* beneath = c.spelledSlots[static_cast<std::size_t>(below)];
+        beneath->setText(position.correction);
+        beneath->setAccessibleName(position.correctionSpoken);
+        setHandPointer(beneath, true);
+        beneath->show();
+    }
+    QLabel* overflow = c.spelledOverflowNotice;
+    overflow->setVisible(notShown > 0);
+    if (notShown > 0) {
+        overflow->setText(texts::spelledNotShown.in(language()).arg(notShown));
+        overflow->setAccessibleName(overflow->text());
+    }
 }
 
 void PracticeScreen::showCheckScreen()

@@ -55,6 +55,7 @@ public:
     void askByEar() override;
     void showSlot(int k, const QString& text, SlotMark mark, const QString& spoken) override;
     void clearAnswers() override;
+    void showSpelledAnswer(const std::vector<SpelledSlot>& positions, int notShown) override;
     void showCheckScreen() override;
 
     void askTypedAnswer() override;
@@ -111,4 +112,7 @@ private:
     // The series' score shown last; `of` 0 while none shows.
     int m_scoreRight = 0;
     int m_scoreOf = 0;
+    // The spelled slot of an item's first position: one line stands in the
+    // middle of the row.
+    int m_firstSpelledSlot = 0;
 };

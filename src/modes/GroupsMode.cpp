@@ -14,10 +14,10 @@
 namespace
 {
 
-// The first letter sounds as soon as the group is on screen, the others
-// 700 ms apart, or right after the letter before them when it lasts longer.
+// The first letter sounds as soon as the group is on screen, the others the
+// gap between letters apart (Options), or right after the letter before them
+// when it lasts longer.
 constexpr int kFirstLetterDelay = 1;
-constexpr int kLetterInterval = 700;
 
 constexpr char kModeKey[] = "groups";
 
@@ -129,8 +129,8 @@ void GroupsMode::startSpelling()
 void GroupsMode::spellNextLetter()
 {
     // The interval is set before the letter is queued: the next tick falls
-    // due 700 ms from now, or at once when the recording outlasts that.
-    m_spellTimer->setInterval(m_ctx.clock.interval(kLetterInterval));
+    // due the gap from now, or at once when the recording outlasts that.
+    m_spellTimer->setInterval(m_ctx.clock.interval(m_ctx.view.settings().letterGap));
     const int p = m_spelledPos;
     if (p >= 1 && p <= m_group.size())
         m_ctx.sound.queue({m_group.mid(p - 1, 1), m_voice});

@@ -1,10 +1,11 @@
 #pragma once
 
-// Listening: groups. The program spells a group of letters, one every 700 ms,
-// and the learner types the whole group into the answer box. Enter or OK
-// judges it position by position and moves every letter of the group between
-// the boxes. Five perfect groups at a level offer a level-up, from groups of
-// three letters to groups of ten; the fifth perfect group of ten ends the run.
+// Listening: groups. The program spells a group of letters, one every gap
+// between letters (0.7 s unless chosen otherwise under Options), and the
+// learner types the whole group into the answer box. Enter or OK judges it
+// position by position and moves every letter of the group between the boxes.
+// Five perfect groups at a level offer a level-up, from groups of three
+// letters to groups of ten; the fifth perfect group of ten ends the run.
 // The level, the group and the spelled position are kept here; the screen
 // only shows them. While a screen reader speaks, each group is spelled only
 // once what was said before it has been heard.

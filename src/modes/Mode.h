@@ -8,6 +8,8 @@
 // decides its own next step. Every hook but start() does nothing unless the
 // mode needs it.
 
+#include "ui/Texts.h"
+
 #include <QChar>
 #include <QString>
 
@@ -18,8 +20,9 @@ struct ModeContext;
 enum class KeySource { Window, RepeatButton, ExitButton, AnswerBox };
 
 // Which control asked for a replay: the loudspeaker, the hidden Repeat
-// button, the large letter, or F5 or the Up arrow.
-enum class ReplayControl { Loudspeaker, RepeatButton, Letter, Key };
+// button, the large letter, F5 or the Up arrow, or Shift+F5, which asks for
+// an item spelled letter by letter at twice the gap between them.
+enum class ReplayControl { Loudspeaker, RepeatButton, Letter, Key, SlowKey };
 
 // Reading's verdict buttons.
 enum class VerdictButton { Correct, Wrong };
@@ -35,6 +38,9 @@ public:
     // The mode's button on the menu. False when the mode did not start because
     // there is nothing to practise; the menu then stays as it was.
     virtual bool start() = 0;
+    // What the menu says when start() found nothing to practise: what to
+    // choose so that there is.
+    virtual const Text& nothingToPractise() const { return texts::nothingToPractise; }
     // Another mode has just started. What this mode would still play must
     // not take the place of the new mode's sounds in the queue of one.
     virtual void interrupt() {}

@@ -1,13 +1,13 @@
 #pragma once
 
 // The intervals of the modes' timers, in one place. The program runs them as
-// the modes give them: the spelling's 700 ms, Reading's second and its
-// 200 ms. Tests run them faster by one factor, or drive them: armed timers
-// that never fall due on their own, fired by the test one tick at a time, so
-// that a test states a sequence of events instead of waiting for seconds.
-// The same clock tells the time the modes measure a response in: the
-// system's monotonic time, or a driven clock's, which moves only when the
-// test moves it.
+// the modes give them: the spelling's gap between letters, Reading's second
+// and its 200 ms. Tests run them faster by one factor, or drive them: armed
+// timers that never fall due on their own, fired by the test one tick at a
+// time, so that a test states a sequence of events instead of waiting for
+// seconds. The same clock tells the time the modes measure a response in:
+// the system's monotonic time, or a driven clock's, which moves only when
+// the test moves it.
 
 #include <algorithm>
 #include <chrono>

@@ -14,6 +14,10 @@
 struct AnsweredItem;
 struct ModeContext;
 class QTimer;
+namespace engine
+{
+struct JudgedSpelling;
+}
 
 // A Listening series has one answer slot for each item.
 inline constexpr int kSeriesLength = kAnswerSlots;
@@ -70,7 +74,16 @@ QString joinAnnounced(const QStringList& parts);
 void showWaitingSlot(ModeContext& ctx, int k);
 
 // The row of answers cleared for a new series or group: hidden, and no slot
-// plays when clicked.
+// plays when clicked; the spelled row too.
 void clearAnswers(ModeContext& ctx);
+
+// A spelled item's judged answer in the spelled row, each position playable
+// in the current item's voice; returns what a screen reader is told of each
+// position, in order, and of the characters typed beyond what the row holds.
+QStringList showSpelledAnswer(ModeContext& ctx, const engine::JudgedSpelling& judged);
+// Plays what a position of the spelled row holds, or the correction beneath
+// it (k + kSpelledSlots): a letter or digit, or the word said for "@", ".",
+// "-" or "_".
+void playSpelledSlot(ModeContext& ctx, int k);
 // Every slot plays its letter when clicked, as on a check screen.
 void makeSlotsPlayable(ModeContext& ctx);

@@ -1,5 +1,6 @@
 #include "modes/Modes.h"
 
+#include "modes/DictationMode.h"
 #include "modes/GroupsMode.h"
 #include "modes/LearnSpellingMode.h"
 #include "modes/ListeningMode.h"
@@ -40,6 +41,7 @@ const Registration kRegistry[] = {
       {"Listening: Groups", "Poslech: skupiny", "Počúvanie: skupiny"}},
      make<GroupsMode>},
     {{"readingButton", "Reading", {"Reading", "Čtení", "Čítanie"}}, make<ReadingMode>},
+    {{"dictationButton", "Dictation", {"Dictation", "Diktát", "Diktát"}}, make<DictationMode>},
 };
 
 } // namespace
@@ -93,6 +95,11 @@ bool Modes::start(std::size_t index)
     return true;
 }
 
+const Text& Modes::nothingToPractise(std::size_t index) const
+{
+    return index < m_modes.size() ? m_modes[index]->nothingToPractise() : texts::nothingToPractise;
+}
+
 void Modes::next()
 {
     if (Mode* owner = m_ctx.state.nextOwner)
@@ -109,6 +116,12 @@ void Modes::replayKey()
 {
     if (!m_menuShown)
         replay(ReplayControl::Key);
+}
+
+void Modes::replaySlowKey()
+{
+    if (!m_menuShown)
+        replay(ReplayControl::SlowKey);
 }
 
 void Modes::verdictPressed(VerdictButton button)
@@ -131,6 +144,11 @@ void Modes::languageChanged()
 void Modes::slotClicked(int k)
 {
     playSlot(m_ctx, k);
+}
+
+void Modes::spelledSlotClicked(int k)
+{
+    playSpelledSlot(m_ctx, k);
 }
 
 void Modes::playCurrentItem()

@@ -43,6 +43,8 @@ public:
     // A mode's button on the menu. A mode that finds nothing to practise
     // changes nothing at all, and the start returns false.
     bool start(std::size_t index);
+    // What the menu says when that mode's start found nothing to practise.
+    const Text& nothingToPractise(std::size_t index) const;
 
     // The mode that runs: the one started last, or none before any start.
     Mode* running() const { return m_running; }
@@ -65,6 +67,9 @@ public:
     // of it (the loudspeaker's replay where it shows, Reading's letter, or
     // the last name heard in Learn spelling). Nothing while the menu shows.
     void replayKey();
+    // Shift+F5 on the practice screen, the same way: a spelled item at twice
+    // the gap between its letters, where the running mode spells one.
+    void replaySlowKey();
     // Reading's Correct or Wrong: the verdict goes to the mode that offered
     // them last, whichever runs now.
     void verdictPressed(VerdictButton button);
@@ -78,6 +83,9 @@ public:
     void languageChanged();
     // A click on answer slot k: plays the letter it holds, if it is playable.
     void slotClicked(int k);
+    // A click on position k of the spelled row, or on the correction beneath
+    // it (k + kSpelledSlots): plays what it holds.
+    void spelledSlotClicked(int k);
     // The small hidden loudspeaker: the current item, whatever the mode.
     void playCurrentItem();
     // A letter heard again from "My letters": in the voice chosen under

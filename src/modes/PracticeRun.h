@@ -46,6 +46,9 @@ struct PracticeRun {
     std::bitset<kSlotCount> playable;
     // The voice each slot's answer was asked in, which a click on it repeats.
     std::array<Voice, kSlotCount> slotVoice{};
+    // The recording each position of Dictation's spelled row plays when
+    // clicked, in the current item's voice; empty for one that plays nothing.
+    std::array<QString, kSpelledSlotCount> spelledRecordings{};
 
     // The mode whose check screen shows NEXT: the one that showed it last.
     Mode* nextOwner = nullptr;

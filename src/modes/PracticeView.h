@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <string>
+#include <vector>
 
 // The screen a mode works on, by how the learner answers there. A mode start
 // shows exactly the parts of its screen; whatever the mode before left on the
@@ -55,6 +56,19 @@ enum class SlotMark {
     Waiting,    // a position of a group still to be typed: "?", underlined
 };
 
+// One position of a spelled item's judged answer: what was typed, marked
+// right or wrong, the right character beneath a wrong one, and what a screen
+// reader hears of it.
+struct SpelledSlot {
+    QString shown;      // the typed character; "_" where nothing was typed
+    QString correction; // beneath a wrong position; empty beneath a character typed too many
+    SlotMark mark;      // Right or Wrong
+    QString spoken;
+    QString correctionSpoken;
+
+    bool operator==(const SpelledSlot&) const = default;
+};
+
 class PracticeView
 {
 public:
@@ -83,8 +97,14 @@ public:
     // shows a text, marked; a screen reader hears `spoken`.
     virtual void showSlot(int k, const QString& text, SlotMark mark, const QString& spoken) = 0;
     // The row of answers is cleared for a new series or group: every slot
-    // hidden, and none plays its letter when clicked.
+    // hidden, and none plays its letter when clicked; a spelled row goes too.
     virtual void clearAnswers() = 0;
+    // Dictation's judged item in its spelled row, in the answer box's place:
+    // at most kSpelledSlots positions, on one line or over several, each
+    // playable when clicked; `notShown` characters typed beyond them are
+    // told in a line of their own. A screen reader hears each position by
+    // its `spoken`.
+    virtual void showSpelledAnswer(const std::vector<SpelledSlot>& positions, int notShown) = 0;
     // Listening's check screen after a series: the question's parts give way
     // to the check prompt, each slot plays its letter when clicked, and NEXT
     // takes the keyboard.

@@ -42,8 +42,9 @@ ReadingMode::ReadingMode(ModeContext& context)
 
 void ReadingMode::replay(ReplayControl from)
 {
-    // The replay keys play the letter only while it is on screen.
-    if (from == ReplayControl::Key && !m_letterShown)
+    // The replay keys play the letter only while it is on screen; a letter
+    // shown alone has no gaps to lengthen.
+    if ((from == ReplayControl::Key && !m_letterShown) || from == ReplayControl::SlowKey)
         return;
     playCurrentItem(m_ctx);
 }

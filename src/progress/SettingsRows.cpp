@@ -1,5 +1,8 @@
 #include "progress/SettingsRows.h"
 
+#include <QStringList>
+
+#include <algorithm>
 #include <array>
 
 namespace progress
@@ -69,6 +72,53 @@ int speechPauseOf(const QString& value)
     return engine::kDefaultSpeechPause;
 }
 
+const QString kLetterGapKey = QStringLiteral("letterGapMs");
+const QString kListsLeftOutKey = QStringLiteral("dictation.listsLeftOut");
+const QString kOwnListKey = QStringLiteral("dictation.ownList");
+const QString kOwnListNameKey = QStringLiteral("dictation.ownListName");
+
+// The own list as the file gave it: at most as many items as a file may
+// hold, none of them longer than a line of one, and no blank ones.
+constexpr int kMostOwnItems = 1'000;
+constexpr int kLongestOwnItem = 60;
+constexpr int kLongestListName = 255;
+
+QString joined(const std::vector<std::string>& items, QChar separator)
+{
+    // Never a null text, which the file would take for no value at all.
+    QString text = QStringLiteral("");
+    for (const std::string& item : items) {
+        if (!text.isEmpty())
+            text += separator;
+        text += QString::fromStdString(item);
+    }
+    return text;
+}
+
+std::vector<std::string> splitItems(const QString& value, QChar separator, int most, int longest)
+{
+    std::vector<std::string> items;
+    for (const QString& item : value.split(separator, Qt::SkipEmptyParts)) {
+        if (static_cast<int>(items.size()) == most)
+            break;
+        const QString kept = item.trimmed().left(longest);
+        if (!kept.isEmpty())
+            items.push_back(kept.toStdString());
+    }
+    return items;
+}
+
+// A gap that the Options window offers; any other value gives the default.
+int letterGapFrom(const QString& value)
+{
+    bool isNumber = false;
+    const int gap = value.toInt(&isNumber);
+    const auto& offered = engine::kLetterGaps;
+    return isNumber && std::find(offered.begin(), offered.end(), gap) != offered.end()
+               ? gap
+               : engine::kDefaultLetterGap;
+}
+
 } // namespace
 
 std::vector<std::pair<QString, QString>> settingsRows(const engine::Settings& settings)
@@ -82,6 +132,11 @@ std::vector<std::pair<QString, QString>> settingsRows(const engine::Settings& se
                                                              : QStringLiteral("0"));
     rows.emplace_back(kOwnLettersKey, QString::fromStdString(settings.practice.ownLetters));
     rows.emplace_back(kSpeechPauseKey, QString::number(settings.speechPause));
+    rows.emplace_back(kLetterGapKey, QString::number(settings.letterGap));
+    const engine::DictationLists& lists = settings.dictation;
+    rows.emplace_back(kListsLeftOutKey, joined(lists.leftOut, u','));
+    rows.emplace_back(kOwnListKey, joined(lists.ownItems, u'\n'));
+    rows.emplace_back(kOwnListNameKey, QString::fromStdString(lists.ownName));
     return rows;
 }
 
@@ -101,6 +156,11 @@ engine::Settings settingsFromRows(const QHash<QString, QString>& rows)
         // No longer than the Options box takes.
         settings.practice.ownLetters = rows.value(kOwnLettersKey).left(32767).toStdString();
     settings.speechPause = speechPauseOf(rows.value(kSpeechPauseKey));
+    settings.letterGap = letterGapFrom(rows.value(kLetterGapKey));
+    engine::DictationLists& lists = settings.dictation;
+    lists.leftOut = splitItems(rows.value(kListsLeftOutKey), u',', kMostOwnItems, kLongestOwnItem);
+    lists.ownItems = splitItems(rows.value(kOwnListKey), u'\n', kMostOwnItems, kLongestOwnItem);
+    lists.ownName = rows.value(kOwnListNameKey).left(kLongestListName).toStdString();
     return settings;
 }
 

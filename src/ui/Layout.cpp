@@ -105,6 +105,33 @@ ControlRow answerSlotRow(std::size_t k)
             .target = {&PracticeControls::answerSlots, k}};
 }
 
+// Dictation's spelled row, where the answer box stands while an item is
+// asked: positions a pitch apart, each wide enough for a W, in lines far
+// enough apart for a correction beneath each, clear of the "_" of a position
+// left empty, and of the line below.
+ControlRow spelledSlotRow(std::size_t k)
+{
+    constexpr int kLeft = 330;
+    constexpr int kPitch = 375;
+    constexpr int kTop = 3090;
+    constexpr int kLinePitch = 630;
+    constexpr int kAnswerHeight = 375;
+    const bool answer = k < kSpelledSlots;
+    const int position = static_cast<int>(answer ? k : k - kSpelledSlots);
+    const int left = kLeft + kPitch * (position % kSpelledColumns);
+    const int top = kTop + kLinePitch * (position / kSpelledColumns);
+    return {.kind = ControlKind::Label,
+            .name = indexedName("spelledSlots", k),
+            .parent = "practiceFrame",
+            .place = answer ? TwipsPlace{left, top, kPitch, kAnswerHeight}
+                            : TwipsPlace{left, top + kAnswerHeight, kPitch, 240},
+            .font = answer ? FontChoice{"Georgia", 15, true} : FontChoice{"Georgia", 9.75, true},
+            .ink = answer ? QColor() : kDarkRed,
+            .align = kTopCentre,
+            .hidden = true,
+            .target = {&PracticeControls::spelledSlots, k}};
+}
+
 // The button of the mode at `row` from the top of the menu's panel, of
 // `count` buttons. They stand at one left edge, four of them 600 twips apart.
 // More share the panel's height, less a narrower margin above the first and
@@ -422,7 +449,20 @@ void appendPracticeRows(std::vector<ControlRow>& rows)
     for (std::size_t k = 0; k < kSlotCount; ++k)
         rows.push_back(answerSlotRow(k));
 
+    for (std::size_t k = 0; k < kSpelledSlotCount; ++k)
+        rows.push_back(spelledSlotRow(k));
+
     rows.insert(rows.end(), {
+                                // Left of NEXT, below the spelled row.
+                                {.kind = ControlKind::Label,
+                                 .name = "spelledOverflowNotice",
+                                 .parent = practice,
+                                 .place = {330, 5040, 6390, 255},
+                                 .font = {"Arial", 9.75, true},
+                                 .ink = kDarkRed,
+                                 .align = kTopLeft,
+                                 .hidden = true,
+                                 .target = &PracticeControls::spelledOverflowNotice},
                                 {.kind = ControlKind::FlatButton,
                                  .name = "loudspeaker",
                                  .parent = practice,
@@ -697,6 +737,19 @@ void setTabChain(const std::vector<QWidget*>& chain)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
+// Tab enters a choice of option buttons at the one chosen, and the arrow keys
+// move among them, whether it was chosen by the learner or by the program.
+void tabToChosenOption(QButtonGroup* group)
+{
+    QAbstractButton* chosen = group->checkedButton();
+    for (QAbstractButton* option : group->buttons()) {
+        const Qt::FocusPolicy policy = option->focusPolicy();
+        const bool tabStop = option == chosen || !chosen;
+        option->setFocusPolicy(tabStop ? Qt::FocusPolicy(policy | Qt::TabFocus)
+                                       : Qt::FocusPolicy(policy & ~Qt::TabFocus));
+    }
+}
+
 // Builds the rows in `window`, each in its container and in the table's
 // order, and keeps each control in the room its row names.
 template <class... Rooms>
@@ -705,6 +758,7 @@ void buildRows(QWidget* window, const std::vector<ControlRow>& rows, Rooms&... r
     QHash<QString, QWidget*> built;
     std::vector<std::pair<TabStop, QWidget*>> stops;
     QHash<QWidget*, QButtonGroup*> arrowGroups;
+    QHash<QWidget*, QButtonGroup*> choiceGroups;
     for (const ControlRow& row : rows) {
         QWidget* parent = row.parent ? built.value(QString::fromLatin1(row.parent)) : window;
         Q_ASSERT(parent);
@@ -722,6 +776,18 @@ void buildRows(QWidget* window, const std::vector<ControlRow>& rows, Rooms&... r
             control->setFocusPolicy(Qt::NoFocus);
         else if (row.tab.place > 0)
             stops.emplace_back(row.tab, control);
+        if (row.kind == ControlKind::RadioButton) {
+            // The option buttons of one container are one choice. Without a
+            // group of their own, Qt would take those of a frame within the
+            // container into the container's choice as well.
+            QButtonGroup*& group = choiceGroups[parent];
+            if (!group) {
+                group = new QButtonGroup(parent);
+                QObject::connect(group, &QButtonGroup::buttonToggled, group,
+                                 [group](QAbstractButton*, bool) { tabToChosenOption(group); });
+            }
+            group->addButton(static_cast<QAbstractButton*>(control));
+        }
         if (row.arrowKeys) {
             // In a group of buttons, Up and Down move the focus to the button
             // above or below; the group checks none of them.
@@ -746,6 +812,9 @@ void buildRows(QWidget* window, const std::vector<ControlRow>& rows, Rooms&... r
         control->move(control->x(), topBelowInk(label, control->y()));
     }
 
+    for (QButtonGroup* group : std::as_const(choiceGroups))
+        tabToChosenOption(group);
+
     std::stable_sort(stops.begin(), stops.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<QWidget*> chain;
@@ -754,14 +823,15 @@ void buildRows(QWidget* window, const std::vector<ControlRow>& rows, Rooms&... r
     setTabChain(chain);
 }
 
-// The Options window's height, in twips, and where the pause a screen reader
-// is given stands, below the voices.
-constexpr int kOptionsHeight = 5355;
-constexpr int kSpeechPauseTop = 4020;
+// Where the pause a screen reader is given stands, below the pause between
+// letters, and Close, level with its options at the foot of the lists'
+// column.
+constexpr int kSpeechPauseTop = 4830;
+constexpr int kOptionsCloseTop = kSpeechPauseTop + 300 + 330 - 390;
 
 // The pause a screen reader is given: a heading, and a length an option, side
 // by side in a frame of their own, so that they choose among themselves and
-// not among the voices. Tab reaches them from `tab` on.
+// not among the voices. Tab enters them at `tab`, at the one chosen.
 void appendSpeechPauseRows(std::vector<ControlRow>& rows, const FontChoice& font, int top, int tab)
 {
     rows.push_back({.kind = ControlKind::PlainLabel,
@@ -788,7 +858,7 @@ void appendSpeechPauseRows(std::vector<ControlRow>& rows, const FontChoice& font
                         .tip = {.languages = texts::speechPauseTip},
                         .back = kLightGrey,
                         .checked = engine::kSpeechPauses[i] == engine::kDefaultSpeechPause,
-                        .tab = {tab + static_cast<int>(i)},
+                        .tab = {tab, static_cast<int>(i)},
                         .target = {&OptionsControls::speechPauseOptions, i}});
 }
 
@@ -934,6 +1004,109 @@ std::vector<ControlRow> mainWindowRows(const std::vector<ModeButton>& modes)
     return rows;
 }
 
+namespace
+{
+
+// The pause between spelled letters, under the voices: one option a gap, in a
+// row of their own, which their frame keeps apart from the voices' options.
+void appendLetterGapRows(std::vector<ControlRow>& rows)
+{
+    const FontChoice captionFont{"Georgia", 8.25, true};
+    rows.push_back({.kind = ControlKind::PlainLabel,
+                    .name = "letterGapHeading",
+                    .place = {240, 4140, 5175, 255},
+                    .font = captionFont,
+                    .caption = {.languages = texts::letterGapHeading},
+                    .speaksCaption = true,
+                    .back = kLightGrey,
+                    .target = &OptionsControls::letterGapHeading});
+    rows.push_back(
+        {.kind = ControlKind::Frame, .name = "letterGapFrame", .place = {600, 4440, 4815, 300}});
+    for (std::size_t i = 0; i < engine::kLetterGaps.size(); ++i)
+        rows.push_back({.kind = ControlKind::RadioButton,
+                        .name = indexedName("letterGapOptions", i),
+                        .parent = "letterGapFrame",
+                        .place = {960 * static_cast<int>(i), 0, 900, 300},
+                        .font = captionFont,
+                        .caption = {.languages = texts::letterGapCaptions[i]},
+                        .spokenName = {.languages = texts::letterGapSpoken[i]},
+                        .back = kLightGrey,
+                        .checked = engine::kLetterGaps[i] == engine::kDefaultLetterGap,
+                        .tab = {11, static_cast<int>(i)},
+                        .target = {&OptionsControls::letterGapOptions, i}});
+}
+
+// What Dictation spells, in a column of its own right of the others: a tick
+// box a built-in list, indented under their heading as the problem groups
+// are, the own list's once one is loaded, the button that loads it and what
+// loading came to.
+void appendListRows(std::vector<ControlRow>& rows)
+{
+    const FontChoice captionFont{"Georgia", 8.25, true};
+    constexpr int kColumn = 5760;
+    constexpr int kIndented = 6120;
+    constexpr int kWidth = 4815;
+    rows.push_back({.kind = ControlKind::Notice,
+                    .name = "optionsSpokenNotice",
+                    .place = {0, 0, 15, 15},
+                    .hidden = true,
+                    .target = &OptionsControls::optionsSpokenNotice});
+    rows.push_back({.kind = ControlKind::PlainLabel,
+                    .name = "listsHeading",
+                    .place = {kColumn, 240, 5175, 255},
+                    .font = captionFont,
+                    .caption = {.languages = texts::listsHeading},
+                    .speaksCaption = true,
+                    .back = kLightGrey,
+                    .target = &OptionsControls::listsHeading});
+    for (std::size_t i = 0; i < std::size(texts::listCaptions); ++i)
+        rows.push_back({.kind = ControlKind::CheckBox,
+                        .name = indexedName("listBoxes", i),
+                        .place = {kIndented, 570 + 330 * static_cast<int>(i), kWidth, 300},
+                        .font = captionFont,
+                        .caption = {.languages = texts::listCaptions[i]},
+                        .speaksCaption = true,
+                        .back = kLightGrey,
+                        .checked = true,
+                        .pointer = Pointer::Hand,
+                        .tab = {13, static_cast<int>(i)},
+                        .target = {&OptionsControls::listBoxes, i}});
+    rows.insert(rows.end(), {
+                                {.kind = ControlKind::CheckBox,
+                                 .name = "ownListBox",
+                                 .place = {kIndented, 2220, kWidth, 300},
+                                 .font = captionFont,
+                                 .back = kLightGrey,
+                                 .checked = true,
+                                 .pointer = Pointer::Hand,
+                                 .hidden = true,
+                                 .tab = {14},
+                                 .target = &OptionsControls::ownListBox},
+                                {.kind = ControlKind::GraphicalButton,
+                                 .name = "loadListButton",
+                                 .place = {kIndented, 2640, 1800, 390},
+                                 .font = captionFont,
+                                 .caption = {.languages = texts::loadListButton},
+                                 .speaksCaption = true,
+                                 .back = kLightGrey,
+                                 .pointer = Pointer::Hand,
+                                 .tab = {15},
+                                 .target = &OptionsControls::loadListButton},
+                                // Room for three lines of the longest reason, in Czech.
+                                {.kind = ControlKind::PlainLabel,
+                                 .name = "listNotice",
+                                 .place = {kIndented, 3120, kWidth, 720},
+                                 .font = captionFont,
+                                 .ink = kDarkRed,
+                                 .align = kTopLeft,
+                                 .wrap = true,
+                                 .hidden = true,
+                                 .target = &OptionsControls::listNotice},
+                            });
+}
+
+} // namespace
+
 std::vector<ControlRow> optionsWindowRows()
 {
     const FontChoice captionFont{"Georgia", 8.25, true};
@@ -1020,18 +1193,20 @@ std::vector<ControlRow> optionsWindowRows()
               &OptionsControls::maleVoiceOption),
         voice("femaleVoiceOption", texts::femaleVoiceOption, 3600, false, 10,
               &OptionsControls::femaleVoiceOption),
+        {.kind = ControlKind::GraphicalButton,
+         .name = "closeButton",
+         .place = {9615, kOptionsCloseTop, 1320, 390},
+         .font = captionFont,
+         .caption = {.languages = texts::closeButton},
+         .speaksCaption = true,
+         .back = kLightGrey,
+         .pointer = Pointer::Hand,
+         .tab = {16},
+         .target = &OptionsControls::closeButton},
     };
-    appendSpeechPauseRows(rows, captionFont, kSpeechPauseTop, 11);
-    rows.push_back({.kind = ControlKind::GraphicalButton,
-                    .name = "closeButton",
-                    .place = {4095, kOptionsHeight - 630, 1320, 390},
-                    .font = captionFont,
-                    .caption = {.languages = texts::closeButton},
-                    .speaksCaption = true,
-                    .back = kLightGrey,
-                    .pointer = Pointer::Hand,
-                    .tab = {11 + static_cast<int>(engine::kSpeechPauses.size())},
-                    .target = &OptionsControls::closeButton});
+    appendLetterGapRows(rows);
+    appendSpeechPauseRows(rows, captionFont, kSpeechPauseTop, 12);
+    appendListRows(rows);
     return rows;
 }
 
@@ -1127,6 +1302,22 @@ std::vector<ControlRow> myLettersWindowRows()
                                  .target = &MyLettersControls::closeLettersButton},
                             });
     return rows;
+}
+
+QSize optionsWindowSize(const std::vector<ControlRow>& rows)
+{
+    // The window's own rows that are seen, with the margin the top left one
+    // keeps.
+    constexpr int kMargin = 240;
+    int right = 0;
+    int bottom = 0;
+    for (const ControlRow& row : rows) {
+        if (row.parent || row.kind == ControlKind::Notice)
+            continue;
+        right = std::max(right, row.place.left + row.place.width);
+        bottom = std::max(bottom, row.place.top + row.place.height);
+    }
+    return {px(right + kMargin), px(bottom + kMargin)};
 }
 
 std::vector<ControlRow> learnerWindowRows()
@@ -1275,7 +1466,8 @@ void buildOptionsWindowLayout(QDialog* window, OptionsControls& c)
 {
     c.optionsWindow = window;
     window->setObjectName(QStringLiteral("optionsWindow"));
-    window->setFixedSize(px(5655), px(kOptionsHeight));
+    const std::vector<ControlRow> rows = optionsWindowRows();
+    window->setFixedSize(optionsWindowSize(rows));
     setBack(window, kMidGrey);
-    buildRows(window, optionsWindowRows(), c);
+    buildRows(window, rows, c);
 }

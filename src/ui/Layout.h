@@ -41,8 +41,12 @@ void buildMainWindowLayout(QWidget* window, const std::vector<ModeButton>& modes
 int topBelowInk(const QLabel* label, int top);
 
 // Builds the controls of the Options window (the problem groups, the own
-// selection, the voices and Close) in the given dialog, with their tab order.
+// selection, the voices, the pause between letters and Close) in the given
+// dialog, with their tab order.
 void buildOptionsWindowLayout(QDialog* window, OptionsControls& c);
+// The Options window's size at 1x: its rows with a margin right and below as
+// wide as the one left and above them, so that it grows with its rows.
+QSize optionsWindowSize(const std::vector<ControlRow>& rows);
 
 // Builds the controls of the My letters window in the given dialog: a
 // column for each box with its number above it, tiles enough for any pool

@@ -30,6 +30,9 @@ struct PracticeControls {
     QLabel* groupReplayedNote = nullptr; // a replay has cost the group its count
     FlatButton* loudspeaker = nullptr;
     std::array<ClickLabel*, kSlotCount> answerSlots{}; // answers, then the corrections beneath
+    // Dictation's judged item: answers, then the corrections beneath.
+    std::array<ClickLabel*, kSpelledSlotCount> spelledSlots{};
+    QLabel* spelledOverflowNotice = nullptr; // typed characters the row has no room for
     ClickLabel* practiceBackground = nullptr;
     SpokenNotice* spokenNotice = nullptr; // what a screen reader is told, never seen
 };

@@ -335,6 +335,136 @@ inline QString spokenGrade(const QString& caption, Language language)
         return gradeStar.in(language).arg(mark);
     return caption;
 }
+// The pause between spelled letters, under Options: its heading, and each
+// value offered (engine::kLetterGaps, in that order) as it is seen and as a
+// screen reader says it.
+inline constexpr Text letterGapHeading{"Pause between letters", "Pauza mezi písmeny",
+                                       "Pauza medzi písmenami"};
+inline constexpr Text letterGapCaptions[] = {
+    {"0.3 s", "0,3 s", "0,3 s"}, {"0.5 s", "0,5 s", "0,5 s"}, {"0.7 s", "0,7 s", "0,7 s"},
+    {"1.0 s", "1,0 s", "1,0 s"}, {"1.5 s", "1,5 s", "1,5 s"},
+};
+inline constexpr Text letterGapSpoken[] = {
+    {"0.3 seconds", "0,3 sekundy", "0,3 sekundy"}, {"0.5 seconds", "0,5 sekundy", "0,5 sekundy"},
+    {"0.7 seconds", "0,7 sekundy", "0,7 sekundy"}, {"1.0 seconds", "1,0 sekundy", "1,0 sekundy"},
+    {"1.5 seconds", "1,5 sekundy", "1,5 sekundy"},
+};
+static_assert(std::size(letterGapCaptions) == engine::kLetterGaps.size() &&
+              std::size(letterGapSpoken) == engine::kLetterGaps.size());
+
+// What Dictation spells, under Options: the built-in lists, in the order of
+// their keys (kBuiltInListKeys), each as its tick box reads and as the menu's
+// "Practising:" line names it; the learner's own list; and what loading one
+// says.
+inline constexpr Text listsHeading{"Lists to spell in Dictation", "Seznamy k diktátu",
+                                   "Zoznamy na diktát"};
+inline constexpr Text listCaptions[] = {
+    {"Names", "Jména", "Mená"},
+    {"E-mail addresses", "E-mailové adresy", "E-mailové adresy"},
+    {"Phone numbers", "Telefonní čísla", "Telefónne čísla"},
+    {"Postcodes", "Poštovní směrovací čísla", "Poštové smerovacie čísla"},
+    {"Codes: bookings, flights, number plates", "Kódy: rezervace, lety, SPZ",
+     "Kódy: rezervácie, lety, EČV"},
+};
+inline constexpr Text listNamesInLine[] = {
+    {"names", "jména", "mená"},
+    {"e-mail addresses", "e-mailové adresy", "e-mailové adresy"},
+    {"phone numbers", "telefonní čísla", "telefónne čísla"},
+    {"postcodes", "PSČ", "PSČ"},
+    {"codes", "kódy", "kódy"},
+};
+static_assert(std::size(listNamesInLine) == std::size(listCaptions));
+// %1 the file's name, %2 how many items it gave.
+inline constexpr Text ownListCaption{"Own list: %1 (%2)", "Vlastní seznam: %1 (%2)",
+                                     "Vlastný zoznam: %1 (%2)"};
+inline constexpr Text loadListButton{"Load list…", "Načíst seznam…", "Načítať zoznam…"};
+inline constexpr Text loadListTip{
+    "A UTF-8 text file, one item a line, at most %1 items; blank lines and lines beginning "
+    "with # are skipped.",
+    "Textový soubor v UTF-8, jedna položka na řádek, nejvýše %1 položek; prázdné řádky a "
+    "řádky začínající # se přeskočí.",
+    "Textový súbor v UTF-8, jedna položka na riadok, najviac %1 položiek; prázdne riadky a "
+    "riadky začínajúce # sa preskočia."};
+inline constexpr Text loadListTitle{"Load a list to spell", "Načíst seznam k hláskování",
+                                    "Načítať zoznam na hláskovanie"};
+inline constexpr Text textFilesFilter{"Text files (*.txt)", "Textové soubory (*.txt)",
+                                      "Textové súbory (*.txt)"};
+inline constexpr Text allFilesFilter{"All files (*)", "Všechny soubory (*)", "Všetky súbory (*)"};
+// %1 how many items, %2 the file's name.
+inline constexpr Text listLoaded{"Items loaded from %2: %1.", "Položky načtené ze souboru %2: %1.",
+                                 "Položky načítané zo súboru %2: %1."};
+// Why a file gave no list, each followed by listUnchanged.
+inline constexpr Text listUnreadable{"The list was not loaded: the file cannot be read.",
+                                     "Seznam nebyl načten: soubor nelze přečíst.",
+                                     "Zoznam nebol načítaný: súbor nemožno prečítať."};
+// %1 the largest file, in kB.
+inline constexpr Text listTooLarge{"The list was not loaded: the file is larger than %1 kB.",
+                                   "Seznam nebyl načten: soubor je větší než %1 kB.",
+                                   "Zoznam nebol načítaný: súbor je väčší ako %1 kB."};
+inline constexpr Text listNotUtf8{
+    "The list was not loaded: the file is not UTF-8 text. Save it as UTF-8 and load it again.",
+    "Seznam nebyl načten: soubor není text v kódování UTF-8. Uložte ho jako UTF-8 a načtěte "
+    "ho znovu.",
+    "Zoznam nebol načítaný: súbor nie je text v kódovaní UTF-8. Uložte ho ako UTF-8 a "
+    "načítajte ho znova."};
+inline constexpr Text listEmpty{"The list was not loaded: the file holds nothing to spell.",
+                                "Seznam nebyl načten: soubor neobsahuje nic k hláskování.",
+                                "Zoznam nebol načítaný: súbor neobsahuje nič na hláskovanie."};
+// %1 the most items a list holds.
+inline constexpr Text listTooManyItems{"The list was not loaded: it has more than %1 items.",
+                                       "Seznam nebyl načten: má víc než %1 položek.",
+                                       "Zoznam nebol načítaný: má viac ako %1 položiek."};
+// %1 the line, %2 the most characters an item has.
+inline constexpr Text listItemTooLong{
+    "The list was not loaded: line %1 is longer than %2 characters.",
+    "Seznam nebyl načten: řádek %1 je delší než %2 znaků.",
+    "Zoznam nebol načítaný: riadok %1 je dlhší ako %2 znakov."};
+inline constexpr Text listUnchanged{"The lists stay as they were.", "Seznamy zůstávají beze změny.",
+                                    "Zoznamy zostávajú bez zmeny."};
+// The menu's line while Dictation spells other lists than the built-in ones:
+// "Practising: names, codes, class4.txt in Dictation". %1 the lists.
+inline constexpr Text listsInDictation{"%1 in Dictation", "%1 v diktátu", "%1 v diktáte"};
+inline constexpr Text noListInDictation{"no list in Dictation", "žádný seznam v diktátu",
+                                        "žiadny zoznam v diktáte"};
+
+// Dictation's judged item, as a screen reader hears each position: the
+// characters spelled by a word are named in the interface language; a
+// position the answer did not reach, and a character typed beyond the item;
+// and the line under the spelled row when more was typed than it holds (%1
+// how many more).
+inline constexpr Text atSpoken{"at", "zavináč", "zavináč"};
+inline constexpr Text dotSpoken{"dot", "tečka", "bodka"};
+inline constexpr Text dashSpoken{"dash", "pomlčka", "pomlčka"};
+inline constexpr Text underscoreSpoken{"underscore", "podtržítko", "podčiarkovník"};
+inline constexpr Text slotMissed{"nothing typed, correct answer %1",
+                                 "nic nenapsáno, správná odpověď %1",
+                                 "nič nenapísané, správna odpoveď %1"};
+inline constexpr Text slotExtra{"%1, typed too many", "%1, napsáno navíc", "%1, napísané navyše"};
+inline constexpr Text spelledNotShown{"%1 more typed characters are not shown.",
+                                      "Další napsané znaky se nevejdou: %1.",
+                                      "Ďalšie napísané znaky sa nezmestia: %1."};
+
+// Dictation's screen: the prompt over the answer box (%1 the item's place in
+// the series, %2 its length), the prompt over a judged item, the end of a
+// series (%1 the share of characters right, in per cent), and the menu's
+// notice when no list is left to spell.
+inline constexpr Text dictationPrompt{"Item %1 of %2: listen to the spelling and type it below:",
+                                      "Položka %1 z %2: poslechněte si hláskování a napište ji:",
+                                      "Položka %1 z %2: vypočujte si hláskovanie a napíšte ju:"};
+inline constexpr Text dictationCheckPrompt{"Check your answer and press NEXT >>",
+                                           "Zkontrolujte si odpověď a stiskněte DALŠÍ >>",
+                                           "Skontrolujte si odpoveď a stisnite ĎALŠIE >>"};
+inline constexpr Text dictationPerfect{"Spelled without a mistake! Press NEXT >>",
+                                       "Bez chyby! Stiskněte DALŠÍ >>",
+                                       "Bez chyby! Stisnite ĎALŠIE >>"};
+inline constexpr Text dictationSeriesDone{"Series done: %1% of the characters right. NEXT >>",
+                                          "Série hotova: správně %1 % znaků. DALŠÍ >>",
+                                          "Séria hotová: správne %1 % znakov. ĎALŠIE >>"};
+inline constexpr Text nothingToDictate{
+    "Nothing to spell: tick a list under Options, or load your own.",
+    "Není co hláskovat: zaškrtněte seznam v Možnostech, nebo načtěte vlastní.",
+    "Nie je čo hláskovať: začiarknite zoznam v Možnostiach, alebo načítajte vlastný."};
+
 // The learners: the menu's Learner control and its line of what is due, and
 // the Learner window. %1 of the learner's texts is a name.
 inline constexpr Text practiseWithoutSaving{"Practise without saving", "Procvičovat bez ukládání",

@@ -59,6 +59,8 @@ private slots:
     void replayKeysPlayNothingUnderTheMenu_data();
     void replayKeysPlayNothingUnderTheMenu();
     void replayShortcutsAreOffUnderTheMenu();
+    void slowReplayKeyIsForSpelledItemsAlone_data();
+    void slowReplayKeyIsForSpelledItemsAlone();
     void controlsHaveSpokenNames_data();
     void controlsHaveSpokenNames();
     void gradeAreaExplainsItsScale_data();
@@ -86,10 +88,13 @@ private:
             text = QStringLiteral("\t");
             break;
         }
+        // A code may carry its modifiers, as Qt::SHIFT | Qt::Key_F5.
+        const auto modifiers = Qt::KeyboardModifiers(code & Qt::KeyboardModifierMask);
+        code &= ~int(Qt::KeyboardModifierMask);
         QWidget* to = QApplication::focusWidget() ? QApplication::focusWidget() : m_f->window.get();
-        QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text, autoRepeat);
+        QKeyEvent press(QEvent::KeyPress, code, modifiers, text, autoRepeat);
         QApplication::sendEvent(to, &press);
-        QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, text, autoRepeat);
+        QKeyEvent release(QEvent::KeyRelease, code, modifiers, text, autoRepeat);
         QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : to,
                                 &release);
     }
@@ -626,6 +631,8 @@ bool KeyboardTest::startForReplay(const QString& mode, QString& expected)
 void KeyboardTest::replayKeysPlayNothingUnderTheMenu_data()
 {
     replayKeyPlaysAgainAndAnswersNothing_data();
+    for (const char* mode : {"Listening", "groups", "Reading", "Learn spelling"})
+        QTest::addRow("%s, Shift+F5", mode) << mode << (Qt::SHIFT | Qt::Key_F5).toCombined();
 }
 
 // The menu covers the practice screen after Esc: F5 and Up stand for a click
@@ -648,6 +655,33 @@ void KeyboardTest::replayKeysPlayNothingUnderTheMenu()
     QVERIFY(!m_f->fire("spellTimer")); // no group starts over beneath the menu
 }
 
+void KeyboardTest::slowReplayKeyIsForSpelledItemsAlone_data()
+{
+    QTest::addColumn<QString>("mode");
+    for (const char* mode : {"Listening", "groups", "Reading", "Learn spelling"})
+        QTest::newRow(mode) << mode;
+}
+
+// Shift+F5 asks for an item spelled at twice the gap between its letters:
+// the modes that spell no such item play nothing for it and go on as they
+// were.
+void KeyboardTest::slowReplayKeyIsForSpelledItemsAlone()
+{
+    QFETCH(QString, mode);
+    make();
+    QString heard;
+    QVERIFY(startForReplay(mode, heard));
+    const QStringList before = m_f->player.names;
+    key((Qt::SHIFT | Qt::Key_F5).toCombined());
+    QVERIFY(m_f->settle());
+    QCOMPARE(m_f->player.names, before);
+    QVERIFY(!m_f->fire("spellTimer"));
+    if (mode == "groups")
+        QVERIFY(m_f->mode<GroupsMode>().groupPerfect());
+    if (mode == "Listening")
+        QVERIFY(m_f->mode<ListeningMode>().awaitingAnswer());
+}
+
 // F5 and Up are shortcuts of the window: they are on only while the practice
 // screen shows, so that under the menu they neither replay nor take Up from
 // the mode buttons.
@@ -657,10 +691,11 @@ void KeyboardTest::replayShortcutsAreOffUnderTheMenu()
     std::vector<QShortcut*> replayKeys;
     for (QShortcut* shortcut : m_f->window->findChildren<QShortcut*>()) {
         const QKeySequence key = shortcut->key();
-        if (key == QKeySequence(Qt::Key_F5) || key == QKeySequence(Qt::Key_Up))
+        if (key == QKeySequence(Qt::Key_F5) || key == QKeySequence(Qt::Key_Up) ||
+            key == QKeySequence(Qt::SHIFT | Qt::Key_F5))
             replayKeys.push_back(shortcut);
     }
-    QCOMPARE(replayKeys.size(), std::size_t(2));
+    QCOMPARE(replayKeys.size(), std::size_t(3));
     auto enabled = [&replayKeys] {
         return std::count_if(replayKeys.begin(), replayKeys.end(),
                              [](const QShortcut* s) { return s->isEnabled(); });
@@ -670,7 +705,7 @@ void KeyboardTest::replayShortcutsAreOffUnderTheMenu()
     for (const char* mode : {"listeningButton", "groupsButton", "readingButton"}) {
         QTest::mouseClick(modeButton(c(), mode), Qt::LeftButton);
         QVERIFY(!c().menuFrame->isVisible());
-        QCOMPARE(enabled(), 2);
+        QCOMPARE(enabled(), 3);
         key(Qt::Key_Escape);
         QVERIFY(c().menuFrame->isVisible());
         QCOMPARE(enabled(), 0);

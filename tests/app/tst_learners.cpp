@@ -461,6 +461,9 @@ void LearnersTest::choosingALearnerAppliesTheirChoicesAndKeepsChanges()
     kept.practice.letters = false;
     kept.practice.numbers = true;
     kept.voice = engine::VoiceChoice::Male;
+    kept.letterGap = 1500;
+    kept.dictation = {
+        {"names", "emails", "phones", "postcodes", "codes"}, {"Šárka", "SW1A 1AA"}, "trieda.txt"};
     store().saveSettings(learner, kept);
     QVERIFY(store().waitForWrites());
 
@@ -471,6 +474,8 @@ void LearnersTest::choosingALearnerAppliesTheirChoicesAndKeepsChanges()
     QVERIFY(!c().lettersBox->isChecked());
     QVERIFY(c().numbersBox->isChecked());
     QVERIFY(c().maleVoiceOption->isChecked());
+    QVERIFY(c().letterGapOptions[4]->isChecked());
+    QVERIFY(c().practisingLine->accessibleName().contains(QStringLiteral("trieda.txt v diktáte")));
     QCOMPARE(c().dueTodayLine->text(), QStringLiteral("Dnes na opakovanie: 0"));
 
     QTest::mouseClick(c().lettersBox, Qt::LeftButton, {}, QPoint(8, c().lettersBox->height() / 2));

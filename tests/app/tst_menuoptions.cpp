@@ -61,6 +61,11 @@ private slots:
     void tabVisitsTheOptionsInOrder();
     void arrowKeysChooseTheVoice();
 
+    void pauseBetweenLettersIsChosenApartFromTheVoice_data();
+    void pauseBetweenLettersIsChosenApartFromTheVoice();
+    void pauseShownFromEarlierChoices_data();
+    void pauseShownFromEarlierChoices();
+
 private:
     // A click where the learner would make it: a check box or option button
     // on its indicator, anything else in its middle.
@@ -648,27 +653,41 @@ void MenuOptionsTest::tabVisitsTheOptionsInOrder_data()
 {
     QTest::addColumn<bool>("problemLetters");
     QTest::addColumn<QString>("voice"); // the selected voice
+    QTest::addColumn<QString>("gap");   // the selected pause between letters
     QTest::addColumn<QStringList>("order");
-    // Tab enters the voices at the one selected; the arrow keys choose among them.
+    // Tab enters the voices and the pauses at the one selected; the arrow
+    // keys choose among them. The pause a screen reader is given follows the
+    // pause between letters; Dictation's lists follow, in their column.
     const QStringList groups = {"problemLettersBox", "aeiGroupBox", "ghjGroupBox", "csGroupBox",
                                 "yvwuqGroupBox"};
+    const QStringList lists = {"listBoxes(0)", "listBoxes(1)",   "listBoxes(2)", "listBoxes(3)",
+                               "listBoxes(4)", "loadListButton", "closeButton"};
     QTest::newRow("groups shown") << true << "randomVoiceOption"
-                                  << groups + QStringList{"practiseSelectedBox", "ownLettersBox",
-                                                          "randomVoiceOption", "closeButton"};
+                                  << "letterGapOptions(2)"
+                                  << groups +
+                                         QStringList{"practiseSelectedBox", "ownLettersBox",
+                                                     "randomVoiceOption", "letterGapOptions(2)",
+                                                     "speechPauseOptions(0)"} +
+                                         lists;
     QTest::newRow("groups hidden")
         << false << "randomVoiceOption"
+        << "letterGapOptions(2)"
         << QStringList{"problemLettersBox", "practiseSelectedBox", "ownLettersBox",
-                       "randomVoiceOption", "closeButton"};
-    QTest::newRow("female voice") << false << "femaleVoiceOption"
-                                  << QStringList{"problemLettersBox", "practiseSelectedBox",
-                                                 "ownLettersBox", "femaleVoiceOption",
-                                                 "closeButton"};
+                       "randomVoiceOption", "letterGapOptions(2)", "speechPauseOptions(0)"} +
+               lists;
+    QTest::newRow("female voice, longest pause")
+        << false << "femaleVoiceOption"
+        << "letterGapOptions(4)"
+        << QStringList{"problemLettersBox", "practiseSelectedBox", "ownLettersBox",
+                       "femaleVoiceOption", "letterGapOptions(4)", "speechPauseOptions(0)"} +
+               lists;
 }
 
 void MenuOptionsTest::tabVisitsTheOptionsInOrder()
 {
     QFETCH(bool, problemLetters);
     QFETCH(QString, voice);
+    QFETCH(QString, gap);
     QFETCH(QStringList, order);
 
     // On the menu, the way to the Options window follows the check boxes.
@@ -686,6 +705,10 @@ void MenuOptionsTest::tabVisitsTheOptionsInOrder()
         QTest::keyClick(c().problemLettersBox, Qt::Key_Space);
     if (voice != "randomVoiceOption") {
         click(m_f->window->findChild<QWidget*>(voice));
+        c().problemLettersBox->setFocus();
+    }
+    if (gap != "letterGapOptions(2)") {
+        click(m_f->window->findChild<QWidget*>(gap));
         c().problemLettersBox->setFocus();
     }
     QStringList visited;
@@ -710,6 +733,73 @@ void MenuOptionsTest::arrowKeysChooseTheVoice()
     QTest::keyClick(c().maleVoiceOption, Qt::Key_Down);
     QVERIFY(c().femaleVoiceOption->isChecked());
     QVERIFY(!c().randomVoiceOption->isChecked() && !c().maleVoiceOption->isChecked());
+}
+
+void MenuOptionsTest::pauseBetweenLettersIsChosenApartFromTheVoice_data()
+{
+    QTest::addColumn<int>("option");
+    QTest::addColumn<int>("gap"); // ms
+    for (int i = 0; i < 5; ++i)
+        QTest::addRow("%d ms", engine::kLetterGaps[std::size_t(i)])
+            << i << engine::kLetterGaps[std::size_t(i)];
+}
+
+// 0.7 s until the learner chooses another. The pauses and the voices are two
+// choices: choosing in one leaves the other as it was, by click and by the
+// arrow keys.
+void MenuOptionsTest::pauseBetweenLettersIsChosenApartFromTheVoice()
+{
+    QFETCH(int, option);
+    QFETCH(int, gap);
+    QCOMPARE(m_f->window->settings().letterGap, 700);
+    QVERIFY(c().letterGapOptions[2]->isChecked());
+    QVERIFY(openOptions());
+    click(c().maleVoiceOption);
+
+    click(c().letterGapOptions[std::size_t(option)]);
+    QCOMPARE(m_f->window->settings().letterGap, gap);
+    QVERIFY(c().maleVoiceOption->isChecked());
+    click(c().femaleVoiceOption);
+    QVERIFY(c().letterGapOptions[std::size_t(option)]->isChecked());
+    QCOMPARE(m_f->window->settings().letterGap, gap);
+    QCOMPARE(m_f->window->settings().voice, engine::VoiceChoice::Female);
+
+    // From the chosen pause, the arrow keys move to the one beside it and
+    // choose it: the next, or from the last the one before.
+    QRadioButton* chosen = c().letterGapOptions[std::size_t(option)];
+    chosen->setFocus();
+    const bool last = option == int(c().letterGapOptions.size()) - 1;
+    QTest::keyClick(chosen, last ? Qt::Key_Left : Qt::Key_Right);
+    const std::size_t next = std::size_t(last ? option - 1 : option + 1);
+    QCOMPARE(QApplication::focusWidget(), c().letterGapOptions[next]);
+    QCOMPARE(m_f->window->settings().letterGap, engine::kLetterGaps[next]);
+    QVERIFY(c().femaleVoiceOption->isChecked());
+}
+
+void MenuOptionsTest::pauseShownFromEarlierChoices_data()
+{
+    QTest::addColumn<int>("kept"); // ms, as a learner's settings held it
+    QTest::addColumn<int>("shown");
+    QTest::newRow("offered") << 1000 << 1000;
+    QTest::newRow("shortest") << 300 << 300;
+    QTest::newRow("not offered") << 250 << 700;
+    QTest::newRow("negative") << -700 << 700;
+}
+
+// A pause kept from an earlier choice is shown and taken; one that is not
+// offered gives the default.
+void MenuOptionsTest::pauseShownFromEarlierChoices()
+{
+    QFETCH(int, kept);
+    QFETCH(int, shown);
+    QVERIFY(openOptions());
+    click(c().letterGapOptions[0]);
+    m_f->window->optionsWindow().showLetterGap(kept);
+    QCOMPARE(m_f->window->settings().letterGap, shown);
+    const auto& gaps = engine::kLetterGaps;
+    const auto at = std::size_t(std::find(gaps.begin(), gaps.end(), shown) - gaps.begin());
+    for (std::size_t i = 0; i < gaps.size(); ++i)
+        QCOMPARE(c().letterGapOptions[i]->isChecked(), i == at);
 }
 
 QTEST_MAIN(MenuOptionsTest)

@@ -5,6 +5,7 @@
 // The run is seeded, so a failure repeats: KORVANTA_STORM_SEED picks another
 // seed and KORVANTA_STORM_EVENTS another length (100000 by default).
 
+#include "app/OptionsWindow.h"
 #include "modes/Modes.h"
 #include "ui/FlatButton.h"
 
@@ -14,6 +15,7 @@
 #include <QDesktopServices>
 #include <QFrame>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <vector>
@@ -107,6 +109,23 @@ void UiStormTest::storm()
     QVERIFY(f.show());
     QWidget* window = f.window.get();
     const WindowControls& c = f.c();
+
+    // "Load list…" gets one of a few files instead of asking in a dialog of
+    // its own, which would wait for the learner: a list, one it refuses, one
+    // missing, or none at all.
+    QTemporaryDir lists;
+    QVERIFY(lists.isValid());
+    const auto write = [&lists](const char* name, const QByteArray& bytes) {
+        QFile file(lists.filePath(QString::fromLatin1(name)));
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    QVERIFY(write("list.txt", "Anna\njana.novak@seznam.cz\nSW1A 1AA\n# a comment\n777\n"));
+    QVERIFY(write("latin2.txt", "\xA9\xE1rka\n"));
+    const QStringList chosen{lists.filePath(QStringLiteral("list.txt")),
+                             lists.filePath(QStringLiteral("latin2.txt")),
+                             lists.filePath(QStringLiteral("missing.txt")), QString()};
+    f.window->optionsWindow().setListFileChooser(
+        [&] { return chosen[int(random.bounded(quint32(chosen.size())))]; });
 
     // The controls a learner clicks most: the mode buttons, Exit, the
     // verdict and NEXT buttons, the slots, the flags, and the options of the

@@ -7,8 +7,10 @@
 # makes a step fail with a message instead of hanging, and harness_cleanup
 # (run by the EXIT trap) ends whatever was started.
 
-# The characters that have recordings.
+# The characters that have recordings, and the words said between them when
+# an item is spelled; each has a recording of its own.
 HARNESS_CHARS=(A B C D E F G H I J K L M N O P Q R S T U V W X Y Z 0 1 2 3 4 5 6 7 8 9)
+HARNESS_WORDS=(double at dot dash underscore)
 
 # A whole number of screen pixels for each of the layout's, as a screen that
 # scales the windows gives (QT_SCALE_FACTOR); the program, the screen, the
@@ -24,10 +26,11 @@ HARNESS_SCALE=${HARNESS_SCALE:-1}
 HARNESS_MAIN_WIDTH=$((788 * HARNESS_SCALE))
 HARNESS_MAIN_HEIGHT=$((555 * HARNESS_SCALE))
 
-# The Options window's client area in pixels (5655 x 5355 twips); no other
-# window of the program has this size.
-HARNESS_OPTIONS_WIDTH=$((377 * HARNESS_SCALE))
-HARNESS_OPTIONS_HEIGHT=$((357 * HARNESS_SCALE))
+# The Options window's client area in pixels, which grows with its rows: the
+# layout's tables give it (harness_options_size); no other window of the
+# program has this size.
+HARNESS_OPTIONS_WIDTH=
+HARNESS_OPTIONS_HEIGHT=
 
 # The splash window's size in pixels.
 HARNESS_SPLASH_WIDTH=$((302 * HARNESS_SCALE))
@@ -85,6 +88,7 @@ harness_init() {
     mkdir "$XDG_DATA_HOME"
     HARNESS_XVFB_PID=
     HARNESS_PROGRAM_PID=
+    HARNESS_CAPTURE_PID=
     trap harness_cleanup EXIT
     trap 'exit 130' INT TERM
 }
@@ -111,6 +115,7 @@ harness_cleanup() {
     fi
     harness_stop_pid "${HARNESS_PROGRAM_PID:-}"
     harness_stop_pid "${HARNESS_XVFB_PID:-}"
+    harness_stop_pid "${HARNESS_CAPTURE_PID:-}"
     [[ -z ${HARNESS_DIR:-} ]] || rm -rf "$HARNESS_DIR"
     return "$status"
 }
@@ -132,10 +137,10 @@ harness_wait() {
 # characters' pitches). With no female folder, the female voice is the
 # single recording.
 harness_make_recordings() {
-    local i ch
+    local i ch names=("${HARNESS_CHARS[@]}" "${HARNESS_WORDS[@]}")
     mkdir -p "$HARNESS_WORK/Files/male" "$HARNESS_RAW/male"
-    for i in "${!HARNESS_CHARS[@]}"; do
-        ch=${HARNESS_CHARS[$i]}
+    for i in "${!names[@]}"; do
+        ch=${names[$i]}
         # -D: no dither, so the samples are the same on every run.
         sox -D -n -r 16000 -c 1 -b 16 "$HARNESS_WORK/Files/$ch.wav" \
             synth 0.06 sine $((400 + 45 * i)) vol 0.5
@@ -177,6 +182,51 @@ pcm.!default {
     type file
     slave.pcm "null"
     file "|$recorder $HARNESS_CAPTURE"
+    format "raw"
+}
+pcm.null {
+    type null
+}
+EOF
+    export ALSA_CONFIG_PATH=$HARNESS_DIR/asound.conf
+}
+
+# harness_redirect_sound_timed: as harness_redirect_sound, and the time each
+# play began beside it (NNN.start, in seconds). The file PCM writes into a
+# FIFO that one reader, started once, opens again for the next play: it takes
+# the time as the program opens the device, without the start of a process
+# that would blur it by milliseconds on a busy machine.
+harness_redirect_sound_timed() {
+    local fifo=$HARNESS_DIR/device.fifo
+    mkfifo "$fifo"
+    python3 - "$fifo" "$HARNESS_CAPTURE" <<'PY' &
+import os, sys, time
+fifo, folder = sys.argv[1], sys.argv[2]
+count = 0
+while True:
+    device = os.open(fifo, os.O_RDONLY)  # waits for the program to open its device
+    began = time.time()
+    chunks = []
+    while True:
+        chunk = os.read(device, 65536)
+        if not chunk:
+            break
+        chunks.append(chunk)
+    os.close(device)
+    count += 1
+    path = os.path.join(folder, "%03d" % count)
+    with open(path + ".start", "w") as f:
+        f.write("%.6f\n" % began)
+    with open(path + ".part", "wb") as f:
+        f.write(b"".join(chunks))
+    os.rename(path + ".part", path + ".raw")
+PY
+    HARNESS_CAPTURE_PID=$!
+    cat >"$HARNESS_DIR/asound.conf" <<EOF
+pcm.!default {
+    type file
+    slave.pcm "null"
+    file "$fifo"
     format "raw"
 }
 pcm.null {
@@ -355,7 +405,17 @@ harness_focus_main_window() {
 
 # harness_open_options ORIGIN LEFT TOP WIDTH HEIGHT: clicks the menu's Options
 # button at that place and waits for the Options window; sets HARNESS_OPTIONS.
+# harness_options_size: the Options window's size, from the layout's tables.
+harness_options_size() {
+    [[ -z $HARNESS_OPTIONS_WIDTH ]] || return 0
+    local place
+    harness_control optionsWindow place
+    HARNESS_OPTIONS_WIDTH=$((place[3] * HARNESS_SCALE / 15))
+    HARNESS_OPTIONS_HEIGHT=$((place[4] * HARNESS_SCALE / 15))
+}
+
 harness_open_options() {
+    harness_options_size
     harness_click "$@"
     harness_wait 10 harness_find_window '' "$HARNESS_OPTIONS_WIDTH" "$HARNESS_OPTIONS_HEIGHT" ||
         harness_fail "the Options window did not appear"
@@ -451,7 +511,13 @@ harness_wait_plays() {
         harness_fail "expected $1 plays by now, have $(harness_play_count)"
 }
 
-# harness_played N: the character whose recording the N-th play sounded, or
+# harness_play_onset N: when the N-th play began, in ms since the epoch: the
+# moment the sound device was opened for it (harness_redirect_sound_timed).
+harness_play_onset() {
+    awk '{ printf "%.3f\n", $1 * 1000 }' "$HARNESS_CAPTURE/$(printf '%03d' "$1").start"
+}
+
+# harness_played N: the character (or the word) whose recording the N-th play sounded, or
 # "?" when its samples match none. A device may pad the last period with
 # silence, so the recording must open the capture and only zeros follow it.
 harness_played() {
@@ -469,7 +535,7 @@ harness_played_as() {
     # every recording costs a hundred processes a play, which a busy machine
     # makes seconds.
     python3 - "$HARNESS_CAPTURE/$(printf '%03d' "$1").raw" "$HARNESS_RAW" "$2" \
-        "${HARNESS_CHARS[@]}" <<'PY'
+        "${HARNESS_CHARS[@]}" "${HARNESS_WORDS[@]}" <<'PY'
 import os, sys
 capture = open(sys.argv[1], "rb").read()
 raw, what = sys.argv[2], sys.argv[3]
@@ -488,6 +554,43 @@ for voice in ("single", "male"):
             sys.exit()
 print("?")
 PY
+}
+
+# harness_spelled_steps FIRST: what the plays from FIRST on sounded, until
+# none follows for three seconds (longer than any pause of a spelling), into
+# HARNESS_STEPS.
+harness_spelled_steps() {
+    local n=$1
+    HARNESS_STEPS=()
+    harness_wait 15 harness_has_plays "$n" || harness_fail "play $n did not come"
+    while :; do
+        HARNESS_STEPS+=("$(harness_played "$n")")
+        n=$((n + 1))
+        harness_wait 3 harness_has_plays "$n" || break
+    done
+}
+
+# harness_spelled_item: the item as HARNESS_STEPS spell it: a letter or digit
+# as it is, "double" and the one after it twice, and the words as their
+# characters; the pauses of its spaces are not heard as steps.
+harness_spelled_item() {
+    local i step item=
+    for ((i = 0; i < ${#HARNESS_STEPS[@]}; i++)); do
+        step=${HARNESS_STEPS[$i]}
+        case $step in
+        double)
+            i=$((i + 1))
+            item+=${HARNESS_STEPS[$i]}${HARNESS_STEPS[$i]}
+            ;;
+        at) item+=@ ;;
+        dot) item+=. ;;
+        dash) item+=- ;;
+        underscore) item+=_ ;;
+        [A-Z0-9]) item+=$step ;;
+        *) harness_fail "step $((i + 1)) sounded no recording of ours ($step)" ;;
+        esac
+    done
+    echo "$item"
 }
 
 # harness_screenshot FILE [WINDOW]: the whole virtual screen as PNG, or only

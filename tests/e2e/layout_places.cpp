@@ -1,7 +1,9 @@
 // The places of the program's controls as the layout's tables give them, for
 // the end-to-end tests and the screenshots, which click them: one line a
 // control, "NAME ORIGIN_LEFT ORIGIN_TOP LEFT TOP WIDTH HEIGHT" in twips, the
-// origin being where the control's container lies in its window.
+// origin being where the control's container lies in its window. A window
+// whose size follows its rows has a line of its own, at origin and place 0,
+// with the size it is given.
 
 #include "modes/Modes.h"
 #include "ui/Layout.h"
@@ -9,6 +11,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QPoint>
+#include <QSize>
 
 #include <cstdio>
 
@@ -29,5 +32,8 @@ int main(int argc, char** argv)
                             row.place.left, row.place.top, row.place.width, row.place.height);
         }
     }
+    // Twips at 15 a pixel, as every other line gives them.
+    const QSize options = optionsWindowSize(optionsWindowRows());
+    std::printf("optionsWindow 0 0 0 0 %d %d\n", options.width() * 15, options.height() * 15);
     return 0;
 }

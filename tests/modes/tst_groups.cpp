@@ -26,6 +26,7 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QtTest>
 
 namespace
@@ -55,6 +56,8 @@ private slots:
 
     void startShowsLevelThreeAndSpellsTheFirstGroup();
     void lettersAreSpelledInOrderAndTheTimerStopsAtTheLast();
+    void lettersFollowThePauseChosenUnderOptions_data();
+    void lettersFollowThePauseChosenUnderOptions();
     void answersAreJudgedPositionByPosition_data();
     void answersAreJudgedPositionByPosition();
     void judgedGroupAsTheWindowShows();
@@ -231,6 +234,44 @@ void GroupsTest::lettersAreSpelledInOrderAndTheTimerStopsAtTheLast()
     QVERIFY(!c().answerBox->isHidden());
     QVERIFY(c().nextButton->isHidden());
     QCOMPARE(s().boxes.boxCount(0), 26);
+}
+
+void GroupsTest::lettersFollowThePauseChosenUnderOptions_data()
+{
+    QTest::addColumn<int>("option"); // -1: none chosen
+    QTest::addColumn<int>("gap");    // ms
+    QTest::newRow("as the run starts") << -1 << 700;
+    for (int i = 0; i < 5; ++i)
+        QTest::addRow("%d ms", engine::kLetterGaps[std::size_t(i)])
+            << i << engine::kLetterGaps[std::size_t(i)];
+}
+
+// The letters after the first follow one another by the pause chosen under
+// Options, also when it changes between two groups. A clock a hundred times
+// slower keeps the second letter from falling due while the test looks.
+void GroupsTest::lettersFollowThePauseChosenUnderOptions()
+{
+    QFETCH(int, option);
+    QFETCH(int, gap);
+    constexpr int kSlower = 100;
+    m_f = std::make_unique<WindowFixture>(Language::English, drawsFor(QStringLiteral("CAT")),
+                                          ModeClock::scaled(kSlower));
+    QVERIFY(m_f->show());
+    if (option >= 0)
+        c().letterGapOptions[std::size_t(option)]->setChecked(true);
+    start();
+    QCOMPARE(groups().spellTimer().interval(), kSlower); // the first letter at once
+    QTRY_COMPARE_WITH_TIMEOUT(groups().spelledPos(), 2, 5000);
+    QCOMPARE(groups().spellTimer().interval(), gap * kSlower);
+    QVERIFY(groups().spellTimer().isActive());
+
+    // Another pause chosen while the group is judged spells the next by it.
+    c().answerBox->setText(QStringLiteral("cat"));
+    enter();
+    c().letterGapOptions[0]->setChecked(true);
+    next();
+    QTRY_COMPARE_WITH_TIMEOUT(groups().spelledPos(), 2, 5000);
+    QCOMPARE(groups().spellTimer().interval(), 300 * kSlower);
 }
 
 void GroupsTest::answersAreJudgedPositionByPosition_data()

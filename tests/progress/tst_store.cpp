@@ -177,6 +177,9 @@ void TestStore::roundTripOfEveryField()
     settings.voice = engine::VoiceChoice::Female;
     settings.practice = {false, true, true, false, false, false, false, true, "bdpv7ěš"};
     settings.speechPause = 2000;
+    settings.letterGap = 1500;
+    settings.dictation = {
+        {"emails", "codes"}, {"Šárka Nováková", "O'Neill", "SW1A 1AA"}, "třída 4.txt"};
 
     const qint64 t = 1715000000000;
     const std::vector<std::pair<Answer, progress::AnswerEffects>> given{
@@ -594,10 +597,14 @@ void TestStore::settingsOfOtherVersionsAreRead()
         QVERIFY(db.run(insert, {learner, "practice.numbers", "1"}));
         QVERIFY(db.run(insert, {learner, "practice.letters", "yes"}));
         QVERIFY(db.run(insert, {learner, "speechPause", "1300"})); // not a length offered
+        QVERIFY(db.run(insert, {learner, "letterGapMs", "250"})); // a gap not offered
+        // Blank lines of an own list are passed over.
+        QVERIFY(db.run(insert, {learner, "dictation.ownList", "Anna\n\n  \nBob"}));
     }
     engine::Settings expected;
     expected.voice = engine::VoiceChoice::Male;
     expected.practice.numbers = true;
+    expected.dictation.ownItems = {"Anna", "Bob"};
     {
         ProgressStore store(m_path);
         QVERIFY(store.progress(learner).settings == expected);

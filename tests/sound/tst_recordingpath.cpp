@@ -126,7 +126,7 @@ private slots:
             QVERIFY(QDir(tree->root.path()).mkpath(folderOf(place) + QStringLiteral("/sub")));
             m_trees.emplace(place, std::move(tree));
             for (const char* name : {"A.wav", "7.wav", "b.wav", "B.wav", "É.wav", "Σ.wav", "Q.WAV",
-                                     "sub/x.wav", "../outside.wav"})
+                                     "double.wav", "Dot.wav", "sub/x.wav", "../outside.wav"})
                 touch(inPlace(place, QString::fromUtf8(name)));
             QVERIFY(QDir().mkpath(inPlace(place, QStringLiteral("D.wav")))); // a folder, no file
         }
@@ -158,6 +158,15 @@ private slots:
                                    << "É.wav";
             row("final sigma folds to sigma") << "ς"
                                               << "Σ.wav";
+            // The words said between the letters of an item spelled for real.
+            row("a word") << "double"
+                          << "double.wav";
+            row("a word whatever its case") << "DOT"
+                                            << "Dot.wav";
+            row("a word is not its first letter") << "at"
+                                                  << "";
+            row("a letter is not a word") << "d"
+                                          << "";
             row("no recording for filler") << "_"
                                            << "";
             row("a folder is no recording") << "D"

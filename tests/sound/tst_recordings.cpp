@@ -3,11 +3,16 @@
 // "dash", "underscore"), in both voices and once more as a single file, each
 // one a recording the player takes, with its voice at the very start and no
 // step at either end of it, the two voices equally loud, the words as loud
-// as the letters, and no peak near full scale.
+// as the letters, and no peak near full scale; and the words found by the
+// names a spelling gives them.
+
+#include "engine/Spelling.h"
+#include "sound/RecordingPath.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <sndfile.h>
@@ -305,6 +310,32 @@ private slots:
         QVERIFY(!male.samples.empty() && !female.samples.empty());
         QVERIFY(male.samples != female.samples);
         QVERIFY(single.samples == female.samples);
+    }
+
+    // The words a spelled item says are looked up as the letters are, by
+    // the names the engine gives them, each in its voice, from the
+    // recordings as the package installs them.
+    void theWordsOfASpellingAreFoundInEachVoice_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<Voice>("voice");
+        for (const std::string_view word : {engine::kWordDouble, engine::kWordAt, engine::kWordDot,
+                                            engine::kWordDash, engine::kWordUnderscore})
+            for (const Voice voice : {Voice::Male, Voice::Female})
+                QTest::addRow("%s, %s", std::string(word).c_str(),
+                              qPrintable(voiceFolderName(voice)))
+                    << QString::fromLatin1(word) << voice;
+    }
+    void theWordsOfASpellingAreFoundInEachVoice()
+    {
+        QFETCH(QString, word);
+        QFETCH(Voice, voice);
+        const QTemporaryDir nothingHere;
+        QVERIFY(nothingHere.isValid());
+        const QString found =
+            resolveRecording({word, voice}, RecordingFolders(QDir(nothingHere.path()), kDir));
+        QCOMPARE(found, QDir(kDir).filePath(voiceFolderName(voice) + u'/' + word +
+                                            QStringLiteral(".wav")));
     }
 };
 

@@ -41,8 +41,23 @@ public:
     void clearAnswers() override
     {
         slotTexts.clear();
+        spelled.clear();
         slotsPlayable = false;
         note(QStringLiteral("answers cleared"));
+    }
+    // "spelled: A M>N N A" for a typed M where N was right; "_>N" where
+    // nothing was typed, "X>" for a character typed too many; "(+3 not
+    // shown)" for what the row has no room for.
+    void showSpelledAnswer(const std::vector<SpelledSlot>& positions, int notShown) override
+    {
+        spelled = positions;
+        QStringList shown;
+        for (const SpelledSlot& p : positions)
+            shown << (p.mark == SlotMark::Right ? p.shown : p.shown + u'>' + p.correction);
+        QString line = QStringLiteral("spelled: ") + shown.join(u' ');
+        if (notShown > 0)
+            line += QStringLiteral(" (+%1 not shown)").arg(notShown);
+        note(line);
     }
     void showCheckScreen() override
     {
@@ -117,6 +132,7 @@ public:
     PracticeScreenKind screen = PracticeScreenKind::ByKey;
     std::map<ScreenText, QString> texts;
     std::map<int, QString> slotTexts;
+    std::vector<SpelledSlot> spelled; // the spelled row shown last
     bool slotsPlayable = false;
     QString gradeCaption;
     QString grade;

@@ -253,13 +253,15 @@ void LayoutTest::stackingAndTabFollowTheTable()
     for (const ControlRow* row : stops)
         expected << QString::fromLatin1(row->name);
     // The chain from the first stop round to it, of what Tab can reach, the
-    // Progress page's own controls aside.
+    // Progress page's own controls aside. An option button that is not
+    // chosen keeps its place in it, though Tab enters its choice at the
+    // chosen one and the arrow keys reach the rest.
     QWidget* first = host->findChild<QWidget*>(expected.first());
     const QWidget* page = host->findChild<QWidget*>(QStringLiteral("progressPage"));
     QStringList chain{first->objectName()};
     for (QWidget* w = first->nextInFocusChain(); w != first; w = w->nextInFocusChain())
-        if ((w->focusPolicy() & Qt::TabFocus) && w->window() == host &&
-            !(page && page->isAncestorOf(w)))
+        if ((w->focusPolicy() & Qt::TabFocus || qobject_cast<QRadioButton*>(w)) &&
+            w->window() == host && !(page && page->isAncestorOf(w)))
             chain << w->objectName();
     QCOMPARE(chain, expected);
     for (const ControlRow& row : rows)
@@ -312,8 +314,8 @@ void LayoutTest::shownControlsDoNotOverlap_data()
                           << "mainWindow" << QStringList{"practisingLine"};
     QTest::newRow("Options window")
         << "optionsWindow"
-        << "optionsWindow"
-        << QStringList{"aeiGroupBox", "ghjGroupBox", "csGroupBox", "yvwuqGroupBox"};
+        << "optionsWindow" << QStringList{"aeiGroupBox",   "ghjGroupBox", "csGroupBox",
+                                          "yvwuqGroupBox", "ownListBox",  "listNotice"};
     // The notice of a start that found nothing, which stands in for the line.
     QTest::newRow("menu with the notice") << "menuFrame"
                                           << "mainWindow" << QStringList{"nothingToPractiseNotice"};
@@ -341,6 +343,8 @@ void LayoutTest::shownControlsDoNotOverlap()
     QFETCH(QStringList, shownByTheTest);
     const WindowControls& c = m_f->c();
     c.problemLettersBox->setChecked(true); // shows the groups, and the line on the menu
+    c.ownListBox->show();                  // once a list is loaded
+    c.listNotice->show();                  // once one has been loaded or refused
     if (QByteArray(QTest::currentDataTag()) == "menu with the notice") {
         c.practiseSelectedBox->setChecked(true); // nothing left to practise
         modeButton(c, "listeningButton")->click();
@@ -395,10 +399,19 @@ void LayoutTest::shownControlsDoNotOverlap()
     }
 }
 
+// The Options window grows with its rows: it leaves as much room right of
+// and below its controls as left of and above them.
 void LayoutTest::optionsWindowIsFixedInSize()
 {
     QDialog* options = m_f->c().optionsWindow;
-    QCOMPARE(options->size(), QSize(px(5655), px(5355)));
+    QRect controls;
+    for (QWidget* w : shownControls(options))
+        controls |= w->geometry();
+    for (const ControlRow& row : optionsWindowRows())
+        if (!row.parent && row.kind != ControlKind::Notice) // a notice is never seen
+            controls |= row.place.pixels();
+    QCOMPARE(options->width() - controls.right() - 1, controls.left());
+    QCOMPARE(options->height() - controls.bottom() - 1, controls.top());
     QCOMPARE(options->minimumSize(), options->maximumSize());
     QVERIFY(options->isModal());
     QVERIFY(options->isHidden());
