@@ -23,7 +23,8 @@ namespace
 
 constexpr char kModeKey[] = "dictation";
 
-// The first step sounds as soon as the item is asked.
+// The first step sounds as soon as the item is asked, unless a screen reader
+// needs the time to speak.
 constexpr int kFirstStepDelay = 1;
 
 bool isLeftOut(const engine::DictationLists& lists, const char* key)
@@ -131,14 +132,16 @@ void DictationMode::presentItem()
         texts::dictationPrompt.in(view.language()).arg(m_itemNumber).arg(kItemsPerSeries));
     view.askTypedAnswer();
     m_response.itemAsked(QString::fromStdString(m_spelling->judged()));
-    startSpelling(1);
+    // The keyboard has just moved to the answer box: while a screen reader
+    // speaks it, and the verdict before it, the first letter waits.
+    startSpelling(1, std::max(kFirstStepDelay, view.speechPause()));
 }
 
-void DictationMode::startSpelling(int slowdown)
+void DictationMode::startSpelling(int slowdown, int firstDelay)
 {
     m_step = 0;
     m_slowdown = slowdown;
-    startModeTimer(m_ctx, m_spellTimer, kFirstStepDelay);
+    startModeTimer(m_ctx, m_spellTimer, firstDelay);
 }
 
 void DictationMode::spellNextStep()
@@ -169,15 +172,15 @@ void DictationMode::replay(ReplayControl from)
     switch (from) {
     case ReplayControl::Loudspeaker:
     case ReplayControl::Key:
-        startSpelling(1);
+        startSpelling(1, kFirstStepDelay);
         break;
     case ReplayControl::RepeatButton:
-        startSpelling(1);
+        startSpelling(1, kFirstStepDelay);
         if (!m_judged)
             m_ctx.view.focusAnswerBox();
         break;
     case ReplayControl::SlowKey:
-        startSpelling(2);
+        startSpelling(2, kFirstStepDelay);
         break;
     case ReplayControl::Letter:
         break;

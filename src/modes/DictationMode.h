@@ -54,9 +54,9 @@ public:
 private:
     void presentItem();
     void drawItem();
-    // Spells the item from its first step, each gap `slowdown` times the
-    // gap chosen under Options.
-    void startSpelling(int slowdown);
+    // Spells the item from its first step, after `firstDelay` ms, each gap
+    // `slowdown` times the gap chosen under Options.
+    void startSpelling(int slowdown, int firstDelay);
     void spellNextStep(); // the tick of the spelling timer
     void judgeItem(const QString& typed);
 

@@ -9,6 +9,7 @@
 // the view's log where they happen.
 
 #include "app/ScreenReader.h"
+#include "modes/DictationMode.h"
 #include "modes/GroupsMode.h"
 #include "modes/ListeningMode.h"
 #include "modes/ModeSteps.h"
@@ -235,7 +236,8 @@ void SpeechTest::eachWaitIsTheLearnersPause_data()
 
 // With the program's own clock, each wait is armed for the pause the
 // learner chose: before Listening's letter, before a group is spelled,
-// before Reading's letter sounds and before its next letter shows.
+// before Reading's letter sounds and before its next letter shows, and
+// before Dictation's item is spelled.
 void SpeechTest::eachWaitIsTheLearnersPause()
 {
     QFETCH(int, pause);
@@ -267,6 +269,16 @@ void SpeechTest::eachWaitIsTheLearnersPause()
     f.modes.verdictPressed(VerdictButton::Correct);
     QVERIFY(reading.nextLetterTimer().isActive());
     QCOMPARE(reading.nextLetterTimer().interval(), pause);
+
+    // Dictation: each item's first letter, after the keyboard has moved to
+    // the answer box; its later letters keep the pause between letters.
+    QVERIFY(f.start("dictationButton"));
+    const QTimer& dictation = f.modes.find<DictationMode>()->spellTimer();
+    QVERIFY(dictation.isActive());
+    QCOMPARE(dictation.interval(), pause);
+    QCOMPARE(dictation.timerType(), Qt::PreciseTimer);
+    QMetaObject::invokeMethod(const_cast<QTimer*>(&dictation), "timeout");
+    QCOMPARE(dictation.interval(), f.view.settings().letterGap);
 }
 
 void SpeechTest::leavingDropsTheLetterThatWaits_data()
