@@ -27,13 +27,25 @@ int main(int argc, char** argv)
 
     progress::ProgressStore store(args[1]);
     progress::LearnerId learner = 0;
-    const progress::ProgressStore::NameOutcome created = store.createLearner(name);
-    if (created.problem == progress::NameProblem::None) {
-        learner = created.id;
-    } else {
-        for (const progress::Learner& l : store.learners())
-            if (l.name == name)
-                learner = l.id;
+    progress::ProgressStore::NameOutcome created;
+    // The window's side waits only a second for a lock, so that it never
+    // hangs; while another program writes answers back to back it can miss
+    // its turn, and the learner is told the file is locked. Like a learner,
+    // this program tries again.
+    constexpr int kAttempts = 50;
+    for (int attempt = 0; attempt < kAttempts && learner == 0; ++attempt) {
+        created = store.createLearner(name);
+        if (created.problem == progress::NameProblem::None) {
+            learner = created.id;
+        } else {
+            for (const progress::Learner& l : store.learners())
+                if (l.name == name)
+                    learner = l.id;
+        }
+        if (learner == 0 && created.problem != progress::NameProblem::NotSaved)
+            break;
+        if (learner == 0)
+            QThread::msleep(100);
     }
     if (learner == 0) {
         std::fprintf(stderr, "no learner: %d\n", static_cast<int>(created.problem));
