@@ -153,7 +153,9 @@ grep -P '^focus:\t0\tpush button\tDalší >>$|^object:state-changed:showing\t1\t
 harness_key Escape
 harness_wait 15 grep -qP '^focus:\t0\tpush button\tPoslech$' "$EVENTS" ||
     harness_fail "Esc did not leave the focus on the Listening button: $(grep '^focus' "$EVENTS" | tail -n 3)"
-tree
+# A walk of the tree while the screen changes beneath it can end the probe;
+# the next walk sees the menu as it stands.
+harness_wait 20 tree || harness_fail "no accessible tree: $(tail -n 3 "$HARNESS_DIR/tree")"
 if grep -P '\t(1, špatně|Zkontrolujte si odpovědi)[^\t]*\tshowing\t' "$HARNESS_DIR/tree"; then
     harness_fail "the practice screen beneath the menu is reported as showing"
 fi
