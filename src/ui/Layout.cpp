@@ -826,12 +826,13 @@ void buildRows(QWidget* window, const std::vector<ControlRow>& rows, Rooms&... r
 // Where the pause a screen reader is given stands, below the pause between
 // letters, and Close, level with its options at the foot of the lists'
 // column.
-constexpr int kSpeechPauseTop = 4830;
-constexpr int kOptionsCloseTop = kSpeechPauseTop + 300 + 330 - 390;
+constexpr int kSpeechPauseTop = 4980;
+constexpr int kOptionsCloseTop = kSpeechPauseTop + 300 + 300 - 390;
 
 // The pause a screen reader is given: a heading, and a length an option, side
-// by side in a frame of their own, so that they choose among themselves and
-// not among the voices. Tab enters them at `tab`, at the one chosen.
+// by side in a frame of their own, indented as the pauses between letters,
+// so that they choose among themselves and not among the other options. Tab
+// enters them at `tab`, at the one chosen.
 void appendSpeechPauseRows(std::vector<ControlRow>& rows, const FontChoice& font, int top, int tab)
 {
     rows.push_back({.kind = ControlKind::PlainLabel,
@@ -845,13 +846,13 @@ void appendSpeechPauseRows(std::vector<ControlRow>& rows, const FontChoice& font
                     .target = &OptionsControls::speechPauseHeading});
     rows.push_back({.kind = ControlKind::Frame,
                     .name = "speechPauseFrame",
-                    .place = {240, top + 300, 5175, 330}});
-    constexpr int kPitch = 1290;
+                    .place = {600, top + 300, 4815, 300}});
+    constexpr int kPitch = 1200;
     for (std::size_t i = 0; i < engine::kSpeechPauses.size(); ++i)
         rows.push_back({.kind = ControlKind::RadioButton,
                         .name = indexedName("speechPauseOptions", i),
                         .parent = "speechPauseFrame",
-                        .place = {kPitch * static_cast<int>(i), 0, kPitch - 60, 330},
+                        .place = {kPitch * static_cast<int>(i), 0, kPitch - 60, 300},
                         .font = font,
                         .caption = {.languages = texts::speechPauseCaptions[i]},
                         .spokenName = {.languages = texts::speechPauseSpoken[i]},
