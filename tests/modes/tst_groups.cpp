@@ -18,6 +18,7 @@
 #include "ui/SpokenNotice.h"
 
 #include "support/BoxChecks.h"
+#include "support/GroupDraws.h"
 #include "support/KeyTyping.h"
 #include "support/ModeFixture.h"
 #include "support/TextColour.h"
@@ -31,18 +32,6 @@
 
 namespace
 {
-
-// Draws that spell a group from a fresh pool of the 26 letters: each letter
-// takes a draw of the box (only box 0 is filled) and one of the position.
-std::vector<double> drawsFor(const QString& letters)
-{
-    std::vector<double> draws;
-    for (QChar letter : letters) {
-        draws.push_back(0.0);
-        draws.push_back((letter.unicode() - u'A' + 0.5) / 26.0);
-    }
-    return draws;
-}
 
 const QString kCheckPrompt = QStringLiteral("Check your answer and click on NEXT >");
 

@@ -11,24 +11,13 @@
 #include "modes/ModeSteps.h"
 #include "modes/ReadingMode.h"
 
+#include "support/GroupDraws.h"
 #include "support/ModeFixture.h"
 
 #include <QtTest>
 
 namespace
 {
-
-// Draws that give these letters one after another while every item is in box
-// 0: the box first, then the place in it.
-std::vector<double> drawsFor(const QString& letters)
-{
-    std::vector<double> draws;
-    for (QChar letter : letters) {
-        draws.push_back(0.0);
-        draws.push_back((letter.unicode() - u'A' + 0.5) / 26.0);
-    }
-    return draws;
-}
 
 QString otherThan(const QString& letter)
 {

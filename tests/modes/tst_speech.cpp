@@ -17,6 +17,7 @@
 #include "modes/ReadingMode.h"
 #include "ui/GraphicalButton.h"
 
+#include "support/GroupDraws.h"
 #include "support/KeyTyping.h"
 #include "support/ModeFixture.h"
 #include "support/WindowSuite.h"
@@ -29,18 +30,6 @@ namespace
 {
 
 constexpr int kPause = 1200;
-
-// Draws that spell a group from a fresh pool of the 26 letters: each letter
-// takes a draw of the box (only box 0 is filled) and one of the position.
-std::vector<double> drawsFor(const QString& letters)
-{
-    std::vector<double> draws;
-    for (QChar letter : letters) {
-        draws.push_back(0.0);
-        draws.push_back((letter.unicode() - u'A' + 0.5) / 26.0);
-    }
-    return draws;
-}
 
 // A fixture whose learner has a screen reader: the view asks for the pause,
 // and each play is written into the log as "play X" when it sounds.
